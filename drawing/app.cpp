@@ -1,0 +1,386 @@
+#include "drawing/app.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <algorithm>
+#include <stdexcept>
+
+#include "drawing/qt_internal.h"
+#include "drawing/window.h"
+
+namespace {
+constexpr double k = 4.0 / 3.0;
+
+std::map<const Form*, QPointer<FormWindow>>& windows() {
+    static std::map<const Form*, QPointer<FormWindow>> w;
+    return w;
+}
+} // namespace
+
+App::App(std::unique_ptr<Clock> clock, std::uint64_t seed, bool headless)
+    : clock_(std::move(clock)), random_(seed), headless_(headless) {
+    random_.setClock([this] { return clock_->secondsSinceMidnight(); });
+    if (auto* sys = dynamic_cast<SystemClock*>(clock_.get()); sys && !headless_) {
+        sys->onIdle = [this] {
+            repaint();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+    }
+}
+
+App::~App() {
+    for (Form* f : stack_) {
+        if (auto w = windows()[f]) {
+            w->detach();
+            w->deleteLater();
+        }
+        windows().erase(f);
+    }
+    timers_.clear();
+    stack_.clear();
+    active_ = nullptr;
+    graveyard_.clear();
+    owned_.clear();
+}
+
+void App::setScreenGeometry(int widthPx, int heightPx, double dpr) {
+    widthPx_ = widthPx;
+    heightPx_ = heightPx;
+    dpr_ = dpr > 0 ? dpr : 1.0;
+}
+
+void App::registerScreen(const Text& name, Factory f) { factories_[name] = std::move(f); }
+
+Form* App::find(const Text& name) const {
+    for (Form* f : stack_)
+        if (f->name() == name) return f;
+    return nullptr;
+}
+
+void App::bringToFront(Form* f) {
+    auto it = std::find(stack_.begin(), stack_.end(), f);
+    if (it != stack_.end()) stack_.erase(it);
+    stack_.push_back(f);
+}
+
+void App::activate(Form* f) {
+    bringToFront(f);
+    active_ = f;
+    activeLost_ = false;
+    if (!headless_) {
+        auto& w = windows()[f];
+        if (!w) w = new FormWindow(*this, *f);
+        w->present();
+    }
+    f->Form_Activate();
+}
+
+void App::show(const Text& name) {
+    if (ended_) return;
+    Form* f = find(name);
+    if (!f) {
+        auto fac = factories_.find(name);
+        if (fac == factories_.end())
+            throw std::logic_error("no screen named " + toUtf8(name));
+        owned_.push_back(fac->second(*this));
+        f = owned_.back().get();
+        f->markLoaded(true);
+        stack_.push_back(f);
+        f->Form_Load();
+        if (!f->isLoaded()) return; // its Load unloaded it
+    }
+    if (f == active_) {
+        bringToFront(f);
+        return;
+    }
+    activate(f);
+}
+
+void App::unload(const Text& name) {
+    if (Form* f = find(name)) unload(*f);
+}
+
+void App::unload(Form& form) {
+    if (!form.isLoaded()) return;
+    form.markLoaded(false);
+    std::erase(stack_, &form);
+    std::erase_if(timers_, [&](Timer* t) { return &t->form() == &form; });
+    if (pressed_ && &pressed_->form() == &form) pressed_ = nullptr;
+    std::erase_if(queue_, [&](const Input& in) { return in.form == &form; });
+    if (active_ == &form) {
+        active_ = nullptr;
+        activeLost_ = true;
+    }
+    if (auto it = windows().find(&form); it != windows().end()) {
+        if (it->second) {
+            it->second->detach();
+            it->second->hide();
+            it->second->deleteLater();
+        }
+        windows().erase(it);
+    }
+    auto it = std::find_if(owned_.begin(), owned_.end(), [&](auto& p) { return p.get() == &form; });
+    if (it != owned_.end()) {
+        graveyard_.push_back(std::move(*it));
+        owned_.erase(it);
+    }
+    if (depth_ == 0) afterEvent();
+}
+
+void App::end() { throw ProgramEnded{}; }
+
+void App::endNow() {
+    ended_ = true;
+    for (auto& [f, w] : windows())
+        if (w) {
+            w->detach();
+            w->hide();
+            w->deleteLater();
+        }
+    windows().clear();
+    timers_.clear();
+    queue_.clear();
+    pressed_ = nullptr;
+    active_ = nullptr;
+    for (Form* f : stack_) f->markLoaded(false);
+    stack_.clear();
+    for (auto& f : owned_) graveyard_.push_back(std::move(f));
+    owned_.clear();
+    if (onEnded) onEnded();
+}
+
+void App::dispatch(const std::function<void()>& fn) {
+    if (ended_) return;
+    ++depth_;
+    try {
+        fn();
+    } catch (ProgramEnded&) {
+        if (depth_ > 1) {
+            --depth_;
+            throw;
+        }
+        --depth_;
+        endNow();
+        graveyard_.clear();
+        return;
+    } catch (...) {
+        --depth_;
+        throw;
+    }
+    --depth_;
+    if (depth_ == 0) afterEvent();
+}
+
+void App::afterEvent() {
+    graveyard_.clear();
+    if (ended_) return;
+    if (activeLost_ && !active_) {
+        activeLost_ = false;
+        if (!stack_.empty()) {
+            Form* top = stack_.back();
+            dispatch([&] { activate(top); });
+            return; // that dispatch ran afterEvent again
+        }
+    }
+    if (program_ && stack_.empty()) { // the last screen is gone: the program ends
+        dispatch([&] { end(); });
+        return;
+    }
+    while (!queue_.empty() && !ended_ && depth_ == 0 && !waiting_) {
+        Input in = queue_.front();
+        queue_.pop_front();
+        deliver(in);
+    }
+}
+
+void App::start(Program& program) {
+    program_ = &program;
+    program.registerScreens(*this);
+    const Text first = program.startup();
+    dispatch([&] { show(first); });
+}
+
+void App::keyDown(int keyCode, char32_t character) {
+    Input in{Input::Key, keyCode, character, nullptr, 0, 0};
+    if (depth_ > 0 || waiting_) queue_.push_back(in);
+    else deliver(in);
+}
+
+void App::mouseDown(Form& form, double x, double y) {
+    Input in{Input::Down, 0, 0, &form, x, y};
+    if (depth_ > 0 || waiting_) queue_.push_back(in);
+    else deliver(in);
+}
+
+void App::mouseUp(Form& form, double x, double y) {
+    Input in{Input::Up, 0, 0, &form, x, y};
+    if (depth_ > 0 || waiting_) queue_.push_back(in);
+    else deliver(in);
+}
+
+void App::mouseMove(Form& form, double x, double y) {
+    Input in{Input::Move, 0, 0, &form, x, y};
+    if (depth_ > 0 || waiting_) queue_.push_back(in);
+    else deliver(in);
+}
+
+Control* App::hit(Form& f, double x, double y) const {
+    auto windowed = [](const Control& c) {
+        return c.kind() == ControlKind::Button || c.kind() == ControlKind::PictureBox ||
+               c.kind() == ControlKind::CheckBox;
+    };
+    const auto& cs = f.controls();
+    for (int pass = 0; pass < 2; ++pass)
+        for (auto it = cs.rbegin(); it != cs.rend(); ++it) {
+            Control& c = **it;
+            if (windowed(c) != (pass == 0)) continue;
+            if (c.visible && c.kind() != ControlKind::Timer && c.kind() != ControlKind::Line &&
+                c.contains(x, y))
+                return &c;
+        }
+    return nullptr;
+}
+
+void App::deliver(const Input& in) {
+    switch (in.kind) {
+    case Input::Key:
+        deliverKey(in.keyCode, in.ch);
+        break;
+    case Input::Down:
+        dispatch([&] {
+            if (!in.form->isLoaded()) return;
+            Control* c = hit(*in.form, in.x, in.y);
+            pressed_ = c;
+            if (c && c->enabled && c->kind() == ControlKind::PictureBox) {
+                auto* b = static_cast<PictureBox*>(c);
+                if (b->onMouseDown) b->onMouseDown(in.x - c->left, in.y - c->top);
+            }
+        });
+        break;
+    case Input::Up:
+        dispatch([&] {
+            if (!in.form->isLoaded()) return;
+            Control* c = pressed_;
+            pressed_ = nullptr;
+            if (!c || !c->form().isLoaded()) return;
+            if (c->enabled && c->kind() == ControlKind::PictureBox) {
+                auto* b = static_cast<PictureBox*>(c);
+                if (b->onMouseUp) b->onMouseUp(in.x - c->left, in.y - c->top);
+            }
+            if (hit(*in.form, in.x, in.y) == c) click(*c);
+        });
+        break;
+    case Input::Move:
+        dispatch([&] {
+            if (in.form->isLoaded())
+                in.form->Form_MouseMove(in.form->fromPixels(in.x * k), in.form->fromPixels(in.y * k));
+        });
+        break;
+    }
+}
+
+void App::click(Control& c) {
+    dispatch([&] {
+        if (!c.form().isLoaded() || !c.visible || !c.enabled) return;
+        if (c.kind() == ControlKind::CheckBox) {
+            auto& cb = static_cast<CheckBox&>(c);
+            cb.checked = !cb.checked;
+        }
+        if (c.kind() == ControlKind::Button) c.form().setFocus(static_cast<Button*>(&c));
+        if (c.onClick) c.onClick();
+    });
+}
+
+void App::deliverKey(int keyCode, char32_t ch) {
+    dispatch([&] {
+        Form* f = active_;
+        if (!f) return;
+        if (keyCode) f->Form_KeyDown(keyCode);
+        if (!f->isLoaded()) return;
+        if (ch) f->Form_KeyPress(ch);
+        if (!f->isLoaded()) return;
+        if (ch == 13 && f->keysClickFocusedButton) {
+            Button* b = f->focusedButton();
+            if (b && b->visible && b->enabled) click(*b);
+        } else if (ch == 27) {
+            for (auto& c : f->controls())
+                if (c->kind() == ControlKind::Button && static_cast<Button&>(*c).cancel &&
+                    c->visible && c->enabled) {
+                    click(*c);
+                    break;
+                }
+        }
+    });
+}
+
+void App::wait(double seconds) {
+    if (!(seconds > 0)) return;
+    const bool was = waiting_;
+    waiting_ = true;
+    const double start = clock_->monotonic();
+    repaint();
+    for (;;) {
+        const double elapsed = clock_->monotonic() - start;
+        if (elapsed >= seconds || elapsed < 0) break;
+        clock_->idle(seconds - elapsed);
+    }
+    repaint();
+    waiting_ = was;
+}
+
+void App::timerChanged(Timer& t) {
+    if (std::find(timers_.begin(), timers_.end(), &t) == timers_.end() && t.form().isLoaded())
+        timers_.push_back(&t);
+    t.nextDue = clock_->monotonic() + t.interval() / 1000.0;
+}
+
+void App::forgetTimer(Timer& t) { std::erase(timers_, &t); }
+
+void App::runTimers() {
+    if (waiting_ || depth_ > 0 || ended_) return;
+    const double now = clock_->monotonic();
+    const std::vector<Timer*> snapshot = timers_;
+    for (Timer* t : snapshot) {
+        if (ended_) return;
+        if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) continue;
+        if (!t->isEnabled() || t->interval() <= 0 || t->nextDue > now) continue;
+        t->nextDue = now + t->interval() / 1000.0; // late ticks merge into one
+        dispatch([&] {
+            if (t->form().isLoaded() && t->onTimer) t->onTimer();
+        });
+    }
+}
+
+void App::advance(double seconds) {
+    auto* fake = dynamic_cast<FakeClock*>(clock_.get());
+    if (!fake) throw std::logic_error("advance needs the fake clock");
+    const double target = fake->monotonic() + seconds;
+    for (int guard = 0; guard < 1000000 && !ended_; ++guard) {
+        Timer* next = nullptr;
+        for (Timer* t : timers_)
+            if (t->isEnabled() && t->interval() > 0 && t->nextDue <= target &&
+                (!next || t->nextDue < next->nextDue))
+                next = t;
+        if (!next) break;
+        if (next->nextDue > fake->monotonic()) fake->advance(next->nextDue - fake->monotonic());
+        next->nextDue += next->interval() / 1000.0;
+        if (next->nextDue <= fake->monotonic()) next->nextDue = fake->monotonic() + next->interval() / 1000.0;
+        Timer* t = next;
+        dispatch([&] {
+            if (t->form().isLoaded() && t->onTimer) t->onTimer();
+        });
+    }
+    if (fake->monotonic() < target) fake->advance(target - fake->monotonic());
+}
+
+void App::repaint() {
+    if (headless_) return;
+    for (auto& [f, w] : windows())
+        if (w && w->isVisible()) w->repaint();
+}
+
+void App::formChanged(Form& f) {
+    if (headless_) return;
+    auto it = windows().find(&f);
+    if (it != windows().end() && it->second) it->second->update();
+}

@@ -1,0 +1,134 @@
+// The run time of one program: its screens, the active screen and the stacking order,
+// keys and mouse routed to the active screen, timers, waits, the clock and random draws.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "drawing/clock.h"
+#include "drawing/form.h"
+#include "drawing/random.h"
+
+// Key codes.
+namespace key {
+inline constexpr int Backspace = 8, Tab = 9, Enter = 13, Esc = 27, Space = 32, Left = 37,
+                     Up = 38, Right = 39, Down = 40, Delete = 46;
+}
+
+// A program variable as the player dumps it.
+using VarValue = std::variant<long long, double, Text, std::vector<long long>,
+                              std::vector<double>, std::vector<Text>>;
+using VarVisitor = std::function<void(const char* name, VarValue value)>;
+
+class Program {
+  public:
+    virtual ~Program() = default;
+    virtual Text startup() const = 0;
+    virtual void registerScreens(App& app) = 0;
+    virtual void visitVariables(const VarVisitor& visit) = 0;
+};
+
+struct ProgramEnded {}; // thrown by App::end, caught where the event started
+
+class App {
+  public:
+    // headless: no window is made (tests and the player); the surfaces are 1366 x 768.
+    App(std::unique_ptr<Clock> clock, std::uint64_t seed, bool headless);
+    ~App();
+
+    // Screens.
+    using Factory = std::function<std::unique_ptr<Form>(App&)>;
+    void registerScreen(const Text& name, Factory f);
+    // Loads the screen when it is not loaded (Load runs once), brings it to the front,
+    // makes it active and runs Activate, all before returning.
+    void show(const Text& name);
+    // Discards the screen; its destruction waits until the current event has been handled.
+    void unload(const Text& name);
+    void unload(Form& form);
+    Form* find(const Text& name) const; // a loaded screen, or null
+    template <class T> T* find(const Text& name) const { return dynamic_cast<T*>(find(name)); }
+    Form* active() const { return active_; }
+    std::vector<Form*> loaded() const { return stack_; } // bottom to top
+    // Ends the program at once: closes every screen; no code of the caller runs after it.
+    [[noreturn]] void end();
+    bool ended() const { return ended_; }
+    std::function<void()> onEnded;
+
+    // Starts the program on its startup screen.
+    void start(Program& program);
+    Program* program() const { return program_; }
+
+    // Input, as the platform delivers it. Queued while a handler runs.
+    void keyDown(int keyCode, char32_t character); // character 0: no KeyPress
+    void mouseDown(Form& form, double x, double y);
+    void mouseUp(Form& form, double x, double y);
+    void mouseMove(Form& form, double x, double y);
+    void click(Control& c); // a complete click on a control
+
+    // Clock, waits and timers.
+    Clock& clock() { return *clock_; }
+    Random& random() { return random_; }
+    double secondsSinceMidnight() { return clock_->secondsSinceMidnight(); }
+    // Polls the clock until `seconds` have passed: repaints, handles no input and no timer.
+    void wait(double seconds);
+    // Runs the timer ticks that are due.
+    void runTimers();
+    // Fake clock only: advances time by `seconds`, running the ticks that fall due in order.
+    void advance(double seconds);
+    void timerChanged(Timer& t);
+    void forgetTimer(Timer& t);
+
+    bool headless() const { return headless_; }
+    // Surface size in device-independent pixels, and the device pixel ratio.
+    int surfaceWidthPx() const { return widthPx_; }
+    int surfaceHeightPx() const { return heightPx_; }
+    double devicePixelRatio() const { return dpr_; }
+    void setScreenGeometry(int widthPx, int heightPx, double dpr);
+
+    // Repaints the windows of the loaded screens (a no-op headless).
+    void repaint();
+    void formChanged(Form& f);
+
+    // Runs fn as one event: queued input after it, deferred unloads, the end of the program.
+    void dispatch(const std::function<void()>& fn);
+
+  private:
+    struct Input {
+        enum Kind { Key, Down, Up, Move } kind;
+        int keyCode;
+        char32_t ch;
+        Form* form;
+        double x, y;
+    };
+    void deliver(const Input& in);
+    void deliverKey(int keyCode, char32_t ch);
+    void afterEvent();
+    void activate(Form* f);
+    void bringToFront(Form* f);
+    Control* hit(Form& f, double x, double y) const;
+    void endNow();
+
+    std::unique_ptr<Clock> clock_;
+    Random random_;
+    bool headless_;
+    int widthPx_ = 1366, heightPx_ = 768;
+    double dpr_ = 1.0;
+    std::map<Text, Factory> factories_;
+    std::vector<std::unique_ptr<Form>> owned_;
+    std::vector<Form*> stack_; // loaded screens, bottom to top
+    std::vector<std::unique_ptr<Form>> graveyard_;
+    Form* active_ = nullptr;
+    bool activeLost_ = false;
+    int depth_ = 0;
+    bool waiting_ = false;
+    bool ended_ = false;
+    std::deque<Input> queue_;
+    std::vector<Timer*> timers_;
+    Control* pressed_ = nullptr;
+    Program* program_ = nullptr;
+};

@@ -1,0 +1,37 @@
+#include "clock.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <thread>
+
+SystemClock::SystemClock() = default;
+
+double SystemClock::secondsSinceMidnight() {
+    using namespace std::chrono;
+    auto now = system_clock::now();
+    std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    double frac = duration<double>(now.time_since_epoch()).count();
+    frac -= std::floor(frac);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + frac;
+}
+
+double SystemClock::monotonic() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void SystemClock::idle(double remaining) {
+    if (onIdle) onIdle();
+    double step = remaining < 0.005 ? remaining : 0.005;
+    if (step > 0) std::this_thread::sleep_for(std::chrono::duration<double>(step));
+}
+
+double FakeClock::secondsSinceMidnight() { return std::fmod(start_ + now_, 86400.0); }
+
+void FakeClock::idle(double remaining) {
+    if (onIdle) onIdle();
+    if (remaining > 0) now_ += remaining;
+}

@@ -1,0 +1,67 @@
+#include "drawing/controls.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+
+#include "drawing/app.h"
+#include "drawing/form.h"
+#include "drawing/qt_internal.h"
+
+Control::Control(Form& form, ControlKind kind, Text name, int index)
+    : form_(form), kind_(kind), name_(std::move(name)), index_(index) {}
+
+void Control::setTwips(double l, double t, double w, double h) {
+    left = l / 20.0;
+    top = t / 20.0;
+    width = w / 20.0;
+    height = h / 20.0;
+    changed();
+}
+
+void Control::setVisible(bool v) {
+    visible = v;
+    changed();
+}
+
+void Control::changed() { form_.controlChanged(); }
+
+void Label::setCaption(Text c) {
+    caption_ = std::move(c);
+    if (autoSize) {
+        static const QImage probe = [] {
+            QImage i(1, 1, QImage::Format_RGB32);
+            i.setDotsPerMeterX(3780);
+            i.setDotsPerMeterY(3780);
+            return i;
+        }();
+        QFontMetricsF fm(qfont(font), &probe);
+        if (wordWrap) {
+            QRectF r = fm.boundingRect(QRectF(0, 0, width * 4.0 / 3.0, 1e6),
+                                       Qt::TextWordWrap, qs(caption_));
+            height = r.height() * 3.0 / 4.0;
+        } else {
+            width = fm.horizontalAdvance(qs(caption_)) * 3.0 / 4.0;
+            height = fm.height() * 3.0 / 4.0;
+        }
+    }
+    changed();
+}
+
+void Button::setFocus() { form().setFocus(this); }
+bool Button::hasFocus() const { return form().focusedButton() == this; }
+
+Timer::Timer(Form& f, Text name, int index) : Control(f, ControlKind::Timer, name, index) {
+    visible = false;
+}
+
+Timer::~Timer() { form().app().forgetTimer(*this); }
+
+void Timer::setInterval(int ms) {
+    interval_ = ms < 0 ? 0 : ms;
+    form().app().timerChanged(*this);
+}
+
+void Timer::setEnabled(bool e) {
+    enabled_ = e;
+    form().app().timerChanged(*this);
+}

@@ -1,0 +1,61 @@
+#include <QFontDatabase>
+#include <QHash>
+
+#include "drawing/qt_internal.h"
+
+namespace {
+// Families named by the screens and the installed families drawn in their place.
+const QHash<QString, QString>& substitutes() {
+    static const QHash<QString, QString> table = {
+        {"times new roman", "Liberation Serif"},
+        {"times", "Liberation Serif"},
+        {"arial", "Liberation Sans"},
+        {"arial narrow", "Liberation Sans Narrow"},
+        {"ms sans serif", "Liberation Sans"},
+        {"tahoma", "DejaVu Sans"},
+        {"verdana", "DejaVu Sans"},
+        {"trebuchet ms", "DejaVu Sans"},
+        {"comic sans ms", "Comic Neue"},
+        {"brush script mt", "Z003"},
+        {"averia serif", "DejaVu Serif"},
+        {"raleway", "DejaVu Sans"},
+        {"perpetua", "Liberation Serif"},
+    };
+    return table;
+}
+} // namespace
+
+QString substituteFamily(const QString& family) {
+    const QString key = family.trimmed().toLower();
+    static QHash<QString, QString> cache;
+    if (auto it = cache.find(key); it != cache.end()) return *it;
+    QString chosen = family;
+    const QStringList installed = QFontDatabase::families();
+    bool have = false;
+    for (const QString& f : installed)
+        if (f.compare(family, Qt::CaseInsensitive) == 0) {
+            chosen = f;
+            have = true;
+            break;
+        }
+    if (!have) {
+        auto it = substitutes().find(key);
+        if (it != substitutes().end()) chosen = *it;
+    }
+    cache.insert(key, chosen);
+    return chosen;
+}
+
+void installFontSubstitutes() {}
+
+QFont qfont(const FontSpec& spec) {
+    QFont f(substituteFamily(qs(spec.name)));
+    f.setPointSizeF(spec.size > 0 ? spec.size : 8.25);
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setKerning(false);
+    return f;
+}

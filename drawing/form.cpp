@@ -1,0 +1,221 @@
+#include "drawing/form.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/app.h"
+#include "drawing/qt_internal.h"
+
+namespace {
+constexpr double kPixelsPerPoint = 4.0 / 3.0;
+constexpr double kTwoPi = 6.283185307179586;
+
+int snap(double px) { return static_cast<int>(std::lround(px)); }
+
+QPen pen(Rgb c, int width) {
+    QPen p(qc(c));
+    p.setWidth(width);
+    p.setCapStyle(Qt::SquareCap);
+    p.setJoinStyle(Qt::MiterJoin);
+    return p;
+}
+} // namespace
+
+void SurfaceImpl::ensure(int widthPx, int heightPx, double dpr, QColor back) {
+    const int w = static_cast<int>(std::ceil(widthPx * dpr));
+    const int h = static_cast<int>(std::ceil(heightPx * dpr));
+    if (image.width() == w && image.height() == h) return;
+    QImage next(w, h, QImage::Format_RGB32);
+    next.setDotsPerMeterX(3780);
+    next.setDotsPerMeterY(3780);
+    next.fill(back);
+    if (!image.isNull()) {
+        QPainter p(&next);
+        p.drawImage(0, 0, image);
+    }
+    next.setDevicePixelRatio(dpr);
+    image = std::move(next);
+}
+
+Form::Form(App& app, Text name)
+    : app_(app), name_(std::move(name)), surface_(std::make_unique<SurfaceImpl>()) {
+    font_.name = U"MS Sans Serif";
+    font_.size = 8.25;
+    surface_->ensure(app.surfaceWidthPx(), app.surfaceHeightPx(), app.devicePixelRatio(),
+                     qc(back_));
+}
+
+Form::~Form() = default;
+
+Control* Form::control(const Text& name, int index) const {
+    for (auto& c : controls_)
+        if (c->name() == name && c->index() == index) return c.get();
+    return nullptr;
+}
+
+double Form::toPixels(double v) const { return scale_ == ScaleMode::Points ? v * kPixelsPerPoint : v; }
+double Form::fromPixels(double px) const {
+    return scale_ == ScaleMode::Points ? px / kPixelsPerPoint : px;
+}
+
+double Form::scaleWidth() const { return fromPixels(app_.surfaceWidthPx()); }
+double Form::scaleHeight() const { return fromPixels(app_.surfaceHeightPx()); }
+
+void Form::controlChanged() { app_.formChanged(*this); }
+
+void Form::setBackColor(Rgb c) {
+    back_ = c;
+    surface_->image.fill(qc(c));
+    runs_.clear();
+    app_.formChanged(*this);
+}
+
+void Form::setFont(const Text& name, double size) {
+    font_.name = name;
+    font_.size = size;
+}
+void Form::setFontName(const Text& name) { font_.name = name; }
+void Form::setFontSize(double size) { font_.size = size; }
+
+double Form::textWidth(const Text& text) const {
+    QFontMetricsF fm(qfont(font_), &surface_->image);
+    return fromPixels(fm.horizontalAdvance(qs(text)));
+}
+
+double Form::textHeight(const Text&) const {
+    QFontMetricsF fm(qfont(font_), &surface_->image);
+    return fromPixels(fm.height());
+}
+
+void Form::print(const Text& text) {
+    QPainter p(&surface_->image);
+    const QFont f = qfont(font_);
+    p.setFont(f);
+    p.setPen(qc(fore_));
+    QFontMetricsF fm(f, &surface_->image);
+    const int x = snap(toPixels(currentX));
+    const int y = snap(toPixels(currentY));
+    p.drawText(QPointF(x, y + std::round(fm.ascent())), qs(text));
+    const double w = textWidth(text);
+    if (!text.empty())
+        runs_.push_back({text, currentX, currentY, w, fromPixels(fm.height()), font_.name,
+                         font_.size, fore_});
+    currentX += w;
+    app_.formChanged(*this);
+}
+
+void Form::printNumber(double value) { print(num::printedNumber(value)); }
+
+void Form::line(double x1, double y1, double x2, double y2, Rgb color) {
+    if (drawStyle_ != DrawStyle::Invisible) {
+        QPainter p(&surface_->image);
+        p.setPen(pen(color, drawWidth_));
+        p.drawLine(snap(toPixels(x1)), snap(toPixels(y1)), snap(toPixels(x2)),
+                   snap(toPixels(y2)));
+    }
+    currentX = x2;
+    currentY = y2;
+    app_.formChanged(*this);
+}
+
+void Form::forgetRunsUnder(double x1, double y1, double x2, double y2) {
+    const double l = std::min(x1, x2), r = std::max(x1, x2);
+    const double t = std::min(y1, y2), b = std::max(y1, y2);
+    std::erase_if(runs_, [&](const TextRun& run) {
+        const double cx = run.x + run.width / 2, cy = run.y + run.height / 2;
+        return cx >= l && cx <= r && cy >= t && cy <= b;
+    });
+}
+
+void Form::box(double x1, double y1, double x2, double y2, Rgb color) {
+    QPainter p(&surface_->image);
+    const int l = snap(toPixels(std::min(x1, x2))), r = snap(toPixels(std::max(x1, x2)));
+    const int t = snap(toPixels(std::min(y1, y2))), b = snap(toPixels(std::max(y1, y2)));
+    if (fillStyle_ == FillStyle::Solid) {
+        p.fillRect(QRect(QPoint(l, t), QPoint(r, b)), qc(fill_));
+        forgetRunsUnder(x1, y1, x2, y2);
+    }
+    if (drawStyle_ != DrawStyle::Invisible) {
+        p.setPen(pen(color, drawWidth_));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(QPoint(l, t), QPoint(r, b)).adjusted(0, 0, -1, -1));
+    }
+    currentX = x2;
+    currentY = y2;
+    app_.formChanged(*this);
+}
+
+void Form::boxFilled(double x1, double y1, double x2, double y2, Rgb color) {
+    QPainter p(&surface_->image);
+    const int l = snap(toPixels(std::min(x1, x2))), r = snap(toPixels(std::max(x1, x2)));
+    const int t = snap(toPixels(std::min(y1, y2))), b = snap(toPixels(std::max(y1, y2)));
+    p.fillRect(QRect(QPoint(l, t), QPoint(r, b)), qc(color));
+    forgetRunsUnder(x1, y1, x2, y2);
+    currentX = x2;
+    currentY = y2;
+    app_.formChanged(*this);
+}
+
+void Form::circle(double cx, double cy, double radius, Rgb color, double aspect) {
+    QPainter p(&surface_->image);
+    const double rx = toPixels(radius), ry = toPixels(radius * aspect);
+    const QRect r(snap(toPixels(cx) - rx), snap(toPixels(cy) - ry), snap(2 * rx), snap(2 * ry));
+    p.setPen(drawStyle_ == DrawStyle::Invisible ? QPen(Qt::NoPen) : pen(color, drawWidth_));
+    p.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(qc(fill_)) : QBrush(Qt::NoBrush));
+    p.drawEllipse(r);
+    if (fillStyle_ == FillStyle::Solid)
+        forgetRunsUnder(cx - radius * 0.7, cy - radius * aspect * 0.7, cx + radius * 0.7,
+                        cy + radius * aspect * 0.7);
+    currentX = cx;
+    currentY = cy;
+    app_.formChanged(*this);
+}
+
+void Form::arc(double cx, double cy, double radius, Rgb color, double start, double end,
+               double aspect) {
+    QPainter p(&surface_->image);
+    const bool pieStart = start < 0, pieEnd = end < 0;
+    start = std::fabs(start);
+    end = std::fabs(end);
+    double span = end - start;
+    while (span < 0) span += kTwoPi;
+    const double rx = toPixels(radius), ry = toPixels(radius * aspect);
+    const QRect r(snap(toPixels(cx) - rx), snap(toPixels(cy) - ry), snap(2 * rx), snap(2 * ry));
+    const int a16 = static_cast<int>(std::lround(start * 180.0 / M_PI * 16));
+    const int s16 = static_cast<int>(std::lround(span * 180.0 / M_PI * 16));
+    p.setPen(drawStyle_ == DrawStyle::Invisible ? QPen(Qt::NoPen) : pen(color, drawWidth_));
+    if (pieStart && pieEnd) {
+        p.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(qc(fill_)) : QBrush(Qt::NoBrush));
+        p.drawPie(r, a16, s16);
+    } else {
+        p.drawArc(r, a16, s16);
+        const QPointF c(toPixels(cx), toPixels(cy));
+        auto radiusTo = [&](double a) {
+            p.drawLine(c, QPointF(c.x() + rx * std::cos(a), c.y() - ry * std::sin(a)));
+        };
+        if (pieStart) radiusTo(start);
+        if (pieEnd) radiusTo(end);
+    }
+    currentX = cx;
+    currentY = cy;
+    app_.formChanged(*this);
+}
+
+void Form::pset(double x, double y, Rgb color) {
+    QPainter p(&surface_->image);
+    p.setPen(pen(color, drawWidth_));
+    p.drawPoint(snap(toPixels(x)), snap(toPixels(y)));
+    currentX = x;
+    currentY = y;
+    app_.formChanged(*this);
+}
+
+void Form::cls() {
+    surface_->image.fill(qc(back_));
+    runs_.clear();
+    currentX = 0;
+    currentY = 0;
+    app_.formChanged(*this);
+}

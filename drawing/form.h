@@ -1,0 +1,157 @@
+// A screen: a window with its controls and its drawing surface. A screen of a program
+// derives from Form and overrides the handlers it has.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "drawing/controls.h"
+#include "drawing/palette.h"
+#include "drawing/text.h"
+
+class App;
+class SurfaceImpl;
+
+enum class WindowStyle {
+    FullScreen,         // fills the screen, no border
+    ToolWindow,         // thin tool-window frame, no title text
+    ToolWindowTitled,   // thin tool-window frame with title and close box
+    SizableToolWindow,  //
+    Ordinary,           // an ordinary window
+};
+
+enum class ScaleMode { Points, Pixels };
+enum class FillStyle { Solid, Transparent };
+enum class DrawStyle { Solid, Invisible };
+
+// One text run printed on the surface and not yet painted over.
+struct TextRun {
+    Text text;
+    double x, y, width, height; // scale units
+    Text font;
+    double size;
+    Rgb color;
+};
+
+class Form {
+  public:
+    Form(App& app, Text name);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const Text& name() const { return name_; }
+    App& app() const { return app_; }
+
+    // Handlers.
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_KeyDown(int /*keyCode*/) {}
+    virtual void Form_KeyPress(char32_t /*character*/) {}
+    virtual void Form_MouseMove(double /*x*/, double /*y*/) {}
+
+    // Window.
+    WindowStyle style = WindowStyle::FullScreen;
+    Text caption;
+    bool keyPreview = false;
+    bool showInTaskBar = false;
+    // Enter clicks the focused button after KeyPress; home screens turn this off.
+    bool keysClickFocusedButton = true;
+    Cursor cursor = Cursor::Default;
+    // Size of a window that does not fill the screen, in points (0: fills the screen).
+    double windowWidth = 0, windowHeight = 0;
+
+    bool isLoaded() const { return loaded_; }
+
+    // Controls.
+    template <class C> C& add(Text name, int index = -1) {
+        auto c = std::make_unique<C>(*this, std::move(name), index);
+        C& ref = *c;
+        controls_.push_back(std::move(c));
+        return ref;
+    }
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    Control* control(const Text& name, int index = -1) const;
+    Button* focusedButton() const { return focus_; }
+    void setFocus(Button* b) { focus_ = b; }
+
+    // Drawing surface, with its state kept until changed.
+    void setScaleMode(ScaleMode m) { scale_ = m; }
+    ScaleMode scaleMode() const { return scale_; }
+    double scaleWidth() const;
+    double scaleHeight() const;
+
+    void setBackColor(Rgb c);
+    void setBackColorIndex(int i) { setBackColor(paletteColor(i)); }
+    Rgb backColor() const { return back_; }
+
+    void setFont(const Text& name, double size); // keeps bold, italic, underline
+    void setFontName(const Text& name);
+    void setFontSize(double size);
+    void setFontBold(bool b) { font_.bold = b; }
+    void setFontItalic(bool b) { font_.italic = b; }
+    void setFontUnderline(bool b) { font_.underline = b; }
+    const FontSpec& font() const { return font_; }
+
+    void setForeColor(Rgb c) { fore_ = c; }
+    void setForeColorIndex(int i) { fore_ = paletteColor(i); }
+    Rgb foreColor() const { return fore_; }
+    void setFillColor(Rgb c) { fill_ = c; }
+    void setFillColorIndex(int i) { fill_ = paletteColor(i); }
+    void setFillStyle(FillStyle s) { fillStyle_ = s; }
+    void setDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
+    void setDrawStyle(DrawStyle s) { drawStyle_ = s; }
+
+    double currentX = 0, currentY = 0;
+
+    // Prints at the current position (its top-left corner there), no background; the
+    // current x moves to the end of the text.
+    void print(const Text& text);
+    // Prints a number: its signed text with "," and one blank.
+    void printNumber(double value);
+    double textWidth(const Text& text) const;
+    double textHeight(const Text& text = U"A") const;
+
+    void line(double x1, double y1, double x2, double y2, Rgb color);
+    // Outlined box: border in `color`, inside filled by the fill style.
+    void box(double x1, double y1, double x2, double y2, Rgb color);
+    // Box filled with its line colour.
+    void boxFilled(double x1, double y1, double x2, double y2, Rgb color);
+    // Circle or ellipse: radius is the horizontal half-axis, vertical = radius x aspect.
+    void circle(double cx, double cy, double radius, Rgb color, double aspect = 1.0);
+    // Arc or pie sector: angles in radians, counter-clockwise from the right; a negative
+    // angle draws the radius to that end (both negative: a pie sector).
+    void arc(double cx, double cy, double radius, Rgb color, double start, double end,
+             double aspect = 1.0);
+    void pset(double x, double y, Rgb color);
+    // Paints the whole surface in the background colour; controls are untouched.
+    void cls();
+
+    const std::vector<TextRun>& textRuns() const { return runs_; }
+
+    // Used by the platform.
+    SurfaceImpl& surface() const { return *surface_; }
+    void markLoaded(bool l) { loaded_ = l; }
+    void controlChanged();
+    double toPixels(double v) const; // scale unit to device-independent pixels
+    double fromPixels(double px) const;
+
+  private:
+    void forgetRunsUnder(double x1, double y1, double x2, double y2);
+
+    App& app_;
+    Text name_;
+    bool loaded_ = false;
+    std::vector<std::unique_ptr<Control>> controls_;
+    Button* focus_ = nullptr;
+    std::unique_ptr<SurfaceImpl> surface_;
+    ScaleMode scale_ = ScaleMode::Points;
+    Rgb back_ = kCouleurFenetre;
+    FontSpec font_;
+    Rgb fore_ = kNoir;
+    Rgb fill_ = kNoir;
+    FillStyle fillStyle_ = FillStyle::Transparent;
+    int drawWidth_ = 1;
+    DrawStyle drawStyle_ = DrawStyle::Solid;
+    std::vector<TextRun> runs_;
+};

@@ -1,0 +1,162 @@
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "drawing/app.h"
+#include "drawing/qt_internal.h"
+
+namespace {
+constexpr double k = 4.0 / 3.0; // pixels to the point
+
+QRect px(const Control& c) {
+    return QRect(static_cast<int>(std::lround(c.left * k)), static_cast<int>(std::lround(c.top * k)),
+                 static_cast<int>(std::lround(c.width * k)),
+                 static_cast<int>(std::lround(c.height * k)));
+}
+
+bool windowed(const Control& c) {
+    return c.kind() == ControlKind::Button || c.kind() == ControlKind::PictureBox ||
+           c.kind() == ControlKind::CheckBox;
+}
+
+void drawLabel(const Label& l, QPainter& p) {
+    const QRect r = px(l);
+    if (!l.transparent) p.fillRect(r, qc(l.backColor));
+    if (l.border) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    p.setFont(qfont(l.font));
+    p.setPen(qc(l.foreColor));
+    int align = Qt::AlignTop | Qt::TextWordWrap;
+    align |= l.alignment == Alignment::Center  ? Qt::AlignHCenter
+             : l.alignment == Alignment::Right ? Qt::AlignRight
+                                               : Qt::AlignLeft;
+    p.drawText(r.adjusted(l.border ? 2 : 0, l.border ? 1 : 0, 0, 0), align, qs(l.caption()));
+}
+
+void drawButton(const Button& b, QPainter& p) {
+    QStyleOptionButton opt;
+    opt.rect = px(b);
+    opt.text = qs(b.caption);
+    opt.state = QStyle::State_Raised;
+    if (b.enabled) opt.state |= QStyle::State_Enabled;
+    if (b.hasFocus()) opt.state |= QStyle::State_HasFocus;
+    opt.palette = QApplication::palette();
+    opt.palette.setColor(QPalette::Button, qc(b.backColor));
+    const QFont f = qfont(b.font);
+    p.setFont(f);
+    opt.fontMetrics = QFontMetrics(f, p.device());
+    QApplication::style()->drawControl(QStyle::CE_PushButton, &opt, &p, nullptr);
+}
+
+void drawCheckBox(const CheckBox& c, QPainter& p) {
+    const QRect r = px(c);
+    p.fillRect(r, qc(c.backColor));
+    QStyleOptionButton opt;
+    opt.rect = r;
+    opt.text = qs(c.caption);
+    opt.state = c.checked ? QStyle::State_On : QStyle::State_Off;
+    if (c.enabled) opt.state |= QStyle::State_Enabled;
+    opt.palette = QApplication::palette();
+    const QFont f = qfont(c.font);
+    p.setFont(f);
+    opt.fontMetrics = QFontMetrics(f, p.device());
+    QApplication::style()->drawControl(QStyle::CE_CheckBox, &opt, &p, nullptr);
+}
+
+void drawShape(const Shape& s, QPainter& p) {
+    QRect r = px(s);
+    if (s.shape == ShapeType::Square || s.shape == ShapeType::Circle ||
+        s.shape == ShapeType::RoundedSquare) {
+        const int side = std::min(r.width(), r.height());
+        r = QRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    QPen pen(qc(s.borderColor));
+    pen.setWidth(s.borderWidth);
+    p.setPen(s.borderWidth > 0 ? pen : QPen(Qt::NoPen));
+    p.setBrush(s.filled ? QBrush(qc(s.fillColor)) : QBrush(Qt::NoBrush));
+    const QRect in = r.adjusted(0, 0, -1, -1);
+    switch (s.shape) {
+    case ShapeType::Rectangle:
+    case ShapeType::Square:
+        p.drawRect(in);
+        break;
+    case ShapeType::Oval:
+    case ShapeType::Circle:
+        p.drawEllipse(in);
+        break;
+    case ShapeType::RoundedRectangle:
+    case ShapeType::RoundedSquare:
+        p.drawRoundedRect(in, 8, 8);
+        break;
+    }
+}
+
+void drawControl(const Control& c, QPainter& p) {
+    switch (c.kind()) {
+    case ControlKind::Label:
+        drawLabel(static_cast<const Label&>(c), p);
+        break;
+    case ControlKind::Button:
+        drawButton(static_cast<const Button&>(c), p);
+        break;
+    case ControlKind::Image: {
+        const auto& i = static_cast<const Image&>(c);
+        const QImage img = pictureImage(i.picture);
+        if (!img.isNull()) p.drawImage(px(c), img);
+        break;
+    }
+    case ControlKind::PictureBox: {
+        const auto& b = static_cast<const PictureBox&>(c);
+        const QRect r = px(c);
+        p.fillRect(r, qc(b.backColor));
+        const QImage img = pictureImage(b.picture);
+        if (!img.isNull()) p.drawImage(r.topLeft() + QPoint(b.border ? 2 : 0, b.border ? 2 : 0), img);
+        if (b.border) {
+            p.setPen(QPen(Qt::darkGray, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(1, 1, -1, -1));
+        }
+        break;
+    }
+    case ControlKind::CheckBox:
+        drawCheckBox(static_cast<const CheckBox&>(c), p);
+        break;
+    case ControlKind::Shape:
+        drawShape(static_cast<const Shape&>(c), p);
+        break;
+    case ControlKind::Line: {
+        const auto& l = static_cast<const LineControl&>(c);
+        QPen pen(qc(l.borderColor));
+        pen.setWidth(l.borderWidth);
+        p.setPen(pen);
+        p.drawLine(QPointF(l.x1 * k, l.y1 * k), QPointF(l.x2 * k, l.y2 * k));
+        break;
+    }
+    case ControlKind::Timer:
+        break;
+    }
+}
+} // namespace
+
+void renderForm(const Form& form, QPainter& p) {
+    p.drawImage(QPoint(0, 0), form.surface().image);
+    for (const auto& c : form.controls())
+        if (c->visible && !windowed(*c)) drawControl(*c, p);
+    for (const auto& c : form.controls())
+        if (c->visible && windowed(*c)) drawControl(*c, p);
+}
+
+QImage renderFormImage(const Form& form) {
+    const QImage& src = form.surface().image;
+    QImage out(src.size(), QImage::Format_RGB32);
+    out.setDotsPerMeterX(3780);
+    out.setDotsPerMeterY(3780);
+    out.setDevicePixelRatio(src.devicePixelRatio());
+    QPainter p(&out);
+    renderForm(form, p);
+    return out;
+}

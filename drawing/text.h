@@ -1,0 +1,30 @@
+// Texts of the suite: Unicode strings indexed by character ("²", "é" count as one).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+using Text = std::u32string;
+using TextView = std::u32string_view;
+
+Text fromUtf8(std::string_view utf8);
+std::string toUtf8(TextView text);
+
+// Number helpers shared by every program.
+namespace num {
+
+// Nearest whole number, halves to the even neighbour.
+long long roundHalfEven(double x);
+// Whole part towards minus infinity.
+long long wholePart(double x);
+// " 5" for 5, "-3" for -3; decimals with "." and no useless zeros.
+Text signedText(double x);
+// "5", "-3": the signed text without its leading blank.
+Text plainText(double x);
+// Leading number of a text: blanks skipped, "." decimal point, 0 when there is none.
+double numericValue(TextView text);
+// A number as printed on a surface: its signed text with "," and one trailing blank.
+Text printedNumber(double x);
+
+} // namespace num

@@ -1,0 +1,181 @@
+#include "drawing/window.h"
+
+#include <QCloseEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include "drawing/app.h"
+#include "drawing/qt_internal.h"
+
+namespace {
+constexpr double k = 4.0 / 3.0;
+
+Qt::CursorShape shapeOf(Cursor c) {
+    switch (c) {
+    case Cursor::Default:
+    case Cursor::Arrow:
+        return Qt::ArrowCursor;
+    case Cursor::Cross:
+        return Qt::CrossCursor;
+    case Cursor::IBeam:
+        return Qt::IBeamCursor;
+    case Cursor::Hand:
+        return Qt::PointingHandCursor;
+    case Cursor::Wait:
+        return Qt::WaitCursor;
+    case Cursor::SizeAll:
+        return Qt::SizeAllCursor;
+    case Cursor::No:
+        return Qt::ForbiddenCursor;
+    }
+    return Qt::ArrowCursor;
+}
+
+Control* controlAt(const Form& f, double x, double y) {
+    const auto& cs = f.controls();
+    for (auto it = cs.rbegin(); it != cs.rend(); ++it)
+        if ((*it)->visible && (*it)->kind() != ControlKind::Timer && (*it)->contains(x, y))
+            return it->get();
+    return nullptr;
+}
+} // namespace
+
+KeyStroke translateKey(int qtKey, Qt::KeyboardModifiers mods, const QString& text) {
+    KeyStroke s;
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        s.keyCode = key::Enter;
+        s.character = (mods & Qt::ControlModifier) ? 10 : 13;
+        return s;
+    case Qt::Key_Escape:
+        return {key::Esc, 27};
+    case Qt::Key_Backspace:
+        return {key::Backspace, 8};
+    case Qt::Key_Tab:
+        return {key::Tab, 9};
+    case Qt::Key_Space:
+        return {key::Space, 32};
+    case Qt::Key_Left:
+        return {key::Left, 0};
+    case Qt::Key_Up:
+        return {key::Up, 0};
+    case Qt::Key_Right:
+        return {key::Right, 0};
+    case Qt::Key_Down:
+        return {key::Down, 0};
+    case Qt::Key_Delete:
+        return {key::Delete, 0};
+    case Qt::Key_Home:
+        return {36, 0};
+    case Qt::Key_End:
+        return {35, 0};
+    case Qt::Key_PageUp:
+        return {33, 0};
+    case Qt::Key_PageDown:
+        return {34, 0};
+    default:
+        break;
+    }
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return {112 + (qtKey - Qt::Key_F1), 0};
+    const auto ucs = text.toUcs4();
+    char32_t ch = ucs.size() == 1 ? ucs[0] : 0;
+    if (ch && ch < 32) ch = 0; // control characters other than the ones above
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) s.keyCode = 'A' + (qtKey - Qt::Key_A);
+    else if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        s.keyCode = (mods & Qt::KeypadModifier) ? 96 + (qtKey - Qt::Key_0) : '0' + (qtKey - Qt::Key_0);
+    else if (ch)
+        s.keyCode = ch < 128 ? static_cast<int>(ch) : 222;
+    s.character = ch;
+    return s;
+}
+
+FormWindow::FormWindow(App& app, Form& form) : app_(app), form_(&form) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowTitle(qs(form.caption));
+}
+
+void FormWindow::present() {
+    if (!form_) return;
+    Qt::WindowFlags flags = Qt::Window;
+    switch (form_->style) {
+    case WindowStyle::FullScreen:
+        flags = Qt::Window | Qt::FramelessWindowHint;
+        break;
+    case WindowStyle::ToolWindow:
+        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
+        break;
+    case WindowStyle::ToolWindowTitled:
+        flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    case WindowStyle::SizableToolWindow:
+        flags = Qt::Tool;
+        break;
+    case WindowStyle::Ordinary:
+        flags = Qt::Window;
+        break;
+    }
+    if (windowFlags() != flags) setWindowFlags(flags);
+    setWindowTitle(qs(form_->caption));
+    if (form_->style == WindowStyle::FullScreen || form_->windowWidth <= 0) {
+        showFullScreen();
+    } else {
+        resize(static_cast<int>(form_->windowWidth * k), static_cast<int>(form_->windowHeight * k));
+        show();
+    }
+    raise();
+    activateWindow();
+    setFocus();
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+    if (!form_) return;
+    QPainter p(this);
+    renderForm(*form_, p);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+    const KeyStroke s = translateKey(e->key(), e->modifiers(), e->text());
+    if (s.keyCode || s.character) app_.keyDown(s.keyCode, s.character);
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* e) {
+    if (form_) app_.mouseDown(*form_, e->position().x() / k, e->position().y() / k);
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
+    if (form_) app_.mouseUp(*form_, e->position().x() / k, e->position().y() / k);
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* e) {
+    if (!form_) return;
+    const double x = e->position().x() / k, y = e->position().y() / k;
+    Control* c = controlAt(*form_, x, y);
+    setCursor(shapeOf(c && c->cursor != Cursor::Default ? c->cursor : form_->cursor));
+    app_.mouseMove(*form_, x, y);
+}
+
+bool FormWindow::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip && form_) {
+        auto* he = static_cast<QHelpEvent*>(e);
+        Control* c = controlAt(*form_, he->pos().x() / k, he->pos().y() / k);
+        if (c && !c->toolTip.empty()) QToolTip::showText(he->globalPos(), qs(c->toolTip), this);
+        else QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    // The close box unloads the screen; the program ends with its last screen.
+    e->ignore();
+    if (form_) {
+        Form* f = form_;
+        app_.dispatch([&] { app_.unload(*f); });
+    }
+}

@@ -1,0 +1,35 @@
+// The Qt window of a screen (real runs only; tests and the player make none).
+#pragma once
+
+#include <QWidget>
+
+class App;
+class Form;
+
+class FormWindow : public QWidget {
+    Q_OBJECT
+  public:
+    FormWindow(App& app, Form& form);
+    void present(); // shows it in its style and raises it
+    void detach() { form_ = nullptr; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    App& app_;
+    Form* form_;
+};
+
+// Key code and character of a Qt key event, as the screens receive them.
+struct KeyStroke {
+    int keyCode = 0;
+    char32_t character = 0;
+};
+KeyStroke translateKey(int qtKey, Qt::KeyboardModifiers mods, const QString& text);

@@ -1,0 +1,65 @@
+#include "framework/accueil.h"
+
+EcranAccueil::EcranAccueil(App& app, Text name, VariablesHead& vars)
+    : Form(app, std::move(name)), titre(add<Label>(U"titre")), v(vars) {
+    style = WindowStyle::FullScreen;
+    caption = U"accueil";
+    keysClickFocusedButton = false;
+    setFont(U"Times New Roman", 24);
+    setFontBold(true);
+    titre.backColor = {255, 255, 224};
+    titre.foreColor = {128, 0, 0};
+    titre.border = true;
+    titre.alignment = Alignment::Center;
+    titre.font = {U"Arial", 24, true, false, false};
+}
+
+void EcranAccueil::Commande5_Click() { app().show(U"Aurevoir"); }
+
+void EcranAccueil::Form_KeyDown(int keyCode) {
+    if (keyCode == key::Right) choisitNiveau();
+}
+
+void EcranAccueil::Form_KeyPress(char32_t c) {
+    if (c == 27) app().show(U"Aurevoir");
+    else choisitNiveau();
+}
+
+void EcranAccueil::Form_Load() {
+    app().unload(U"FIN");
+    keyPreview = true;
+    v.nbReussites = 0;
+    v.nbEssais = 0;
+    v.nbSansFaute = 0;
+    v.etapeCourante = 1;
+}
+
+void EcranAccueil::choisitNiveau() {
+    const int i = v.etapeCourante;
+    if (i >= 1 && i <= static_cast<int>(cycle.size())) app().show(cycle[i - 1]);
+    ++v.etapeCourante;
+    if (v.etapeCourante == 5) v.etapeCourante = 1;
+}
+
+Aurevoir::Aurevoir(App& app)
+    : Form(app, U"Aurevoir"), Label2(add<Label>(U"Label2")), fleche(add<Image>(U"flèche")),
+      mail(add<Label>(U"mail")), Picture1(add<PictureBox>(U"Picture1")) {
+    style = WindowStyle::ToolWindow;
+    setBackColor(kCouleurFenetre);
+    setFont(U"Arial", 15.75);
+    Label2.setTwips(7440, 3960, 3015, 1095);
+    Label2.foreColor = {255, 0, 0};
+    Label2.font = {U"Brush Script MT", 36, false, true, false};
+    Label2.setCaption(U"Au revoir");
+    fleche.setTwips(11280, 4200, 480, 480);
+    fleche.picture = Picture::Fleche;
+    fleche.onClick = [this] { this->app().end(); };
+    mail.setTwips(8760, 8040, 3075, 285);
+    mail.font = {U"Tahoma", 12, false, false, false};
+    mail.foreColor = kCouleurTexteFenetre;
+    mail.autoSize = true;
+    mail.setCaption(U"Bonne continuation !");
+    Picture1.setTwips(7560, 7920, 495, 495);
+    Picture1.border = false;
+    Picture1.picture = Picture::Contact;
+}

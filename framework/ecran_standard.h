@@ -1,0 +1,37 @@
+// The standard drawings of the exercise screens: line print, colour print, erase band,
+// praise, message bubble, score box, hint box and clearing of the message band.
+#pragma once
+
+#include "drawing/app.h"
+#include "drawing/form.h"
+#include "framework/variables.h"
+
+class EcranStandard : public Form {
+  public:
+    EcranStandard(App& app, Text name, VariablesHead& v);
+
+    // Slot 1: lettre, " = " and the line at (posX, posY) with the spacing rule.
+    virtual void afficheLigne(const Text& ligne);
+    // Slot 2: the value at (posX, posY) in colour couleur, in the current font.
+    virtual void imprimeEnCouleur(const Text& valeur);
+    // Slot 5: erases the band of the current line.
+    virtual void effaceReponse();
+    // Slot 6: one point, "Bravo" ellipse, then afficheScore.
+    virtual void felicite();
+    // Slot 12: the message bubble.
+    virtual void afficheMessage(const Text& message);
+    // Slot 15: both arrows, step back to 1, the score box.
+    virtual void afficheScore();
+
+    // The hint box with "Tu te trompes, " and texteMessage centred below it.
+    void afficheAide();
+    // Paints the message band white: bubble, hint box, "Bravo" and score box.
+    void effaceBandeMessage();
+
+    Label& titre;
+    Image& fleche;
+    Image& arret;
+
+  protected:
+    VariablesHead& v;
+};
