@@ -49,7 +49,9 @@ void App::setScreenGeometry(int widthPx, int heightPx, double dpr) {
     dpr_ = dpr > 0 ? dpr : 1.0;
 }
 
-void App::registerScreen(const Text& name, Factory f) { factories_[name] = std::move(f); }
+void App::registerScreen(const Text& name, Factory f) {
+    factories_[name] = std::move(f);
+}
 
 Form* App::find(const Text& name) const {
     for (Form* f : stack_)
@@ -80,8 +82,7 @@ void App::show(const Text& name) {
     Form* f = find(name);
     if (!f) {
         auto fac = factories_.find(name);
-        if (fac == factories_.end())
-            throw std::logic_error("no screen named " + toUtf8(name));
+        if (fac == factories_.end()) throw std::logic_error("no screen named " + toUtf8(name));
         owned_.push_back(fac->second(*this));
         f = owned_.back().get();
         f->markLoaded(true);
@@ -127,7 +128,9 @@ void App::unload(Form& form) {
     if (depth_ == 0) afterEvent();
 }
 
-void App::end() { throw ProgramEnded{}; }
+void App::end() {
+    throw ProgramEnded{};
+}
 
 void App::endNow() {
     ended_ = true;
@@ -142,9 +145,11 @@ void App::endNow() {
     queue_.clear();
     pressed_ = nullptr;
     active_ = nullptr;
-    for (Form* f : stack_) f->markLoaded(false);
+    for (Form* f : stack_)
+        f->markLoaded(false);
     stack_.clear();
-    for (auto& f : owned_) graveyard_.push_back(std::move(f));
+    for (auto& f : owned_)
+        graveyard_.push_back(std::move(f));
     owned_.clear();
     if (onEnded) onEnded();
 }
@@ -202,26 +207,34 @@ void App::start(Program& program) {
 
 void App::keyDown(int keyCode, char32_t character) {
     Input in{Input::Key, keyCode, character, nullptr, 0, 0};
-    if (depth_ > 0 || waiting_) queue_.push_back(in);
-    else deliver(in);
+    if (depth_ > 0 || waiting_)
+        queue_.push_back(in);
+    else
+        deliver(in);
 }
 
 void App::mouseDown(Form& form, double x, double y) {
     Input in{Input::Down, 0, 0, &form, x, y};
-    if (depth_ > 0 || waiting_) queue_.push_back(in);
-    else deliver(in);
+    if (depth_ > 0 || waiting_)
+        queue_.push_back(in);
+    else
+        deliver(in);
 }
 
 void App::mouseUp(Form& form, double x, double y) {
     Input in{Input::Up, 0, 0, &form, x, y};
-    if (depth_ > 0 || waiting_) queue_.push_back(in);
-    else deliver(in);
+    if (depth_ > 0 || waiting_)
+        queue_.push_back(in);
+    else
+        deliver(in);
 }
 
 void App::mouseMove(Form& form, double x, double y) {
     Input in{Input::Move, 0, 0, &form, x, y};
-    if (depth_ > 0 || waiting_) queue_.push_back(in);
-    else deliver(in);
+    if (depth_ > 0 || waiting_)
+        queue_.push_back(in);
+    else
+        deliver(in);
 }
 
 Control* App::hit(Form& f, double x, double y) const {
@@ -273,7 +286,8 @@ void App::deliver(const Input& in) {
     case Input::Move:
         dispatch([&] {
             if (in.form->isLoaded())
-                in.form->Form_MouseMove(in.form->fromPixels(in.x * k), in.form->fromPixels(in.y * k));
+                in.form->Form_MouseMove(in.form->fromPixels(in.x * k),
+                                        in.form->fromPixels(in.y * k));
         });
         break;
     }
@@ -334,7 +348,9 @@ void App::timerChanged(Timer& t) {
     t.nextDue = clock_->monotonic() + t.interval() / 1000.0;
 }
 
-void App::forgetTimer(Timer& t) { std::erase(timers_, &t); }
+void App::forgetTimer(Timer& t) {
+    std::erase(timers_, &t);
+}
 
 void App::runTimers() {
     if (waiting_ || depth_ > 0 || ended_) return;
@@ -364,7 +380,8 @@ void App::advance(double seconds) {
         if (!next) break;
         if (next->nextDue > fake->monotonic()) fake->advance(next->nextDue - fake->monotonic());
         next->nextDue += next->interval() / 1000.0;
-        if (next->nextDue <= fake->monotonic()) next->nextDue = fake->monotonic() + next->interval() / 1000.0;
+        if (next->nextDue <= fake->monotonic())
+            next->nextDue = fake->monotonic() + next->interval() / 1000.0;
         Timer* t = next;
         dispatch([&] {
             if (t->form().isLoaded() && t->onTimer) t->onTimer();

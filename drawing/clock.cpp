@@ -29,7 +29,9 @@ void SystemClock::idle(double remaining) {
     if (step > 0) std::this_thread::sleep_for(std::chrono::duration<double>(step));
 }
 
-double FakeClock::secondsSinceMidnight() { return std::fmod(start_ + now_, 86400.0); }
+double FakeClock::secondsSinceMidnight() {
+    return std::fmod(start_ + now_, 86400.0);
+}
 
 void FakeClock::idle(double remaining) {
     if (onIdle) onIdle();

@@ -23,7 +23,9 @@ void Control::setVisible(bool v) {
     changed();
 }
 
-void Control::changed() { form_.controlChanged(); }
+void Control::changed() {
+    form_.controlChanged();
+}
 
 void Label::setCaption(Text c) {
     caption_ = std::move(c);
@@ -36,8 +38,8 @@ void Label::setCaption(Text c) {
         }();
         QFontMetricsF fm(qfont(font), &probe);
         if (wordWrap) {
-            QRectF r = fm.boundingRect(QRectF(0, 0, width * 4.0 / 3.0, 1e6),
-                                       Qt::TextWordWrap, qs(caption_));
+            QRectF r = fm.boundingRect(QRectF(0, 0, width * 4.0 / 3.0, 1e6), Qt::TextWordWrap,
+                                       qs(caption_));
             height = r.height() * 3.0 / 4.0;
         } else {
             width = fm.horizontalAdvance(qs(caption_)) * 3.0 / 4.0;
@@ -47,14 +49,20 @@ void Label::setCaption(Text c) {
     changed();
 }
 
-void Button::setFocus() { form().setFocus(this); }
-bool Button::hasFocus() const { return form().focusedButton() == this; }
+void Button::setFocus() {
+    form().setFocus(this);
+}
+bool Button::hasFocus() const {
+    return form().focusedButton() == this;
+}
 
 Timer::Timer(Form& f, Text name, int index) : Control(f, ControlKind::Timer, name, index) {
     visible = false;
 }
 
-Timer::~Timer() { form().app().forgetTimer(*this); }
+Timer::~Timer() {
+    form().app().forgetTimer(*this);
+}
 
 void Timer::setInterval(int ms) {
     interval_ = ms < 0 ? 0 : ms;

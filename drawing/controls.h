@@ -115,8 +115,7 @@ class PictureBox : public Control {
 
 class CheckBox : public Control {
   public:
-    CheckBox(Form& f, Text name, int index = -1)
-        : Control(f, ControlKind::CheckBox, name, index) {}
+    CheckBox(Form& f, Text name, int index = -1) : Control(f, ControlKind::CheckBox, name, index) {}
     Text caption;
     FontSpec font;
     bool checked = false;
@@ -137,8 +136,7 @@ class Shape : public Control {
 
 class LineControl : public Control {
   public:
-    LineControl(Form& f, Text name, int index = -1)
-        : Control(f, ControlKind::Line, name, index) {}
+    LineControl(Form& f, Text name, int index = -1) : Control(f, ControlKind::Line, name, index) {}
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // points
     Rgb borderColor = kNoir;
     int borderWidth = 1;

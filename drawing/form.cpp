@@ -12,7 +12,9 @@ namespace {
 constexpr double kPixelsPerPoint = 4.0 / 3.0;
 constexpr double kTwoPi = 6.283185307179586;
 
-int snap(double px) { return static_cast<int>(std::lround(px)); }
+int snap(double px) {
+    return static_cast<int>(std::lround(px));
+}
 
 QPen pen(Rgb c, int width) {
     QPen p(qc(c));
@@ -55,15 +57,23 @@ Control* Form::control(const Text& name, int index) const {
     return nullptr;
 }
 
-double Form::toPixels(double v) const { return scale_ == ScaleMode::Points ? v * kPixelsPerPoint : v; }
+double Form::toPixels(double v) const {
+    return scale_ == ScaleMode::Points ? v * kPixelsPerPoint : v;
+}
 double Form::fromPixels(double px) const {
     return scale_ == ScaleMode::Points ? px / kPixelsPerPoint : px;
 }
 
-double Form::scaleWidth() const { return fromPixels(app_.surfaceWidthPx()); }
-double Form::scaleHeight() const { return fromPixels(app_.surfaceHeightPx()); }
+double Form::scaleWidth() const {
+    return fromPixels(app_.surfaceWidthPx());
+}
+double Form::scaleHeight() const {
+    return fromPixels(app_.surfaceHeightPx());
+}
 
-void Form::controlChanged() { app_.formChanged(*this); }
+void Form::controlChanged() {
+    app_.formChanged(*this);
+}
 
 void Form::setBackColor(Rgb c) {
     back_ = c;
@@ -76,8 +86,12 @@ void Form::setFont(const Text& name, double size) {
     font_.name = name;
     font_.size = size;
 }
-void Form::setFontName(const Text& name) { font_.name = name; }
-void Form::setFontSize(double size) { font_.size = size; }
+void Form::setFontName(const Text& name) {
+    font_.name = name;
+}
+void Form::setFontSize(double size) {
+    font_.size = size;
+}
 
 double Form::textWidth(const Text& text) const {
     QFontMetricsF fm(qfont(font_), &surface_->image);
@@ -100,20 +114,21 @@ void Form::print(const Text& text) {
     p.drawText(QPointF(x, y + std::round(fm.ascent())), qs(text));
     const double w = textWidth(text);
     if (!text.empty())
-        runs_.push_back({text, currentX, currentY, w, fromPixels(fm.height()), font_.name,
-                         font_.size, fore_});
+        runs_.push_back(
+            {text, currentX, currentY, w, fromPixels(fm.height()), font_.name, font_.size, fore_});
     currentX += w;
     app_.formChanged(*this);
 }
 
-void Form::printNumber(double value) { print(num::printedNumber(value)); }
+void Form::printNumber(double value) {
+    print(num::printedNumber(value));
+}
 
 void Form::line(double x1, double y1, double x2, double y2, Rgb color) {
     if (drawStyle_ != DrawStyle::Invisible) {
         QPainter p(&surface_->image);
         p.setPen(pen(color, drawWidth_));
-        p.drawLine(snap(toPixels(x1)), snap(toPixels(y1)), snap(toPixels(x2)),
-                   snap(toPixels(y2)));
+        p.drawLine(snap(toPixels(x1)), snap(toPixels(y1)), snap(toPixels(x2)), snap(toPixels(y2)));
     }
     currentX = x2;
     currentY = y2;
@@ -180,7 +195,8 @@ void Form::arc(double cx, double cy, double radius, Rgb color, double start, dou
     start = std::fabs(start);
     end = std::fabs(end);
     double span = end - start;
-    while (span < 0) span += kTwoPi;
+    while (span < 0)
+        span += kTwoPi;
     const double rx = toPixels(radius), ry = toPixels(radius * aspect);
     const QRect r(snap(toPixels(cx) - rx), snap(toPixels(cy) - ry), snap(2 * rx), snap(2 * ry));
     const int a16 = static_cast<int>(std::lround(start * 180.0 / M_PI * 16));

@@ -13,11 +13,11 @@ class App;
 class SurfaceImpl;
 
 enum class WindowStyle {
-    FullScreen,         // fills the screen, no border
-    ToolWindow,         // thin tool-window frame, no title text
-    ToolWindowTitled,   // thin tool-window frame with title and close box
-    SizableToolWindow,  //
-    Ordinary,           // an ordinary window
+    FullScreen,        // fills the screen, no border
+    ToolWindow,        // thin tool-window frame, no title text
+    ToolWindowTitled,  // thin tool-window frame with title and close box
+    SizableToolWindow, //
+    Ordinary,          // an ordinary window
 };
 
 enum class ScaleMode { Points, Pixels };

@@ -16,7 +16,9 @@ inline Text tx(const QString& s) {
     auto v = s.toUcs4();
     return Text(v.begin(), v.end());
 }
-inline QColor qc(Rgb c) { return QColor(c.r, c.g, c.b); }
+inline QColor qc(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 // A font of the screens, with its configured substitute where the family is not installed.
 QFont qfont(const FontSpec& spec);

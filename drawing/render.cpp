@@ -10,9 +10,9 @@ namespace {
 constexpr double k = 4.0 / 3.0; // pixels to the point
 
 QRect px(const Control& c) {
-    return QRect(static_cast<int>(std::lround(c.left * k)), static_cast<int>(std::lround(c.top * k)),
-                 static_cast<int>(std::lround(c.width * k)),
-                 static_cast<int>(std::lround(c.height * k)));
+    return QRect(
+        static_cast<int>(std::lround(c.left * k)), static_cast<int>(std::lround(c.top * k)),
+        static_cast<int>(std::lround(c.width * k)), static_cast<int>(std::lround(c.height * k)));
 }
 
 bool windowed(const Control& c) {
@@ -114,7 +114,8 @@ void drawControl(const Control& c, QPainter& p) {
         const QRect r = px(c);
         p.fillRect(r, qc(b.backColor));
         const QImage img = pictureImage(b.picture);
-        if (!img.isNull()) p.drawImage(r.topLeft() + QPoint(b.border ? 2 : 0, b.border ? 2 : 0), img);
+        if (!img.isNull())
+            p.drawImage(r.topLeft() + QPoint(b.border ? 2 : 0, b.border ? 2 : 0), img);
         if (b.border) {
             p.setPen(QPen(Qt::darkGray, 2));
             p.setBrush(Qt::NoBrush);

@@ -7,8 +7,8 @@
 
 int runProgram(Program& program, int argc, char** argv) {
     QApplication qapp(argc, argv);
-    const auto seed = static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
+    const auto seed =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     App app(std::make_unique<SystemClock>(), seed, false);
     if (QScreen* s = QGuiApplication::primaryScreen())
         app.setScreenGeometry(s->geometry().width(), s->geometry().height(), s->devicePixelRatio());

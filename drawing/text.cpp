@@ -93,8 +93,10 @@ static Text plainOf(double x) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", x);
     std::string s = buf;
-    if (s.rfind("0.", 0) == 0) s.erase(0, 1);      // ".5" as the system writes it
-    else if (s.rfind("-0.", 0) == 0) s.erase(1, 1); // "-.5"
+    if (s.rfind("0.", 0) == 0)
+        s.erase(0, 1); // ".5" as the system writes it
+    else if (s.rfind("-0.", 0) == 0)
+        s.erase(1, 1); // "-.5"
     return fromUtf8(s);
 }
 
@@ -103,12 +105,15 @@ Text signedText(double x) {
     return x < 0 ? p : U" " + p;
 }
 
-Text plainText(double x) { return plainOf(x); }
+Text plainText(double x) {
+    return plainOf(x);
+}
 
 double numericValue(TextView t) {
     size_t i = 0;
     auto skip = [&] {
-        while (i < t.size() && (t[i] == U' ' || t[i] == U'\t')) ++i;
+        while (i < t.size() && (t[i] == U' ' || t[i] == U'\t'))
+            ++i;
     };
     skip();
     bool neg = false;

@@ -84,9 +84,11 @@ KeyStroke translateKey(int qtKey, Qt::KeyboardModifiers mods, const QString& tex
     const auto ucs = text.toUcs4();
     char32_t ch = ucs.size() == 1 ? ucs[0] : 0;
     if (ch && ch < 32) ch = 0; // control characters other than the ones above
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) s.keyCode = 'A' + (qtKey - Qt::Key_A);
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        s.keyCode = 'A' + (qtKey - Qt::Key_A);
     else if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        s.keyCode = (mods & Qt::KeypadModifier) ? 96 + (qtKey - Qt::Key_0) : '0' + (qtKey - Qt::Key_0);
+        s.keyCode =
+            (mods & Qt::KeypadModifier) ? 96 + (qtKey - Qt::Key_0) : '0' + (qtKey - Qt::Key_0);
     else if (ch)
         s.keyCode = ch < 128 ? static_cast<int>(ch) : 222;
     s.character = ch;
@@ -164,8 +166,10 @@ bool FormWindow::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip && form_) {
         auto* he = static_cast<QHelpEvent*>(e);
         Control* c = controlAt(*form_, he->pos().x() / k, he->pos().y() / k);
-        if (c && !c->toolTip.empty()) QToolTip::showText(he->globalPos(), qs(c->toolTip), this);
-        else QToolTip::hideText();
+        if (c && !c->toolTip.empty())
+            QToolTip::showText(he->globalPos(), qs(c->toolTip), this);
+        else
+            QToolTip::hideText();
         return true;
     }
     return QWidget::event(e);

@@ -14,15 +14,19 @@ EcranAccueil::EcranAccueil(App& app, Text name, VariablesHead& vars)
     titre.font = {U"Arial", 24, true, false, false};
 }
 
-void EcranAccueil::Commande5_Click() { app().show(U"Aurevoir"); }
+void EcranAccueil::Commande5_Click() {
+    app().show(U"Aurevoir");
+}
 
 void EcranAccueil::Form_KeyDown(int keyCode) {
     if (keyCode == key::Right) choisitNiveau();
 }
 
 void EcranAccueil::Form_KeyPress(char32_t c) {
-    if (c == 27) app().show(U"Aurevoir");
-    else choisitNiveau();
+    if (c == 27)
+        app().show(U"Aurevoir");
+    else
+        choisitNiveau();
 }
 
 void EcranAccueil::Form_Load() {

@@ -26,10 +26,13 @@ void EcranExercice::Form_Load() {
     setBackColorIndex(15);
     v.nbReussites = 0;
     const auto aides = textesAides();
-    for (int k = 1; k <= 4; ++k) lv.aides[k] = aides[k - 1];
+    for (int k = 1; k <= 4; ++k)
+        lv.aides[k] = aides[k - 1];
 }
 
-void EcranExercice::Form_Activate() { nouvelleQuestion(); }
+void EcranExercice::Form_Activate() {
+    nouvelleQuestion();
+}
 
 void EcranExercice::nouvelleQuestion() {
     if (v.nbReussites == 10) {
@@ -57,8 +60,10 @@ void EcranExercice::nouvelleQuestion() {
 
 void EcranExercice::Form_KeyDown(int keyCode) {
     if (keyCode != key::Right && keyCode != key::Enter) return;
-    if (arret.visible) nouvelleQuestion();
-    else if (fleche.visible) signaleErreur();
+    if (arret.visible)
+        nouvelleQuestion();
+    else if (fleche.visible)
+        signaleErreur();
 }
 
 void EcranExercice::Form_KeyPress(char32_t c) {
@@ -96,8 +101,10 @@ void EcranExercice::Form_KeyPress(char32_t c) {
 }
 
 void EcranExercice::fleche_Click() {
-    if (arret.visible) nouvelleQuestion();
-    else signaleErreur();
+    if (arret.visible)
+        nouvelleQuestion();
+    else
+        signaleErreur();
 }
 
 void EcranExercice::saisitReponse() {

@@ -14,17 +14,17 @@ class EcranExercice : public EcranStandard {
     EcranExercice(App& app, Text name, LineVariables& v);
 
     // Slots, in their order.
-    virtual void arret_Click() = 0;             // 3: the stop-arrow exit
-    virtual void signaleErreur();               // 4: hint, then correction
-    virtual void fleche_Click();                // 7
-    void Form_Activate() override;              // 8
-    void Form_KeyDown(int keyCode) override;    // 9
-    void Form_KeyPress(char32_t c) override;    // 10
-    void Form_Load() override;                  // 11
-    virtual void nouvelleQuestion();            // 13
-    virtual void saisitReponse();               // 14: the line editor
+    virtual void arret_Click() = 0;              // 3: the stop-arrow exit
+    virtual void signaleErreur();                // 4: hint, then correction
+    virtual void fleche_Click();                 // 7
+    void Form_Activate() override;               // 8
+    void Form_KeyDown(int keyCode) override;     // 9
+    void Form_KeyPress(char32_t c) override;     // 10
+    void Form_Load() override;                   // 11
+    virtual void nouvelleQuestion();             // 13
+    virtual void saisitReponse();                // 14: the line editor
     virtual void genereQuestion(int& score) = 0; // 16
-    virtual void verifieReponse();              // 17
+    virtual void verifieReponse();               // 17
 
   protected:
     // The hints of steps 1 to 4, set into aides by Load.

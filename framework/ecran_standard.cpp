@@ -1,7 +1,9 @@
 #include "framework/ecran_standard.h"
 
 namespace {
-bool estChiffre(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool estChiffre(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
 } // namespace
 
 EcranStandard::EcranStandard(App& app, Text name, VariablesHead& vars)
@@ -110,4 +112,6 @@ void EcranStandard::afficheAide() {
     print(v.texteMessage);
 }
 
-void EcranStandard::effaceBandeMessage() { boxFilled(0, 240, scaleWidth(), 350, paletteColor(15)); }
+void EcranStandard::effaceBandeMessage() {
+    boxFilled(0, 240, scaleWidth(), 350, paletteColor(15));
+}

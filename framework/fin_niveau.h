@@ -37,7 +37,9 @@ class EcranFin : public Form {
 };
 
 // The layouts of the end screens, in twips.
-inline constexpr DispositionFin kFinLignes{6960, 1800, 3975, 1935, 7320, 2640, 3495, 975, 8760, 6360};
-inline constexpr DispositionFin kFinReduction{7080, 2160, 3975, 1935, 7440, 2880, 3495, 975, 9000, 6360};
+inline constexpr DispositionFin kFinLignes{6960, 1800, 3975, 1935, 7320,
+                                           2640, 3495, 975,  8760, 6360};
+inline constexpr DispositionFin kFinReduction{7080, 2160, 3975, 1935, 7440,
+                                              2880, 3495, 975,  9000, 6360};
 inline constexpr DispositionFin kFin12{6600, 1560, 3975, 1935, 6720, 2400, 3735, 975, 8640, 6360};
 inline constexpr DispositionFin kFin3{6600, 1800, 3975, 1935, 6720, 2640, 3735, 975, 8640, 6360};

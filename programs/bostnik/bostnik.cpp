@@ -1,0 +1,19 @@
+#include "programs/bostnik/bostnik.h"
+
+#include "framework/visite_variables.h"
+#include "programs/bostnik/lignes.h"
+#include "programs/bostnik/lignes2.h"
+#include "programs/bostnik/lignes3.h"
+#include "programs/bostnik/lignes4.h"
+
+void Bostnik::registerScreens(App& app) {
+    app.registerScreen(U"lignes", [this](App& a) { return std::make_unique<Lignes>(a, v); });
+    app.registerScreen(U"lignes2", [this](App& a) { return std::make_unique<Lignes2>(a, v); });
+    app.registerScreen(U"lignes3", [this](App& a) { return std::make_unique<Lignes3>(a, v); });
+    app.registerScreen(U"lignes4", [this](App& a) { return std::make_unique<Lignes4>(a, v); });
+    app.registerScreen(U"Aurevoir", [](App& a) { return std::make_unique<Aurevoir>(a); });
+}
+
+void Bostnik::visitVariables(const VarVisitor& visit) {
+    visiteVariables(v, visit);
+}

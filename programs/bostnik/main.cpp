@@ -1,0 +1,7 @@
+#include "drawing/run.h"
+#include "programs/bostnik/bostnik.h"
+
+int main(int argc, char** argv) {
+    Bostnik program;
+    return runProgram(program, argc, argv);
+}

@@ -1,0 +1,7 @@
+#include "drawing/run.h"
+#include "programs/dwovan/dwovan.h"
+
+int main(int argc, char** argv) {
+    Dwovan program;
+    return runProgram(program, argc, argv);
+}
