@@ -1,6 +1,8 @@
 #include "drawing/window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -125,6 +127,8 @@ void FormWindow::present() {
     if (windowFlags() != flags) setWindowFlags(flags);
     setWindowTitle(qs(form_->caption));
     if (form_->style == WindowStyle::FullScreen || form_->windowWidth <= 0) {
+        // Sized by hand too: without a window manager full screen alone does not resize.
+        if (QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->geometry());
         showFullScreen();
     } else {
         resize(static_cast<int>(form_->windowWidth * k), static_cast<int>(form_->windowHeight * k));
