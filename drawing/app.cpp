@@ -87,6 +87,9 @@ void App::show(const Text& name) {
         f = owned_.back().get();
         f->markLoaded(true);
         stack_.push_back(f);
+        // Timers set running when the screen was made start their first interval now.
+        for (auto& c : f->controls())
+            if (c->kind() == ControlKind::Timer) timerChanged(static_cast<Timer&>(*c));
         f->Form_Load();
         if (!f->isLoaded()) return; // its Load unloaded it
     }
