@@ -91,8 +91,30 @@ KeyStroke translateKey(int qtKey, Qt::KeyboardModifiers mods, const QString& tex
     else if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
         s.keyCode =
             (mods & Qt::KeypadModifier) ? 96 + (qtKey - Qt::Key_0) : '0' + (qtKey - Qt::Key_0);
-    else if (ch)
-        s.keyCode = ch < 128 ? static_cast<int>(ch) : 222;
+    else if (ch) {
+        // Punctuation keys have codes of their own, never those of the navigation keys.
+        switch (ch) {
+        case U'+':
+        case U'=':
+            s.keyCode = 187;
+            break;
+        case U',':
+            s.keyCode = 188;
+            break;
+        case U'-':
+            s.keyCode = 189;
+            break;
+        case U'.':
+            s.keyCode = 190;
+            break;
+        case U'/':
+            s.keyCode = 191;
+            break;
+        default:
+            s.keyCode = 222;
+            break;
+        }
+    }
     s.character = ch;
     return s;
 }

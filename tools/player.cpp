@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -252,7 +253,9 @@ bool Player::run(const std::string& raw, std::string& error) {
         if (cmd == "click") {
             if (c->visible) {
                 app_->mouseDown(*a, x, y);
-                if (!app_->ended()) app_->mouseUp(*a, x, y);
+                const auto still = app_->loaded();
+                if (!app_->ended() && std::find(still.begin(), still.end(), a) != still.end())
+                    app_->mouseUp(*a, x, y);
             }
         } else if (cmd == "down") {
             app_->mouseDown(*a, x, y);

@@ -1,6 +1,7 @@
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
+#include "drawing/window.h"
 #include "tools/player.h"
 
 namespace {
@@ -54,4 +55,33 @@ TEST(Player, RejectsLinesItCannotCarryOut) {
     }
     std::string err;
     EXPECT_TRUE(p.run("  # a comment", err));
+}
+
+TEST(Keys, PunctuationNeverTakesTheCodeOfANavigationKey) {
+    struct Case {
+        int qtKey;
+        const char* text;
+        int code;
+        char32_t ch;
+    } cases[] = {
+        {Qt::Key_Right, "", key::Right, 0},
+        {Qt::Key_Return, "\r", key::Enter, 13},
+        {Qt::Key_Escape, "\x1b", key::Esc, 27},
+        {Qt::Key_Backspace, "\b", key::Backspace, 8},
+        {Qt::Key_7, "7", '7', U'7'},
+        {Qt::Key_X, "x", 'X', U'x'},
+        {Qt::Key_X, "X", 'X', U'X'},
+        {Qt::Key_Apostrophe, "'", 222, U'\''},
+        {Qt::Key_ParenLeft, "(", 222, U'('},
+        {Qt::Key_Period, ".", 190, U'.'},
+        {Qt::Key_twosuperior, "²", 222, U'²'},
+    };
+    for (const auto& c : cases) {
+        const KeyStroke s = translateKey(c.qtKey, {}, QString::fromUtf8(c.text));
+        EXPECT_EQ(s.keyCode, c.code) << c.text;
+        EXPECT_EQ(s.character, c.ch) << c.text;
+    }
+    Player p(makeProgram("bostnik"), 1);
+    p.script("key '");
+    EXPECT_EQ(p.dump()["screen"].toString(), "lignes2"); // one step of the cycle, not two
 }
