@@ -9,8 +9,8 @@
 
 // A generated line-calculation question, as the exercise screen takes it over.
 struct LineQuestion {
-    Text lettre;                // capital letter naming the expression
-    Text enonce;                // the question, expression text without blanks
+    Text lettre; // capital letter naming the expression
+    Text enonce; // the question, expression text without blanks
     long long valeurAttendue = 0;
     std::array<Text, 13> etapes; // 1 brackets, 2 powers, 3 products, 4 final value
     int etapeCourante = 1;       // 1, or 2 when the question has no bracket
