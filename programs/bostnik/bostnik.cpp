@@ -1,6 +1,5 @@
 #include "programs/bostnik/bostnik.h"
 
-#include "framework/visite_variables.h"
 #include "programs/bostnik/lignes.h"
 #include "programs/bostnik/lignes2.h"
 #include "programs/bostnik/lignes3.h"
@@ -12,8 +11,4 @@ void Bostnik::registerScreens(App& app) {
     app.registerScreen(U"lignes3", [this](App& a) { return std::make_unique<Lignes3>(a, v); });
     app.registerScreen(U"lignes4", [this](App& a) { return std::make_unique<Lignes4>(a, v); });
     app.registerScreen(U"Aurevoir", [](App& a) { return std::make_unique<Aurevoir>(a); });
-}
-
-void Bostnik::visitVariables(const VarVisitor& visit) {
-    visiteVariables(v, visit);
 }

@@ -1,14 +1,9 @@
 #include "programs/dwovan/dwovan.h"
 
 #include "framework/accueil.h"
-#include "framework/visite_variables.h"
 #include "programs/dwovan/lignes1.h"
 
 void Dwovan::registerScreens(App& app) {
     app.registerScreen(U"lignes1", [this](App& a) { return std::make_unique<Lignes1>(a, v); });
     app.registerScreen(U"Aurevoir", [](App& a) { return std::make_unique<Aurevoir>(a); });
-}
-
-void Dwovan::visitVariables(const VarVisitor& visit) {
-    visiteVariables(v, visit);
 }

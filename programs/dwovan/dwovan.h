@@ -1,14 +1,10 @@
 // Dwovan: priorities of operations on natural numbers, line by line.
 #pragma once
 
-#include "drawing/app.h"
-#include "framework/variables.h"
+#include "framework/programme_lignes.h"
 
-class Dwovan : public Program {
+class Dwovan : public ProgrammeLignes {
   public:
     Text startup() const override { return U"lignes1"; }
     void registerScreens(App& app) override;
-    void visitVariables(const VarVisitor& visit) override;
-
-    LineVariables v;
 };
