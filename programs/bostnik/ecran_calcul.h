@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/ecran_exercice.h"
-#include "programs/bostnik/etapes.h"
+#include "framework/etapes.h"
 
 class EcranCalcul : public EcranExercice {
   public:

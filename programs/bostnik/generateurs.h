@@ -1,7 +1,7 @@
 // Question generators of Bostnik's three levels: pure functions of the score and a random source.
 #pragma once
 
-#include "programs/bostnik/etapes.h"
+#include "framework/etapes.h"
 
 // Each reseeds the source from its clock first, and draws again a question that could
 // not be typed (tropDeChiffres).

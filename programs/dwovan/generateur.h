@@ -1,6 +1,6 @@
 // Question generator of Dwovan: priorities on natural numbers.
 #pragma once
 
-#include "programs/bostnik/etapes.h"
+#include "framework/etapes.h"
 
 LineQuestion genereQuestionPriorites(int score, Random& rnd);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/evaluator.h"
-#include "programs/bostnik/etapes.h"
+#include "framework/etapes.h"
 #include "programs/bostnik/generateurs.h"
 #include "programs/dwovan/generateur.h"
 

@@ -1,4 +1,4 @@
-#include "programs/bostnik/etapes.h"
+#include "framework/etapes.h"
 
 #include <string>
 #include <vector>
