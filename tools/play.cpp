@@ -1,5 +1,7 @@
 // play PROGRAM [--seed N] < script: runs a program headless from a script.
+// Exit status: 0 done, 1 random play found a fault, 2 a bad command line or script line.
 #include <QApplication>
+#include <charconv>
 #include <iostream>
 
 #include "tools/player.h"
@@ -15,35 +17,41 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--seed" && i + 1 < argc) {
-            try {
-                seed = std::stoull(argv[++i]);
-            } catch (...) {
-                std::cerr << "play: bad seed\n";
+            const std::string s = argv[++i];
+            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), seed);
+            if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
+                std::cerr << "play: bad seed " << shownText(s) << ": a whole number from 0 to "
+                          << UINT64_MAX << "\n";
                 return 2;
             }
         } else {
-            std::cerr << "play: unknown argument " << a << "\n";
+            std::cerr << "play: unknown argument " << shownText(a) << "\n";
             return 2;
         }
     }
     int qargc = 1;
     QApplication qapp(qargc, argv);
-    auto program = makeProgram(name);
-    if (!program) {
-        std::cerr << "play: unknown program " << name << "\n";
+    if (!makeProgram(name)) {
+        std::cerr << "play: unknown program " << shownText(name) << "\n";
         return 2;
     }
-    Player player(std::move(program), seed);
+    Player player(name, seed);
     auto flush = [&] {
         std::cout << player.output << std::flush;
+        std::cerr << player.notices << std::flush;
         player.output.clear();
+        player.notices.clear();
     };
+    long long number = 0;
     for (std::string line; !player.app().ended() && std::getline(std::cin, line);) {
+        ++number;
         std::string err;
         if (!player.run(line, err)) {
             flush();
-            std::cerr << "play: " << line << ": " << err << "\n";
-            return 2;
+            // The message names what was wrong; the line itself is cut, it may be huge.
+            std::cerr << "play: line " << number << ": " << shownText(line) << "\n  " << err
+                      << "\n";
+            return player.faultFound ? 1 : 2;
         }
         flush();
     }

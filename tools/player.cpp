@@ -3,11 +3,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
 #include "drawing/qt_internal.h"
 #include "drawing/window.h"
+#include "tools/monkey.h"
 
 namespace {
 const char* kindName(ControlKind k) {
@@ -78,38 +81,65 @@ QJsonValue varValue(const VarValue& v) {
         v);
 }
 
-// Splits "NAME(I)" into its name and index.
-void nameAndIndex(const std::string& s, Text& name, int& index) {
+// Splits "NAME(I)" into its name and index (-1 without one); false for a bad index.
+bool nameAndIndex(const std::string& s, Text& name, int& index) {
     index = -1;
-    auto open = s.rfind('(');
-    if (open != std::string::npos && !s.empty() && s.back() == ')') {
-        index = std::stoi(s.substr(open + 1, s.size() - open - 2));
-        name = fromUtf8(s.substr(0, open));
-    } else {
-        name = fromUtf8(s);
-    }
+    name = fromUtf8(s);
+    const auto open = s.rfind('(');
+    if (open == std::string::npos || s.back() != ')') return true;
+    const std::string digits = s.substr(open + 1, s.size() - open - 2);
+    // Control arrays of the programs stay far below this.
+    if (digits.empty() || digits.size() > 4 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    index = std::stoi(digits);
+    name = fromUtf8(s.substr(0, open));
+    return true;
 }
 
 bool number(const std::string& s, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
 }
+
+// A character a keyboard can type: no control character, no replacement of a bad byte.
+bool typable(char32_t c) {
+    return c >= 0x20 && !(c >= 0x7F && c <= 0x9F) && c != 0xFFFD && !(c >= 0xD800 && c <= 0xDFFF) &&
+           c <= 0x10FFFF;
+}
+
+// A year: beyond it the fake clock loses its hundredths.
+constexpr double kLongestWait = 366 * 86400.0;
 } // namespace
 
-Player::Player(std::unique_ptr<Program> program, std::uint64_t seed)
-    : program_(std::move(program)) {
+Player::Player(std::unique_ptr<Program> program, std::uint64_t seed) : seed_(seed) {
+    start(std::move(program), seed);
+}
+
+Player::Player(const std::string& programName, std::uint64_t seed)
+    : programName_(programName), seed_(seed) {
+    auto program = makeProgram(programName);
+    if (!program) throw std::invalid_argument("unknown program " + programName);
+    start(std::move(program), seed);
+}
+
+Player::~Player() = default;
+
+void Player::start(std::unique_ptr<Program> program, std::uint64_t seed) {
+    app_.reset(); // the screens go before the variables they point to
+    program_ = std::move(program);
     auto clock = std::make_unique<FakeClock>();
     clock_ = clock.get();
     app_ = std::make_unique<App>(std::move(clock), seed, true);
     app_->start(*program_);
 }
 
-Player::~Player() = default;
+void Player::restart() {
+    if (programName_.empty()) throw std::logic_error("only a player made by name restarts");
+    ++restarts_;
+    start(makeProgram(programName_), seed_ + static_cast<std::uint64_t>(restarts_));
+}
 
 QJsonObject Player::dump() const {
     QJsonObject o;
@@ -163,6 +193,78 @@ bool Player::png(const QString& file) const {
     return renderFormImage(*a).save(file, "PNG");
 }
 
+std::string shownText(const std::string& s, std::size_t max) {
+    std::string out;
+    const Text t = fromUtf8(s.substr(0, max));
+    for (char32_t c : t) {
+        if (typable(c) && c != U'\\') {
+            out += toUtf8(Text(1, c));
+        } else if (c < 0x100) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned>(c));
+            out += buf;
+        } else {
+            out += "\\x??";
+        }
+    }
+    if (s.size() > max) out += "... (" + std::to_string(s.size()) + " bytes)";
+    return out;
+}
+
+bool Player::pressKey(const std::string& name) {
+    static const std::map<std::string, int> named = {
+        {"Enter", Qt::Key_Return},  {"Esc", Qt::Key_Escape},  {"Backspace", Qt::Key_Backspace},
+        {"Right", Qt::Key_Right},   {"Left", Qt::Key_Left},   {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down},     {"Space", Qt::Key_Space}, {"Tab", Qt::Key_Tab},
+        {"Delete", Qt::Key_Delete},
+    };
+    // The modifiers the programs read: Ctrl+Enter types character 10, keypad digits have
+    // codes of their own; Shift gives the capital.
+    static const std::pair<const char*, Qt::KeyboardModifier> prefixes[] = {
+        {"Ctrl+", Qt::ControlModifier},
+        {"Shift+", Qt::ShiftModifier},
+        {"Keypad+", Qt::KeypadModifier},
+    };
+    Qt::KeyboardModifiers mods;
+    std::string k = name;
+    for (bool more = true; more && k.size() > 1;) {
+        more = false;
+        for (const auto& [prefix, mod] : prefixes)
+            if (k.size() > std::strlen(prefix) && k.rfind(prefix, 0) == 0) {
+                mods |= mod;
+                k.erase(0, std::strlen(prefix));
+                more = true;
+            }
+    }
+    KeyStroke s;
+    if (auto it = named.find(k); it != named.end()) {
+        s = translateKey(it->second, mods, k == "Space" ? " " : "");
+    } else {
+        const Text t = fromUtf8(k);
+        if (t.size() != 1 || !typable(t[0])) return false;
+        char32_t c = t[0];
+        // The keypad has digits, the four operators and the decimal point only.
+        if ((mods & Qt::KeypadModifier) && !(c >= U'0' && c <= U'9') &&
+            Text(U"+-*/.,").find(c) == Text::npos)
+            return false;
+        if (c == U' ') return pressKey(name.substr(0, name.size() - 1) + "Space");
+        if ((mods & Qt::ShiftModifier) && c >= U'a' && c <= U'z') c -= U'a' - U'A';
+        int qk = 0;
+        if (c >= U'a' && c <= U'z')
+            qk = Qt::Key_A + (c - U'a');
+        else if (c >= U'A' && c <= U'Z')
+            qk = Qt::Key_A + (c - U'A');
+        else if (c >= U'0' && c <= U'9')
+            qk = Qt::Key_0 + (c - U'0');
+        // Ctrl with a letter types a control character, which the screens never receive.
+        const bool control = (mods & Qt::ControlModifier) && qk >= Qt::Key_A && qk <= Qt::Key_Z;
+        s = translateKey(
+            qk, mods, control ? QString(QChar(static_cast<char16_t>(c & 0x1F))) : qs(Text(1, c)));
+    }
+    if (s.keyCode || s.character) app_->keyDown(s.keyCode, s.character);
+    return true;
+}
+
 bool Player::run(const std::string& raw, std::string& error) {
     std::string line = raw;
     if (auto hash = line.find('#'); hash != std::string::npos) {
@@ -181,77 +283,65 @@ bool Player::run(const std::string& raw, std::string& error) {
     std::vector<std::string> w;
     for (std::string s; words >> s;)
         w.push_back(s);
+    faultFound = false;
 
     if (app_->ended()) {
         error = "the program has ended";
         return false;
     }
-    auto pressKey = [&](const Text& k) -> bool {
-        static const std::map<Text, std::pair<int, int>> named = {
-            {U"Enter", {Qt::Key_Return, 0}},
-            {U"Esc", {Qt::Key_Escape, 0}},
-            {U"Backspace", {Qt::Key_Backspace, 0}},
-            {U"Right", {Qt::Key_Right, 0}},
-            {U"Left", {Qt::Key_Left, 0}},
-            {U"Up", {Qt::Key_Up, 0}},
-            {U"Down", {Qt::Key_Down, 0}},
-            {U"Space", {Qt::Key_Space, 0}},
-            {U"Tab", {Qt::Key_Tab, 0}},
-        };
-        KeyStroke s;
-        if (auto it = named.find(k); it != named.end()) {
-            s = translateKey(it->second.first, {}, k == U"Space" ? " " : "");
-        } else if (k.size() == 1) {
-            const char32_t c = k[0];
-            int qk = 0;
-            if (c >= U'a' && c <= U'z')
-                qk = Qt::Key_A + (c - U'a');
-            else if (c >= U'A' && c <= U'Z')
-                qk = Qt::Key_A + (c - U'A');
-            else if (c >= U'0' && c <= U'9')
-                qk = Qt::Key_0 + (c - U'0');
-            s = translateKey(qk, {}, qs(k));
-        } else {
-            return false;
-        }
-        app_->keyDown(s.keyCode, s.character);
-        return true;
-    };
 
     if (cmd == "key") {
-        if (!pressKey(fromUtf8(arg))) {
-            error = "unknown key: " + arg;
+        if (!pressKey(arg)) {
+            error = "unknown key: " + shownText(arg);
             return false;
         }
     } else if (cmd == "type") {
-        for (char32_t c : fromUtf8(arg))
-            pressKey(Text(1, c));
+        // Checked whole first, so that a bad line types nothing.
+        const Text t = fromUtf8(arg);
+        for (char32_t c : t)
+            if (!typable(c)) {
+                error = "type: a keyboard cannot type " + shownText(toUtf8(Text(1, c)));
+                return false;
+            }
+        for (char32_t c : t) {
+            if (app_->ended()) break;
+            pressKey(toUtf8(Text(1, c)));
+        }
     } else if (cmd == "click" || cmd == "down" || cmd == "up") {
         if (w.empty() || (cmd != "click" && w.size() != 3)) {
             error = "usage: " + cmd + (cmd == "click" ? " NAME" : " NAME X Y");
             return false;
         }
+        const std::string target = cmd == "click" ? arg : w[0];
         Text name;
         int index;
-        nameAndIndex(cmd == "click" ? arg : w[0], name, index);
+        if (!nameAndIndex(target, name, index)) {
+            error = "bad index in " + shownText(target) + ": NAME(0) to NAME(9999)";
+            return false;
+        }
         Form* a = app_->active();
         Control* c = a ? a->control(name, index) : nullptr;
         if (!c) {
-            error = "no control named " + toUtf8(name) + " on the active screen";
+            error = "no control named " + shownText(target) + " on the active screen";
             return false;
         }
         double x = c->left + c->width / 2, y = c->top + c->height / 2;
         if (cmd != "click") {
             double dx, dy;
             if (!number(w[1], dx) || !number(w[2], dy)) {
-                error = "bad coordinates";
+                error = "bad coordinates: " + cmd + " NAME X Y takes two finite numbers";
                 return false;
             }
             x = c->left + dx;
             y = c->top + dy;
         }
         if (cmd == "click") {
-            if (c->visible) {
+            const bool enabled = c->kind() == ControlKind::Timer ? false : c->enabled;
+            if (!c->visible || !enabled) {
+                // A pupil cannot click it: nothing happens, but the script writer hears of it.
+                notices += "click " + shownText(target) + ": " +
+                           (!c->visible ? "hidden" : "disabled") + ", nothing happens\n";
+            } else {
                 app_->mouseDown(*a, x, y);
                 const auto still = app_->loaded();
                 if (!app_->ended() && std::find(still.begin(), still.end(), a) != still.end())
@@ -265,28 +355,48 @@ bool Player::run(const std::string& raw, std::string& error) {
     } else if (cmd == "move") {
         double x, y;
         if (w.size() != 2 || !number(w[0], x) || !number(w[1], y)) {
-            error = "usage: move X Y";
+            error = "usage: move X Y (two finite numbers)";
             return false;
         }
         if (Form* a = app_->active()) app_->mouseMove(*a, x, y);
     } else if (cmd == "wait") {
         double s;
-        if (w.size() != 1 || !number(w[0], s) || s < 0) {
-            error = "usage: wait SECONDS";
+        if (w.size() != 1 || !number(w[0], s) || s < 0 || s > kLongestWait) {
+            error = "usage: wait SECONDS (0 to 31622400)";
             return false;
         }
         app_->advance(s);
+    } else if (cmd == "monkey") {
+        long long n = 0;
+        const char* end = arg.data() + arg.size();
+        auto [ptr, ec] = std::from_chars(arg.data(), end, n);
+        if (arg.empty() || ec != std::errc() || ptr != end || n < 0) {
+            error = "usage: monkey EVENTS (a whole number)";
+            return false;
+        }
+        if (programName_.empty()) {
+            error = "monkey: this player cannot restart its program";
+            return false;
+        }
+        const RandomPlayReport r = randomPlay(*this, RandomPlayOptions::fromEnvironment(n));
+        if (!r.fault.empty()) {
+            error = describeFailure(*this, r);
+            faultFound = true;
+            return false;
+        }
+        return true; // its events are in the history already
     } else if (cmd == "dump") {
         output += QJsonDocument(dump()).toJson(QJsonDocument::Compact).toStdString() + "\n";
     } else if (cmd == "png") {
         if (arg.empty() || !png(QString::fromStdString(arg))) {
-            error = "cannot write " + arg;
+            error = "cannot write " + shownText(arg);
             return false;
         }
     } else {
-        error = "unknown command: " + cmd;
+        error = "unknown command: " + shownText(cmd);
         return false;
     }
+    history_.push_back(line);
     return true;
 }
 
@@ -295,6 +405,6 @@ void Player::script(const std::string& lines) {
     for (std::string line; std::getline(in, line);) {
         if (app_->ended()) break;
         std::string err;
-        if (!run(line, err)) throw std::runtime_error(line + ": " + err);
+        if (!run(line, err)) throw std::runtime_error(shownText(line) + ": " + err);
     }
 }

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "drawing/app.h"
 
@@ -12,6 +13,8 @@ class Player {
   public:
     // A QApplication must exist. The clock is a fake one; seed feeds the random source.
     Player(std::unique_ptr<Program> program, std::uint64_t seed);
+    // A program the player knows by name; only such a player can restart it.
+    Player(const std::string& programName, std::uint64_t seed);
     ~Player();
 
     // Carries out one script line. Returns false with `error` set when it cannot.
@@ -19,20 +22,44 @@ class Player {
     // Runs several lines; throws std::runtime_error on the first that fails.
     void script(const std::string& lines);
 
+    // Starts the program again from its startup screen, with the next seed of the series
+    // (seed + 1, seed + 2 ...), so that restarts replay alike.
+    void restart();
+
     QJsonObject dump() const;
     bool png(const QString& file) const;
 
     App& app() { return *app_; }
     Program& program() { return *program_; }
     FakeClock& clock() { return *clock_; }
+    const std::string& programName() const { return programName_; }
+    std::uint64_t seed() const { return seed_; }
+    int restarts() const { return restarts_; }
+    // Lines carried out since the player was made, restarts included.
+    const std::vector<std::string>& history() const { return history_; }
     // Output of dump lines.
     std::string output;
+    // What a pupil would not notice but a script writer should (stderr of the player).
+    std::string notices;
+    // Set when the last failed line was random play that found a fault, not a bad line.
+    bool faultFound = false;
 
   private:
+    void start(std::unique_ptr<Program> program, std::uint64_t seed);
+    bool pressKey(const std::string& name);
+
+    std::string programName_;
+    std::uint64_t seed_;
+    int restarts_ = 0;
     std::unique_ptr<Program> program_;
-    FakeClock* clock_;
+    FakeClock* clock_ = nullptr;
     std::unique_ptr<App> app_;
+    std::vector<std::string> history_;
 };
 
 // The programs the player knows, by their lower-case name.
 std::unique_ptr<Program> makeProgram(const std::string& name);
+
+// A piece of a script line fit for a message: cut to `max` bytes, bytes that are not
+// printable shown as \xNN.
+std::string shownText(const std::string& s, std::size_t max = 60);

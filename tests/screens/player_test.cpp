@@ -47,14 +47,136 @@ TEST(Player, BostnikHomeScreenAndGoodbye) {
 }
 
 TEST(Player, RejectsLinesItCannotCarryOut) {
+    const std::string huge(10'000'000, 'z');
+    const std::string lines[] = {
+        "click nothing",
+        "frobnicate",
+        "key NotAKey",
+        "key Ctrl+",
+        "key Keypad+x",
+        "wait -1",
+        "wait nan",
+        "wait inf",
+        "wait 1e300",
+        "move 1",
+        "move inf 1",
+        "move 1 nan",
+        "click Commande1()",
+        "click Commande1(x)",
+        "click Commande1(99999999999)",
+        "up titre(-) 1 1",
+        "down titre 1",
+        "png /nonexistent-directory/x.png",
+        "type 12\t3",
+        std::string("type a\x01"),
+        std::string("key \x7f"),
+        std::string("\x01\xff\xfe\0binary", 10),
+        "monkey",
+        "monkey -3",
+        "monkey 12abc",
+        huge,
+        "key " + huge,
+    };
     Player p(makeProgram("bostnik"), 1);
-    for (const char* line : {"click nothing", "frobnicate", "key NotAKey", "wait -1", "move 1"}) {
+    for (const auto& line : lines) {
         std::string err;
-        EXPECT_FALSE(p.run(line, err)) << line;
-        EXPECT_FALSE(err.empty()) << line;
+        EXPECT_FALSE(p.run(line, err)) << shownText(line);
+        EXPECT_FALSE(err.empty()) << shownText(line);
+        EXPECT_LT(err.size(), 200u) << shownText(line); // never the whole line back
+        EXPECT_EQ(p.dump()["screen"].toString(), "lignes") << shownText(line);
     }
+    // A player not made by name cannot restart its program, so it plays no monkey.
     std::string err;
+    EXPECT_FALSE(p.run("monkey 5", err));
     EXPECT_TRUE(p.run("  # a comment", err));
+    EXPECT_TRUE(p.run("", err));
+}
+
+// A screen that records what reaches it, to check what the player sends.
+struct Received {
+    std::vector<std::pair<int, char32_t>> keys; // KeyDown code, or 0 and the KeyPress character
+    int clicks = 0;
+};
+
+class Recorder : public Form {
+  public:
+    Recorder(App& a, Received& r) : Form(a, U"rec"), r_(r) {
+        keysClickFocusedButton = false;
+        const std::pair<const char*, int> buttons[] = {{"ok", 0}, {"cache", 1}, {"grise", 2}};
+        for (const auto& [name, i] : buttons) {
+            auto& b = add<Button>(fromUtf8(name));
+            b.move(10, 40.0 * i + 10);
+            b.width = 60;
+            b.height = 30;
+            b.onClick = [this] { ++r_.clicks; };
+        }
+        control(U"cache")->visible = false;
+        control(U"grise")->enabled = false;
+    }
+    void Form_KeyDown(int k) override { r_.keys.push_back({k, 0}); }
+    void Form_KeyPress(char32_t c) override { r_.keys.push_back({0, c}); }
+
+  private:
+    Received& r_;
+};
+
+class RecorderProgram : public Program {
+  public:
+    Text startup() const override { return U"rec"; }
+    void registerScreens(App& app) override {
+        app.registerScreen(U"rec", [this](App& a) { return std::make_unique<Recorder>(a, got); });
+    }
+    void visitVariables(const VarVisitor&) override {}
+    Received got;
+};
+
+TEST(Player, SendsModifiersAsTheKeyboardDoes) {
+    using K = std::vector<std::pair<int, char32_t>>;
+    const struct {
+        const char* line;
+        K keys;
+    } cases[] = {
+        {"key Enter", {{13, 0}, {0, 13}}},
+        {"key Ctrl+Enter", {{13, 0}, {0, 10}}},
+        {"key Keypad+7", {{103, 0}, {0, U'7'}}},
+        {"key 7", {{'7', 0}, {0, U'7'}}},
+        {"key Shift+x", {{'X', 0}, {0, U'X'}}},
+        {"key Ctrl+x", {{'X', 0}}}, // a control character never reaches KeyPress
+        {"key Ctrl+Shift+a", {{'A', 0}}},
+        {"key Right", {{39, 0}}},
+        {"key é", {{222, 0}, {0, U'é'}}},
+        {"type 1 x", {{'1', 0}, {0, U'1'}, {32, 0}, {0, U' '}, {'X', 0}, {0, U'x'}}},
+        {"type 12\x01", {}}, // refused whole: nothing typed
+    };
+    for (const auto& c : cases) {
+        auto program = std::make_unique<RecorderProgram>();
+        Received& got = program->got;
+        Player p(std::move(program), 1);
+        std::string err;
+        p.run(c.line, err);
+        EXPECT_EQ(got.keys, c.keys) << shownText(c.line);
+    }
+}
+
+TEST(Player, ClicksOnlyWhatAPupilCouldClick) {
+    const struct {
+        const char* control;
+        int clicks;
+        const char* notice;
+    } cases[] = {
+        {"ok", 1, ""},
+        {"cache", 0, "click cache: hidden, nothing happens\n"},
+        {"grise", 0, "click grise: disabled, nothing happens\n"},
+    };
+    for (const auto& c : cases) {
+        auto program = std::make_unique<RecorderProgram>();
+        Received& got = program->got;
+        Player p(std::move(program), 1);
+        std::string err;
+        EXPECT_TRUE(p.run(std::string("click ") + c.control, err)) << err;
+        EXPECT_EQ(got.clicks, c.clicks) << c.control;
+        EXPECT_EQ(p.notices, c.notice);
+    }
 }
 
 TEST(Keys, PunctuationNeverTakesTheCodeOfANavigationKey) {

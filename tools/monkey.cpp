@@ -1,0 +1,416 @@
+#include "tools/monkey.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+
+#include "drawing/random.h"
+#include "framework/line_editor.h"
+#include "framework/programme_lignes.h"
+#include "tools/player.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define RANDOM_PLAY_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RANDOM_PLAY_SANITIZED 1
+#endif
+#endif
+#ifdef RANDOM_PLAY_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace {
+
+double now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// What a dying process says: a crash or an endless event leaves no room for shrinking,
+// but the monkey draws the same first k events for any count, so "monkey k" replays it.
+struct Watch {
+    std::mutex m;
+    std::string program;
+    std::uint64_t seed = 0;
+    const std::vector<std::string>* lines = nullptr;
+    std::atomic<double> startedAt{-1};
+    double limit = 15;
+};
+Watch watch;
+
+void say(const std::string& s) {
+    for (size_t done = 0; done < s.size();) {
+        const ssize_t n = ::write(2, s.data() + done, s.size() - done);
+        if (n <= 0) return;
+        done += static_cast<size_t>(n);
+    }
+}
+
+void sayLastWords(const char* what) {
+    const auto* lines = watch.lines;
+    if (!lines) return;
+    const size_t n = lines->size();
+    std::string s = std::string("\nrandom play: ") + what + " during event " + std::to_string(n) +
+                    " of " + watch.program + " with --seed " + std::to_string(watch.seed) +
+                    "\nreplay: echo 'monkey " + std::to_string(n) + "' | play " + watch.program +
+                    " --seed " + std::to_string(watch.seed) + "\nlast events:\n";
+    for (size_t i = n > 30 ? n - 30 : 0; i < n; ++i)
+        s += "  " + (*lines)[i] + "\n";
+    say(s);
+}
+
+void onDeath() {
+    sayLastWords("the process died");
+}
+
+extern "C" void onSignal(int sig) {
+    onDeath();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+// Stops the process when one event runs far past its bound: it would never return.
+class Watchdog {
+  public:
+    Watchdog() {
+#ifdef RANDOM_PLAY_SANITIZED
+        __sanitizer_set_death_callback(onDeath);
+#else
+        for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+            std::signal(sig, onSignal);
+#endif
+        thread_ = std::thread([this] {
+            std::unique_lock lock(m_);
+            while (!stop_) {
+                cv_.wait_for(lock, std::chrono::milliseconds(50));
+                const double t = watch.startedAt.load();
+                if (t >= 0 && now() - t > watch.limit) {
+                    sayLastWords("an event never returned");
+                    std::_Exit(3);
+                }
+            }
+        });
+    }
+    ~Watchdog() {
+        {
+            std::lock_guard lock(m_);
+            stop_ = true;
+        }
+        cv_.notify_all();
+        thread_.join();
+#ifndef RANDOM_PLAY_SANITIZED
+        for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+            std::signal(sig, SIG_DFL);
+#endif
+        watch.lines = nullptr;
+    }
+
+  private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+// The screens' own rules arrive through App::fautes; a tree without it checks only the
+// player's.
+template <class A> void screenFaults(const A& app, std::vector<std::string>& out) {
+    if constexpr (requires { app.fautes(); })
+        for (const auto& f : app.fautes())
+            out.push_back(f);
+}
+
+std::string invariantFault(Player& p) {
+    App& app = p.app();
+    if (app.ended()) return {};
+    Form* f = app.active();
+    if (!f) return "invariant: no active screen";
+    const auto loaded = app.loaded();
+    if (!f->isLoaded() || std::find(loaded.begin(), loaded.end(), f) == loaded.end())
+        return "invariant: the active screen " + toUtf8(f->name()) + " is not loaded";
+    if (auto* lines = dynamic_cast<ProgrammeLignes*>(&p.program());
+        lines && lines->v.reponse.size() > static_cast<size_t>(kLongueurMaxLigne))
+        return "invariant: reponse holds " + std::to_string(lines->v.reponse.size()) +
+               " characters, more than " + std::to_string(kLongueurMaxLigne);
+    std::vector<std::string> faults;
+    screenFaults(app, faults);
+    if (!faults.empty()) return "invariant: " + faults.front();
+    return {};
+}
+
+// The screen and every program variable, to tell whether an event changed anything.
+std::string fingerprint(Player& p) {
+    if (p.app().ended()) return "ended";
+    std::string s = p.app().active() ? toUtf8(p.app().active()->name()) : "";
+    p.program().visitVariables([&](const char* name, VarValue v) {
+        s += std::string(";") + name + "=";
+        std::visit(
+            [&](const auto& x) {
+                using T = std::decay_t<decltype(x)>;
+                if constexpr (std::is_same_v<T, Text>)
+                    s += toUtf8(x);
+                else if constexpr (std::is_arithmetic_v<T>)
+                    s += std::to_string(x);
+                else
+                    for (const auto& e : x) {
+                        if constexpr (std::is_same_v<std::decay_t<decltype(e)>, Text>)
+                            s += toUtf8(e) + ",";
+                        else
+                            s += std::to_string(e) + ",";
+                    }
+            },
+            v);
+    });
+    return s;
+}
+
+// One event with its checks: the program is restarted first when it has ended.
+std::string step(Player& p, const std::string& line, double eventSeconds) {
+    const double t0 = now();
+    watch.startedAt = t0;
+    if (p.app().ended()) p.restart();
+    const bool click = line.rfind("click ", 0) == 0;
+    const std::string before = click ? fingerprint(p) : std::string();
+    const size_t noticed = p.notices.size();
+    std::string error;
+    bool ok = false;
+    try {
+        ok = p.run(line, error);
+    } catch (const std::exception& e) {
+        watch.startedAt = -1;
+        return std::string("exception: ") + e.what();
+    } catch (...) {
+        watch.startedAt = -1;
+        return "exception: not a std::exception";
+    }
+    const double took = now() - t0;
+    watch.startedAt = -1;
+    if (!ok) return "rejected line: " + error;
+    if (took > eventSeconds)
+        return "slow: one event took " + std::to_string(took) + " s, more than " +
+               std::to_string(eventSeconds) + " s";
+    if (click && p.notices.size() > noticed) {
+        p.notices.resize(noticed); // random play clicks hidden controls on purpose
+        if (fingerprint(p) != before) return "invariant: a click on a hidden control acted";
+    }
+    return invariantFault(p);
+}
+
+// The kind of a fault, to keep shrinking on the same one: its text up to a second colon.
+std::string kindOf(const std::string& fault) {
+    const auto first = fault.find(':');
+    return fault.substr(0, first == std::string::npos ? first : fault.find(':', first + 1));
+}
+
+std::string formatNumber(double x) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", x);
+    return buf;
+}
+
+class Monkey {
+  public:
+    explicit Monkey(std::uint64_t seed) : r_(seed ^ 0x6D6F6E6B6579ULL) {}
+
+    std::string next(Player& p) {
+        if (!pending_.empty()) {
+            std::string s = pending_.front();
+            pending_.pop_front();
+            return s;
+        }
+        Form* f = p.app().active();
+        std::vector<const Control*> shown, hidden;
+        if (f)
+            for (const auto& c : f->controls()) {
+                if (c->kind() == ControlKind::Timer) continue;
+                (c->visible && c->enabled ? shown : hidden).push_back(c.get());
+            }
+        const double u = r_.next();
+        if (u < 0.62) return "key " + key();
+        if (u < 0.65) {
+            if (auto line = expectedLine(p); !line.empty()) {
+                pending_.push_back("key Enter");
+                return "type " + line;
+            }
+            return "key " + key();
+        }
+        if (u < 0.79 && !shown.empty()) return "click " + nameOf(*shown[pick(shown.size())]);
+        if (u < 0.81 && !hidden.empty()) return "click " + nameOf(*hidden[pick(hidden.size())]);
+        if (u < 0.91) {
+            const double v = r_.next();
+            if (v < 0.4 || !f || f->controls().empty())
+                return "move " + formatNumber(r_.next() * 1100 - 40) + " " +
+                       formatNumber(r_.next() * 640 - 40);
+            const Control& c = *f->controls()[pick(f->controls().size())];
+            return std::string(v < 0.7 ? "down " : "up ") + nameOf(c) + " " +
+                   formatNumber(r_.next() * (c.width + 20) - 10) + " " +
+                   formatNumber(r_.next() * (c.height + 20) - 10);
+        }
+        // From a hundredth of a second to a whole day, evenly over the orders of magnitude.
+        return "wait " + formatNumber(std::pow(10.0, -2 + r_.next() * (2 + std::log10(86400.0))));
+    }
+
+  private:
+    size_t pick(size_t n) { return std::min(n - 1, static_cast<size_t>(r_.next() * n)); }
+
+    static std::string nameOf(const Control& c) {
+        return toUtf8(c.name()) + (c.index() >= 0 ? "(" + std::to_string(c.index()) + ")" : "");
+    }
+
+    std::string key() {
+        static const char* const often[] = {"0", "1", "2", "3", "4", "5", "6",         "7",
+                                            "8", "9", "x", "*", "+", "-", "(",         ")",
+                                            "²", "=", ",", ".", "0", "1", "Backspace", "Enter"};
+        static const char* const moves[] = {"Left",  "Right", "Up",    "Down",
+                                            "Space", "Tab",   "Delete"};
+        static const char* const accented[] = {"é", "è", "à", "ç", "ù", "ê", "ô", "î", "É", "µ"};
+        const double u = r_.next();
+        if (u < 0.68) return often[pick(std::size(often))];
+        if (u < 0.78) return moves[pick(std::size(moves))];
+        if (u < 0.83) return std::string(1, static_cast<char>('a' + pick(26)));
+        if (u < 0.87) {
+            static const char* const mods[] = {"Ctrl+", "Shift+", "Keypad+"};
+            const double v = r_.next();
+            if (v < 0.3) return "Ctrl+Enter";
+            const std::string mod = mods[pick(std::size(mods))];
+            if (mod == "Keypad+" || v < 0.5) return mod + std::to_string(pick(10));
+            return mod + static_cast<char>('a' + pick(26));
+        }
+        if (u < 0.90) return accented[pick(std::size(accented))];
+        if (u < 0.98) {
+            // Any printable character of the first two Unicode blocks, blank aside.
+            const char32_t c = r_.next() < 0.7 ? U'!' + pick(94) : U'\u00A1' + pick(95);
+            return toUtf8(Text(1, c));
+        }
+        return "Esc";
+    }
+
+    // Now and then the line the screen waits for, so that right answers and scores happen.
+    static std::string expectedLine(Player& p) {
+        auto* lines = dynamic_cast<ProgrammeLignes*>(&p.program());
+        if (!lines) return {};
+        const int k = std::clamp<int>(lines->v.etapeCourante, 0, 12);
+        return toUtf8(lines->v.etapes[static_cast<size_t>(k)]);
+    }
+
+    Random r_;
+    std::deque<std::string> pending_;
+};
+
+std::string replayFrom(const std::string& program, std::uint64_t seed,
+                       const std::vector<std::string>& prefix,
+                       const std::vector<std::string>& events, double eventSeconds) {
+    Player p(program, seed);
+    std::vector<std::string> done;
+    watch.lines = &done;
+    for (const auto* list : {&prefix, &events})
+        for (const auto& line : *list) {
+            done.push_back(line);
+            if (auto fault = step(p, line, eventSeconds); !fault.empty()) return fault;
+        }
+    return {};
+}
+
+// Drops runs of events, longest first, while the same kind of fault still shows.
+std::vector<std::string> shrink(const std::string& program, std::uint64_t seed,
+                                const std::vector<std::string>& prefix,
+                                std::vector<std::string> events, const std::string& fault,
+                                const RandomPlayOptions& options) {
+    const double deadline = now() + options.shrinkSeconds;
+    const std::string kind = kindOf(fault);
+    auto fails = [&](const std::vector<std::string>& candidate) {
+        return kindOf(replayFrom(program, seed, prefix, candidate, options.eventSeconds)) == kind;
+    };
+    for (size_t chunk = std::max<size_t>(1, events.size() / 2); now() < deadline; chunk /= 2) {
+        for (size_t i = 0; i < events.size() && now() < deadline;) {
+            std::vector<std::string> candidate(events.begin(), events.begin() + i);
+            candidate.insert(candidate.end(), events.begin() + std::min(events.size(), i + chunk),
+                             events.end());
+            if (fails(candidate))
+                events = std::move(candidate);
+            else
+                i += chunk;
+        }
+        if (chunk == 1) break;
+    }
+    return events;
+}
+
+} // namespace
+
+RandomPlayOptions RandomPlayOptions::fromEnvironment(long long events) {
+    RandomPlayOptions o;
+    o.events = events;
+    auto read = [](const char* name, double& out) {
+        if (const char* v = std::getenv(name)) {
+            char* end = nullptr;
+            const double x = std::strtod(v, &end);
+            if (end != v && *end == 0 && std::isfinite(x) && x > 0) out = x;
+        }
+    };
+    read("RANDOM_PLAY_EVENT_SECONDS", o.eventSeconds);
+    read("RANDOM_PLAY_SHRINK_SECONDS", o.shrinkSeconds);
+    return o;
+}
+
+RandomPlayReport randomPlay(Player& player, const RandomPlayOptions& options) {
+    RandomPlayReport report;
+    report.prefix = player.history();
+    const std::uint64_t seed = player.seed();
+    const std::string program = player.programName();
+    watch.program = program;
+    watch.seed = seed;
+    watch.limit = 3 * options.eventSeconds;
+    Watchdog dog;
+    std::vector<std::string> events;
+    watch.lines = &events;
+    Monkey monkey(seed);
+    for (long long i = 0; i < options.events; ++i) {
+        if (player.app().ended()) player.restart(); // before the draw, which reads the screen
+        events.push_back(monkey.next(player));
+        std::string fault = step(player, events.back(), options.eventSeconds);
+        if (Form* f = player.app().ended() ? nullptr : player.app().active())
+            report.screens.insert(toUtf8(f->name()));
+        if (!fault.empty()) {
+            report.sent = i + 1;
+            report.fault = fault;
+            report.events = shrink(program, seed, report.prefix, std::move(events), fault, options);
+            return report;
+        }
+    }
+    report.sent = options.events;
+    report.events = std::move(events);
+    return report;
+}
+
+std::string replayEvents(const std::string& program, std::uint64_t seed,
+                         const std::vector<std::string>& lines, double eventSeconds) {
+    watch.program = program;
+    watch.seed = seed;
+    watch.limit = 3 * eventSeconds;
+    Watchdog dog;
+    return replayFrom(program, seed, {}, lines, eventSeconds);
+}
+
+std::string describeFailure(const Player& player, const RandomPlayReport& report) {
+    std::string s = "random play of " + player.programName() + " with --seed " +
+                    std::to_string(player.seed()) + " failed at event " +
+                    std::to_string(report.sent) + ": " + report.fault + "\n";
+    if (!report.prefix.empty())
+        s += "after the " + std::to_string(report.prefix.size()) + " lines before monkey, ";
+    s += "the shortest list found (" + std::to_string(report.events.size()) +
+         " events; the program restarts whenever it ends):\n";
+    for (const auto& line : report.events)
+        s += "  " + line + "\n";
+    return s;
+}
