@@ -9,7 +9,6 @@
 #include "drawing/window.h"
 
 namespace {
-constexpr double k = 4.0 / 3.0;
 
 std::map<const Form*, QPointer<FormWindow>>& windows() {
     static std::map<const Form*, QPointer<FormWindow>> w;
@@ -57,6 +56,13 @@ Form* App::find(const Text& name) const {
     for (Form* f : stack_)
         if (f->name() == name) return f;
     return nullptr;
+}
+
+std::vector<std::string> App::fautes() const {
+    std::vector<std::string> out;
+    if (program_) program_->verifieInvariants(out);
+    if (active_) active_->verifieInvariants(out);
+    return out;
 }
 
 void App::bringToFront(Form* f) {
@@ -289,8 +295,8 @@ void App::deliver(const Input& in) {
     case Input::Move:
         dispatch([&] {
             if (in.form->isLoaded())
-                in.form->Form_MouseMove(in.form->fromPixels(in.x * k),
-                                        in.form->fromPixels(in.y * k));
+                in.form->Form_MouseMove(in.form->fromPixels(in.x * kPixelsPerPoint),
+                                        in.form->fromPixels(in.y * kPixelsPerPoint));
         });
         break;
     }

@@ -31,6 +31,9 @@ class Program {
     virtual Text startup() const = 0;
     virtual void registerScreens(App& app) = 0;
     virtual void visitVariables(const VarVisitor& visit) = 0;
+    // Random play: rules of the whole program, checked after every event with those of
+    // the active screen.
+    virtual void verifieInvariants(std::vector<std::string>& /*fautes*/) const {}
 };
 
 struct ProgramEnded {}; // thrown by App::end, caught where the event started
@@ -53,6 +56,8 @@ class App {
     Form* find(const Text& name) const; // a loaded screen, or null
     template <class T> T* find(const Text& name) const { return dynamic_cast<T*>(find(name)); }
     Form* active() const { return active_; }
+    // The broken rules of the program and of the active screen (empty: none).
+    std::vector<std::string> fautes() const;
     std::vector<Form*> loaded() const { return stack_; } // bottom to top
     // Ends the program at once: closes every screen; no code of the caller runs after it.
     [[noreturn]] void end();

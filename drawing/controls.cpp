@@ -1,7 +1,6 @@
 #include "drawing/controls.h"
 
 #include <QFontMetricsF>
-#include <QImage>
 
 #include "drawing/app.h"
 #include "drawing/form.h"
@@ -30,20 +29,14 @@ void Control::changed() {
 void Label::setCaption(Text c) {
     caption_ = std::move(c);
     if (autoSize) {
-        static const QImage probe = [] {
-            QImage i(1, 1, QImage::Format_RGB32);
-            i.setDotsPerMeterX(3780);
-            i.setDotsPerMeterY(3780);
-            return i;
-        }();
-        QFontMetricsF fm(qfont(font), &probe);
+        const QFontMetricsF& fm = police(font).metrics;
         if (wordWrap) {
-            QRectF r = fm.boundingRect(QRectF(0, 0, width * 4.0 / 3.0, 1e6), Qt::TextWordWrap,
+            QRectF r = fm.boundingRect(QRectF(0, 0, width * kPixelsPerPoint, 1e6), Qt::TextWordWrap,
                                        qs(caption_));
-            height = r.height() * 3.0 / 4.0;
+            height = r.height() / kPixelsPerPoint;
         } else {
-            width = fm.horizontalAdvance(qs(caption_)) * 3.0 / 4.0;
-            height = fm.height() * 3.0 / 4.0;
+            width = fm.horizontalAdvance(qs(caption_)) / kPixelsPerPoint;
+            height = fm.height() / kPixelsPerPoint;
         }
     }
     changed();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "drawing/palette.h"
 #include "drawing/text.h"
@@ -19,7 +20,10 @@ struct FontSpec {
 
 enum class ControlKind { Label, Button, Image, PictureBox, CheckBox, Shape, Line, Timer };
 
-enum class Picture { None, Fleche, Stop, Contact };
+// A picture by its name in the registry (drawing/pictures.h); empty: none.
+using Picture = std::string;
+// The pictures the layer draws itself: the go-on arrow, the stop arrow, the contact picture.
+inline const Picture kFleche = "flèche", kStop = "arret", kContact = "contact";
 
 enum class Cursor { Default, Arrow, Cross, IBeam, Hand, Wait, SizeAll, No };
 
@@ -98,14 +102,14 @@ class Button : public Control {
 class Image : public Control {
   public:
     Image(Form& f, Text name, int index = -1) : Control(f, ControlKind::Image, name, index) {}
-    Picture picture = Picture::None;
+    Picture picture;
 };
 
 class PictureBox : public Control {
   public:
     PictureBox(Form& f, Text name, int index = -1)
         : Control(f, ControlKind::PictureBox, name, index) {}
-    Picture picture = Picture::None;
+    Picture picture;
     bool border = true;
     Rgb backColor = kCouleurFenetre;
     // Mouse button down and up, in points from the box's top-left corner.

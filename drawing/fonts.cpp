@@ -1,5 +1,7 @@
 #include <QFontDatabase>
 #include <QHash>
+#include <map>
+#include <tuple>
 
 #include "drawing/qt_internal.h"
 
@@ -46,8 +48,6 @@ QString substituteFamily(const QString& family) {
     return chosen;
 }
 
-void installFontSubstitutes() {}
-
 QFont qfont(const FontSpec& spec) {
     QFont f(substituteFamily(qs(spec.name)));
     f.setPointSizeF(spec.size > 0 ? spec.size : 8.25);
@@ -58,4 +58,35 @@ QFont qfont(const FontSpec& spec) {
     f.setHintingPreference(QFont::PreferFullHinting);
     f.setKerning(false);
     return f;
+}
+
+namespace {
+const QImage& sonde() {
+    static const QImage probe = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(3780);
+        i.setDotsPerMeterY(3780);
+        return i;
+    }();
+    return probe;
+}
+} // namespace
+
+Police::Police(const QFont& f) : font(f), metrics(f, &sonde()) {}
+
+double Police::width(const Text& text) {
+    if (auto it = widths_.find(text); it != widths_.end()) return it->second;
+    if (widths_.size() > 4096) widths_.clear();
+    const double w = metrics.horizontalAdvance(qs(text));
+    widths_.emplace(text, w);
+    return w;
+}
+
+Police& police(const FontSpec& spec) {
+    using Cle = std::tuple<Text, double, bool, bool, bool>;
+    static std::map<Cle, Police> polices;
+    const Cle cle{spec.name, spec.size, spec.bold, spec.italic, spec.underline};
+    auto it = polices.find(cle);
+    if (it == polices.end()) it = polices.emplace(cle, Police(qfont(spec))).first;
+    return it->second;
 }

@@ -9,7 +9,6 @@
 #include "drawing/qt_internal.h"
 
 namespace {
-constexpr double kPixelsPerPoint = 4.0 / 3.0;
 constexpr double kTwoPi = 6.283185307179586;
 
 int snap(double px) {
@@ -26,6 +25,7 @@ QPen pen(Rgb c, int width) {
 } // namespace
 
 void SurfaceImpl::ensure(int widthPx, int heightPx, double dpr, QColor back) {
+    if (fixe) return;
     const int w = static_cast<int>(std::ceil(widthPx * dpr));
     const int h = static_cast<int>(std::ceil(heightPx * dpr));
     if (image.width() == w && image.height() == h) return;
@@ -45,8 +45,14 @@ Form::Form(App& app, Text name)
     : app_(app), name_(std::move(name)), surface_(std::make_unique<SurfaceImpl>()) {
     font_.name = U"MS Sans Serif";
     font_.size = 8.25;
-    surface_->ensure(app.surfaceWidthPx(), app.surfaceHeightPx(), app.devicePixelRatio(),
+}
+
+// The backing image is made when something is first drawn: a screen of controls only
+// never holds one.
+QImage& Form::image() {
+    surface_->ensure(app_.surfaceWidthPx(), app_.surfaceHeightPx(), app_.devicePixelRatio(),
                      qc(back_));
+    return surface_->image;
 }
 
 Form::~Form() = default;
@@ -77,7 +83,7 @@ void Form::controlChanged() {
 
 void Form::setBackColor(Rgb c) {
     back_ = c;
-    surface_->image.fill(qc(c));
+    if (!surface_->image.isNull()) surface_->image.fill(qc(c));
     runs_.clear();
     app_.formChanged(*this);
 }
@@ -94,25 +100,24 @@ void Form::setFontSize(double size) {
 }
 
 double Form::textWidth(const Text& text) const {
-    QFontMetricsF fm(qfont(font_), &surface_->image);
-    return fromPixels(fm.horizontalAdvance(qs(text)));
+    return fromPixels(police(font_).width(text));
 }
 
-double Form::textHeight(const Text&) const {
-    QFontMetricsF fm(qfont(font_), &surface_->image);
-    return fromPixels(fm.height());
+double Form::textHeight(const Text& text) const {
+    const auto lignes = 1 + std::count(text.begin(), text.end(), U'\n');
+    return fromPixels(police(font_).metrics.height() * static_cast<double>(lignes));
 }
 
 void Form::print(const Text& text) {
-    QPainter p(&surface_->image);
-    const QFont f = qfont(font_);
-    p.setFont(f);
+    Police& pol = police(font_);
+    QPainter p(&image());
+    p.setFont(pol.font);
     p.setPen(qc(fore_));
-    QFontMetricsF fm(f, &surface_->image);
+    const QFontMetricsF& fm = pol.metrics;
     const int x = snap(toPixels(currentX));
     const int y = snap(toPixels(currentY));
     p.drawText(QPointF(x, y + std::round(fm.ascent())), qs(text));
-    const double w = textWidth(text);
+    const double w = fromPixels(pol.width(text));
     if (!text.empty())
         runs_.push_back(
             {text, currentX, currentY, w, fromPixels(fm.height()), font_.name, font_.size, fore_});
@@ -126,7 +131,7 @@ void Form::printNumber(double value) {
 
 void Form::line(double x1, double y1, double x2, double y2, Rgb color) {
     if (drawStyle_ != DrawStyle::Invisible) {
-        QPainter p(&surface_->image);
+        QPainter p(&image());
         p.setPen(pen(color, drawWidth_));
         p.drawLine(snap(toPixels(x1)), snap(toPixels(y1)), snap(toPixels(x2)), snap(toPixels(y2)));
     }
@@ -145,7 +150,7 @@ void Form::forgetRunsUnder(double x1, double y1, double x2, double y2) {
 }
 
 void Form::box(double x1, double y1, double x2, double y2, Rgb color) {
-    QPainter p(&surface_->image);
+    QPainter p(&image());
     const int l = snap(toPixels(std::min(x1, x2))), r = snap(toPixels(std::max(x1, x2)));
     const int t = snap(toPixels(std::min(y1, y2))), b = snap(toPixels(std::max(y1, y2)));
     if (fillStyle_ == FillStyle::Solid) {
@@ -163,7 +168,7 @@ void Form::box(double x1, double y1, double x2, double y2, Rgb color) {
 }
 
 void Form::boxFilled(double x1, double y1, double x2, double y2, Rgb color) {
-    QPainter p(&surface_->image);
+    QPainter p(&image());
     const int l = snap(toPixels(std::min(x1, x2))), r = snap(toPixels(std::max(x1, x2)));
     const int t = snap(toPixels(std::min(y1, y2))), b = snap(toPixels(std::max(y1, y2)));
     p.fillRect(QRect(QPoint(l, t), QPoint(r, b)), qc(color));
@@ -174,7 +179,7 @@ void Form::boxFilled(double x1, double y1, double x2, double y2, Rgb color) {
 }
 
 void Form::circle(double cx, double cy, double radius, Rgb color, double aspect) {
-    QPainter p(&surface_->image);
+    QPainter p(&image());
     const double rx = toPixels(radius), ry = toPixels(radius * aspect);
     const QRect r(snap(toPixels(cx) - rx), snap(toPixels(cy) - ry), snap(2 * rx), snap(2 * ry));
     p.setPen(drawStyle_ == DrawStyle::Invisible ? QPen(Qt::NoPen) : pen(color, drawWidth_));
@@ -190,7 +195,7 @@ void Form::circle(double cx, double cy, double radius, Rgb color, double aspect)
 
 void Form::arc(double cx, double cy, double radius, Rgb color, double start, double end,
                double aspect) {
-    QPainter p(&surface_->image);
+    QPainter p(&image());
     const bool pieStart = start < 0, pieEnd = end < 0;
     start = std::fabs(start);
     end = std::fabs(end);
@@ -220,7 +225,7 @@ void Form::arc(double cx, double cy, double radius, Rgb color, double start, dou
 }
 
 void Form::pset(double x, double y, Rgb color) {
-    QPainter p(&surface_->image);
+    QPainter p(&image());
     p.setPen(pen(color, drawWidth_));
     p.drawPoint(snap(toPixels(x)), snap(toPixels(y)));
     currentX = x;
@@ -229,7 +234,7 @@ void Form::pset(double x, double y, Rgb color) {
 }
 
 void Form::cls() {
-    surface_->image.fill(qc(back_));
+    if (!surface_->image.isNull()) surface_->image.fill(qc(back_));
     runs_.clear();
     currentX = 0;
     currentY = 0;

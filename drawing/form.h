@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "drawing/controls.h"
@@ -11,6 +12,7 @@
 
 class App;
 class SurfaceImpl;
+class QImage;
 
 enum class WindowStyle {
     FullScreen,        // fills the screen, no border
@@ -19,6 +21,9 @@ enum class WindowStyle {
     SizableToolWindow, //
     Ordinary,          // an ordinary window
 };
+
+// Device-independent pixels to the point.
+inline constexpr double kPixelsPerPoint = 4.0 / 3.0;
 
 enum class ScaleMode { Points, Pixels };
 enum class FillStyle { Solid, Transparent };
@@ -50,11 +55,12 @@ class Form {
     virtual void Form_KeyPress(char32_t /*character*/) {}
     virtual void Form_MouseMove(double /*x*/, double /*y*/) {}
 
+    // Random play: called after every event; a screen adds one line per broken rule.
+    virtual void verifieInvariants(std::vector<std::string>& /*fautes*/) const {}
+
     // Window.
     WindowStyle style = WindowStyle::FullScreen;
     Text caption;
-    bool keyPreview = false;
-    bool showInTaskBar = false;
     // Enter clicks the focused button after KeyPress; home screens turn this off.
     bool keysClickFocusedButton = true;
     Cursor cursor = Cursor::Default;
@@ -137,6 +143,7 @@ class Form {
     double fromPixels(double px) const;
 
   private:
+    QImage& image();
     void forgetRunsUnder(double x1, double y1, double x2, double y2);
 
     App& app_;

@@ -1,7 +1,11 @@
+#include "drawing/pictures.h"
+
 #include <QPainter>
 #include <QPolygonF>
 #include <cmath>
+#include <map>
 
+#include "drawing/app.h"
 #include "drawing/qt_internal.h"
 
 namespace {
@@ -54,22 +58,59 @@ QImage contact() {
 }
 } // namespace
 
-QImage pictureImage(Picture pic) {
-    switch (pic) {
-    case Picture::Fleche: {
-        static const QImage i = fleche();
-        return i;
+namespace {
+struct Entree {
+    std::function<QImage(const App&)> fabrique;
+    QImage image;
+    bool faite = false;
+};
+
+std::map<Picture, Entree>& registre() {
+    static std::map<Picture, Entree> r = [] {
+        std::map<Picture, Entree> m;
+        m[kFleche].fabrique = [](const App&) { return fleche(); };
+        m[kStop].fabrique = [](const App&) { return stop(); };
+        m[kContact].fabrique = [](const App&) { return contact(); };
+        return m;
+    }();
+    return r;
+}
+} // namespace
+
+void enregistreImage(const Picture& nom, int largeur, int hauteur,
+                     std::function<void(Form&)> dessin) {
+    registre()[nom] = {[=](const App& app) {
+                           Form f(const_cast<App&>(app), U"image");
+                           f.setScaleMode(ScaleMode::Pixels);
+                           QImage img(largeur, hauteur, QImage::Format_ARGB32);
+                           img.setDotsPerMeterX(3780);
+                           img.setDotsPerMeterY(3780);
+                           img.fill(Qt::transparent);
+                           f.surface().image = std::move(img);
+                           f.surface().fixe = true;
+                           dessin(f);
+                           return f.surface().image;
+                       },
+                       {},
+                       false};
+}
+
+void enregistreImagePng(const Picture& nom, const std::string& fichier) {
+    registre()[nom] = {
+        [=](const App&) { return QImage(QString::fromStdString(fichier)); }, {}, false};
+}
+
+bool imageConnue(const Picture& nom) {
+    return registre().count(nom) > 0;
+}
+
+QImage pictureImage(const App& app, const Picture& nom) {
+    auto it = registre().find(nom);
+    if (it == registre().end()) return {};
+    Entree& e = it->second;
+    if (!e.faite) {
+        e.image = e.fabrique(app);
+        e.faite = true;
     }
-    case Picture::Stop: {
-        static const QImage i = stop();
-        return i;
-    }
-    case Picture::Contact: {
-        static const QImage i = contact();
-        return i;
-    }
-    case Picture::None:
-        break;
-    }
-    return {};
+    return e.image;
 }

@@ -2,17 +2,18 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <cmath>
 
 #include "drawing/app.h"
 #include "drawing/qt_internal.h"
 
 namespace {
-constexpr double k = 4.0 / 3.0; // pixels to the point
 
 QRect px(const Control& c) {
-    return QRect(
-        static_cast<int>(std::lround(c.left * k)), static_cast<int>(std::lround(c.top * k)),
-        static_cast<int>(std::lround(c.width * k)), static_cast<int>(std::lround(c.height * k)));
+    return QRect(static_cast<int>(std::lround(c.left * kPixelsPerPoint)),
+                 static_cast<int>(std::lround(c.top * kPixelsPerPoint)),
+                 static_cast<int>(std::lround(c.width * kPixelsPerPoint)),
+                 static_cast<int>(std::lround(c.height * kPixelsPerPoint)));
 }
 
 bool windowed(const Control& c) {
@@ -105,7 +106,7 @@ void drawControl(const Control& c, QPainter& p) {
         break;
     case ControlKind::Image: {
         const auto& i = static_cast<const Image&>(c);
-        const QImage img = pictureImage(i.picture);
+        const QImage img = pictureImage(c.form().app(), i.picture);
         if (!img.isNull()) p.drawImage(px(c), img);
         break;
     }
@@ -113,7 +114,7 @@ void drawControl(const Control& c, QPainter& p) {
         const auto& b = static_cast<const PictureBox&>(c);
         const QRect r = px(c);
         p.fillRect(r, qc(b.backColor));
-        const QImage img = pictureImage(b.picture);
+        const QImage img = pictureImage(c.form().app(), b.picture);
         if (!img.isNull())
             p.drawImage(r.topLeft() + QPoint(b.border ? 2 : 0, b.border ? 2 : 0), img);
         if (b.border) {
@@ -134,7 +135,8 @@ void drawControl(const Control& c, QPainter& p) {
         QPen pen(qc(l.borderColor));
         pen.setWidth(l.borderWidth);
         p.setPen(pen);
-        p.drawLine(QPointF(l.x1 * k, l.y1 * k), QPointF(l.x2 * k, l.y2 * k));
+        p.drawLine(QPointF(l.x1 * kPixelsPerPoint, l.y1 * kPixelsPerPoint),
+                   QPointF(l.x2 * kPixelsPerPoint, l.y2 * kPixelsPerPoint));
         break;
     }
     case ControlKind::Timer:
@@ -144,7 +146,12 @@ void drawControl(const Control& c, QPainter& p) {
 } // namespace
 
 void renderForm(const Form& form, QPainter& p) {
-    p.drawImage(QPoint(0, 0), form.surface().image);
+    const QImage& surface = form.surface().image;
+    if (surface.isNull())
+        p.fillRect(QRect(0, 0, form.app().surfaceWidthPx(), form.app().surfaceHeightPx()),
+                   qc(form.backColor()));
+    else
+        p.drawImage(QPoint(0, 0), surface);
     for (const auto& c : form.controls())
         if (c->visible && !windowed(*c)) drawControl(*c, p);
     for (const auto& c : form.controls())
@@ -152,11 +159,13 @@ void renderForm(const Form& form, QPainter& p) {
 }
 
 QImage renderFormImage(const Form& form) {
-    const QImage& src = form.surface().image;
-    QImage out(src.size(), QImage::Format_RGB32);
+    const App& app = form.app();
+    const double dpr = app.devicePixelRatio();
+    QImage out(static_cast<int>(std::ceil(app.surfaceWidthPx() * dpr)),
+               static_cast<int>(std::ceil(app.surfaceHeightPx() * dpr)), QImage::Format_RGB32);
     out.setDotsPerMeterX(3780);
     out.setDotsPerMeterY(3780);
-    out.setDevicePixelRatio(src.devicePixelRatio());
+    out.setDevicePixelRatio(dpr);
     QPainter p(&out);
     renderForm(form, p);
     return out;

@@ -13,7 +13,6 @@
 #include "drawing/qt_internal.h"
 
 namespace {
-constexpr double k = 4.0 / 3.0;
 
 Qt::CursorShape shapeOf(Cursor c) {
     switch (c) {
@@ -153,7 +152,8 @@ void FormWindow::present() {
         if (QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->geometry());
         showFullScreen();
     } else {
-        resize(static_cast<int>(form_->windowWidth * k), static_cast<int>(form_->windowHeight * k));
+        resize(static_cast<int>(form_->windowWidth * kPixelsPerPoint),
+               static_cast<int>(form_->windowHeight * kPixelsPerPoint));
         show();
     }
     raise();
@@ -173,16 +173,20 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) {
-    if (form_) app_.mouseDown(*form_, e->position().x() / k, e->position().y() / k);
+    if (form_)
+        app_.mouseDown(*form_, e->position().x() / kPixelsPerPoint,
+                       e->position().y() / kPixelsPerPoint);
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
-    if (form_) app_.mouseUp(*form_, e->position().x() / k, e->position().y() / k);
+    if (form_)
+        app_.mouseUp(*form_, e->position().x() / kPixelsPerPoint,
+                     e->position().y() / kPixelsPerPoint);
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* e) {
     if (!form_) return;
-    const double x = e->position().x() / k, y = e->position().y() / k;
+    const double x = e->position().x() / kPixelsPerPoint, y = e->position().y() / kPixelsPerPoint;
     Control* c = controlAt(*form_, x, y);
     setCursor(shapeOf(c && c->cursor != Cursor::Default ? c->cursor : form_->cursor));
     app_.mouseMove(*form_, x, y);
@@ -191,7 +195,8 @@ void FormWindow::mouseMoveEvent(QMouseEvent* e) {
 bool FormWindow::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip && form_) {
         auto* he = static_cast<QHelpEvent*>(e);
-        Control* c = controlAt(*form_, he->pos().x() / k, he->pos().y() / k);
+        Control* c =
+            controlAt(*form_, he->pos().x() / kPixelsPerPoint, he->pos().y() / kPixelsPerPoint);
         if (c && !c->toolTip.empty())
             QToolTip::showText(he->globalPos(), qs(c->toolTip), this);
         else

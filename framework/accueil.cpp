@@ -1,7 +1,14 @@
 #include "framework/accueil.h"
 
-EcranAccueil::EcranAccueil(App& app, Text name, VariablesHead& vars)
-    : Form(app, std::move(name)), titre(add<Label>(U"titre")), v(vars) {
+void chargementAccueil(VariablesHead& v) {
+    v.nbReussites = 0;
+    v.nbEssais = 0;
+    v.nbSansFaute = 0;
+    v.etapeCourante = 1;
+}
+
+EcranAccueil::EcranAccueil(App& app, Text name, Int16* index)
+    : Form(app, std::move(name)), titre(add<Label>(U"titre")), index_(index) {
     style = WindowStyle::FullScreen;
     caption = U"accueil";
     keysClickFocusedButton = false;
@@ -12,6 +19,12 @@ EcranAccueil::EcranAccueil(App& app, Text name, VariablesHead& vars)
     titre.border = true;
     titre.alignment = Alignment::Center;
     titre.font = {U"Arial", 24, true, false, false};
+}
+
+EcranAccueil::EcranAccueil(App& app, Text name, VariablesHead& v, bool dechargeFin)
+    : EcranAccueil(app, std::move(name), &v.etapeCourante) {
+    v_ = &v;
+    dechargeFin_ = dechargeFin;
 }
 
 void EcranAccueil::Commande5_Click() {
@@ -30,19 +43,34 @@ void EcranAccueil::Form_KeyPress(char32_t c) {
 }
 
 void EcranAccueil::Form_Load() {
-    app().unload(U"FIN");
-    keyPreview = true;
-    v.nbReussites = 0;
-    v.nbEssais = 0;
-    v.nbSansFaute = 0;
-    v.etapeCourante = 1;
+    if (dechargeFin_) app().unload(U"FIN");
+    if (v_) chargementAccueil(*v_);
+}
+
+void EcranAccueil::ouvre(int i) {
+    if (i < 1 || i > static_cast<int>(cycle.size())) return;
+    const EntreeCycle& e = cycle[i - 1];
+    if (e.ecran.empty())
+        app().end();
+    else
+        app().show(e.ecran);
 }
 
 void EcranAccueil::choisitNiveau() {
-    const int i = v.etapeCourante;
-    if (i >= 1 && i <= static_cast<int>(cycle.size())) app().show(cycle[i - 1]);
-    ++v.etapeCourante;
-    if (v.etapeCourante == 5) v.etapeCourante = 1;
+    if (!index_ || cycle.empty()) return;
+    Int16& i = *index_;
+    const int lu = i;
+    auto avance = [&] {
+        ++i;
+        if (i == static_cast<int>(cycle.size()) + 1) i = 1;
+    };
+    if (ordre == OrdreCycle::MontreEtAvance) {
+        ouvre(lu);
+        avance();
+    } else {
+        avance();
+        ouvre(lu);
+    }
 }
 
 Aurevoir::Aurevoir(App& app)
@@ -56,7 +84,7 @@ Aurevoir::Aurevoir(App& app)
     Label2.font = {U"Brush Script MT", 36, false, true, false};
     Label2.setCaption(U"Au revoir");
     fleche.setTwips(11280, 4200, 480, 480);
-    fleche.picture = Picture::Fleche;
+    fleche.picture = kFleche;
     fleche.onClick = [this] { this->app().end(); };
     mail.setTwips(8760, 8040, 3075, 285);
     mail.font = {U"Tahoma", 12, false, false, false};
@@ -65,5 +93,5 @@ Aurevoir::Aurevoir(App& app)
     mail.setCaption(U"Bonne continuation !");
     Picture1.setTwips(7560, 7920, 495, 495);
     Picture1.border = false;
-    Picture1.picture = Picture::Contact;
+    Picture1.picture = kContact;
 }

@@ -1,5 +1,5 @@
 // The home-screen pattern: level buttons, "Quitter", Esc to the goodbye screen, and the
-// keyboard cycle through the levels.
+// keyboard cycle through the levels, given as data.
 #pragma once
 
 #include <vector>
@@ -8,23 +8,49 @@
 #include "drawing/form.h"
 #include "framework/variables.h"
 
+// One entry of the keyboard cycle: a screen to show, or the end of the program.
+struct EntreeCycle {
+    Text ecran; // empty: ends the program at once
+    static EntreeCycle fin() { return {}; }
+};
+
+enum class OrdreCycle {
+    MontreEtAvance, // show the entry, then advance the index
+    AvanceEtMontre, // advance the index, then show the entry read before
+};
+
+// The home Load of the line programs: key preview, nbReussites, nbEssais and nbSansFaute 0,
+// etapeCourante 1. Unloads nothing.
+void chargementAccueil(VariablesHead& v);
+
 class EcranAccueil : public Form {
   public:
-    EcranAccueil(App& app, Text name, VariablesHead& v);
+    // index: the variable of the keyboard cycle (null: no cycle).
+    EcranAccueil(App& app, Text name, Int16* index);
+    // A home of the line programs: its cycle runs on etapeCourante and its Load is
+    // chargementAccueil, after unloading FIN when dechargeFin.
+    EcranAccueil(App& app, Text name, VariablesHead& v, bool dechargeFin = false);
 
     virtual void Commande5_Click(); // "Quitter": the goodbye screen over this one
     void Form_KeyDown(int keyCode) override;
     void Form_KeyPress(char32_t c) override;
     void Form_Load() override;
-    // Shows the screen of etapeCourante, then advances it (from 5 back to 1).
+    // Opens the entry of the cycle's index and advances it, wrapping after the last entry.
     virtual void choisitNiveau();
 
     Label& titre;
 
   protected:
-    // Screens the keyboard cycle opens at etapeCourante 1, 2, 3, ...
-    std::vector<Text> cycle;
-    VariablesHead& v;
+    // Entries opened at index 1, 2, 3, ...
+    std::vector<EntreeCycle> cycle;
+    OrdreCycle ordre = OrdreCycle::MontreEtAvance;
+
+  private:
+    void ouvre(int i);
+
+    Int16* index_;
+    VariablesHead* v_ = nullptr;
+    bool dechargeFin_ = false;
 };
 
 // The goodbye screen: its arrow ends the program.

@@ -1,10 +1,13 @@
 #include "framework/ecran_exercice.h"
 
+#include <algorithm>
+
+#include "framework/etapes.h"
 #include "framework/evaluator.h"
 #include "framework/line_editor.h"
 
-EcranExercice::EcranExercice(App& app, Text name, LineVariables& vars)
-    : EcranStandard(app, std::move(name), vars), lv(vars) {
+EcranExercice::EcranExercice(App& app, Text name, LineVariables& vars, ReglesExercice regles)
+    : EcranStandard(app, std::move(name), vars), lv(vars), regles_(std::move(regles)) {
     style = WindowStyle::FullScreen;
     setFont(U"Times New Roman", 24);
     setFontBold(true);
@@ -15,19 +18,21 @@ EcranExercice::EcranExercice(App& app, Text name, LineVariables& vars)
     arret.onClick = [this] { arret_Click(); };
 }
 
-std::array<Text, 4> EcranExercice::textesAides() const {
-    return {U"j'effectue d'abord les opérations entre parenthèses",
-            U"je calcule d'abord les puissances", U"j'effectue d'abord les multiplications",
-            U"je termine le calcul"};
+void EcranExercice::sors(const Sortie& s) {
+    if (s.scoreAZero) v.nbReussites = 0;
+    if (!s.decharge.empty()) app().unload(s.decharge);
+    app().show(s.montre);
+}
+
+void EcranExercice::arret_Click() {
+    sors(regles_.arret);
 }
 
 void EcranExercice::Form_Load() {
-    keyPreview = true;
     setBackColorIndex(15);
     v.nbReussites = 0;
-    const auto aides = textesAides();
     for (int k = 1; k <= 4; ++k)
-        lv.aides[k] = aides[k - 1];
+        aides()[k] = regles_.aides[k - 1];
 }
 
 void EcranExercice::Form_Activate() {
@@ -35,7 +40,7 @@ void EcranExercice::Form_Activate() {
 }
 
 void EcranExercice::nouvelleQuestion() {
-    if (v.nbReussites == 10) {
+    if (v.nbReussites == regles_.scoreFin) {
         sortieFinNiveau();
         return;
     }
@@ -46,6 +51,7 @@ void EcranExercice::nouvelleQuestion() {
     v.nbEssais = 0;
     int score = v.nbReussites;
     genereQuestion(score);
+    if (regles_.etapeDepart >= 0) v.etapeCourante = regles_.etapeDepart;
     v.posX = 140;
     v.posY = 60;
     v.couleur = 1;
@@ -108,7 +114,7 @@ void EcranExercice::fleche_Click() {
 }
 
 void EcranExercice::saisitReponse() {
-    const EditorOutcome r = editeLigne(v, lv.aides[0]);
+    const EditorOutcome r = editeLigne(v, aides()[0], regles_.carres);
     if (!r.message.empty()) afficheMessage(r.message);
     if (r.verify) verifieReponse();
     if (r.redraw) {
@@ -124,11 +130,21 @@ bool EcranExercice::valeurJuste() const {
     return !v.horsLimites && static_cast<long long>(v.resultat) == lv.valeurAttendue;
 }
 
-int EcranExercice::niveauLigne(const Text& ligne) const {
+int EcranExercice::niveauLigne(const Text& ligne, bool correction) const {
+    auto contient = [&](char32_t c) { return ligne.find(c) != Text::npos; };
     int niveau = 5;
     if (v.nbTermes > 1) niveau = 4;
-    if (ligne.find(U'x') != Text::npos) niveau = 3;
-    if (ligne.find(U'(') != Text::npos) niveau = 1;
+    if (contient(U'x')) niveau = 3;
+    if (regles_.carres && contient(U'²')) niveau = 2;
+    if (!correction) {
+        if (contient(U'(')) niveau = 1;
+    } else if (regles_.parenthesesCorrection == ParenthesesCorrection::ContenuLong &&
+               v.etapeCourante < 2) {
+        const size_t ouvrante = ligne.find(U'('), fermante = ligne.find(U')');
+        if (ouvrante != Text::npos && fermante != Text::npos &&
+            static_cast<long long>(fermante) - static_cast<long long>(ouvrante) > 3)
+            niveau = 1;
+    }
     return niveau;
 }
 
@@ -140,8 +156,9 @@ void EcranExercice::verifieReponse() {
     v.nbFermantes = 0;
     v.nbOuvrantes = 0;
     if (valeurJuste()) {
+        if (v.horsLimites) horsLimitesAccepte_ = true;
         v.nbEssais = 0;
-        const int niveau = niveauLigne(v.reponse);
+        const int niveau = niveauLigne(v.reponse, false);
         if (niveau < 5) {
             if (niveau > v.etapeCourante) v.etapeCourante = niveau;
             effaceReponse();
@@ -173,23 +190,25 @@ void EcranExercice::signaleErreur() {
     afficheLigne(v.reponse);
     if (v.nbEssais == 0) {
         v.nbEssais = 1;
-        if (v.nbReussites > 0 && v.nbReussites != 3 && v.nbReussites != 7) --v.nbReussites;
-        if (v.etapeCourante == 2) v.etapeCourante = 3;
-        v.texteMessage = lv.aides[std::clamp<int>(v.etapeCourante, 0, 4)];
+        const auto& epargnes = regles_.scoresEpargnes;
+        if (v.nbReussites > 0 &&
+            std::find(epargnes.begin(), epargnes.end(), v.nbReussites) == epargnes.end())
+            --v.nbReussites;
+        if (regles_.passeLesPuissances && v.etapeCourante == 2) v.etapeCourante = 3;
+        v.texteMessage = aides()[std::clamp<int>(v.etapeCourante, 0, 4)];
         afficheAide();
         return;
     }
     v.nbEssais = 0;
     v.couleur = 12;
     effaceReponse();
-    const Text correction = lv.etapes[std::clamp<int>(v.etapeCourante, 0, 12)];
+    const int k = std::clamp<int>(v.etapeCourante + regles_.decalageCorrection, 0, 12);
+    const Text correction = lv.etapes[k];
     afficheLigne(correction);
     v.expressionEnCours = correction;
     evalueExpression(v);
     ++v.etapeCourante;
-    int niveau = 5;
-    if (v.nbTermes > 1) niveau = 4;
-    if (correction.find(U'x') != Text::npos) niveau = 3;
+    const int niveau = niveauLigne(correction, true);
     if (niveau > v.etapeCourante) v.etapeCourante = niveau;
     effaceBandeMessage();
     v.couleur = 1;
@@ -200,4 +219,19 @@ void EcranExercice::signaleErreur() {
         v.posY += 30;
         afficheLigne(U" ?");
     }
+}
+
+void EcranExercice::verifieInvariants(std::vector<std::string>& fautes) const {
+    if (static_cast<int>(v.reponse.size()) > kLongueurMaxLigne)
+        fautes.push_back("la ligne tapée dépasse " + std::to_string(kLongueurMaxLigne) +
+                         " caractères");
+    if (v.nbReussites < 0 || v.nbReussites > regles_.scoreFin)
+        fautes.push_back("score hors de 0.." + std::to_string(regles_.scoreFin) + ": " +
+                         std::to_string(v.nbReussites));
+    if (aQuatreChiffres(v.enonce)) fautes.push_back("question intapable: " + toUtf8(v.enonce));
+    for (int k = 0; k < static_cast<int>(lv.etapes.size()); ++k)
+        if (aQuatreChiffres(lv.etapes[k]))
+            fautes.push_back("ligne attendue " + std::to_string(k) +
+                             " intapable: " + toUtf8(lv.etapes[k]));
+    if (horsLimitesAccepte_) fautes.push_back("ligne hors limites prise pour juste");
 }

@@ -1,20 +1,60 @@
 // The exercise screen of the line calculations: the pupil rewrites an expression line by
-// line until its value. A screen of a program derives from it and replaces the slots it
-// changes (the question generator always, the exits and the hints where they differ).
+// line until its value. What the screens of the programs vary is a rules value; the
+// procedures that really differ are virtual slots.
 #pragma once
 
-#include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "framework/ecran_standard.h"
 #include "framework/variables.h"
 
+// One exit of the screen: the score set to 0 or not, a screen unloaded (empty: none; the
+// screen's own name unloads itself), then a screen shown; in that order.
+struct Sortie {
+    bool scoreAZero = false;
+    Text decharge;
+    Text montre;
+};
+
+// How a correction line with a bracket counts in the level rule.
+enum class ParenthesesCorrection {
+    Ignorees,    // a correction line never goes back to the brackets step
+    ContenuLong, // level 1 while the step is below 2 and a bracket holds more than two characters
+};
+
+struct ReglesExercice {
+    // The hints of steps 1 to 4, set by Load.
+    std::array<Text, 4> aides{U"j'effectue d'abord les opérations entre parenthèses",
+                              U"je calcule d'abord les puissances",
+                              U"j'effectue d'abord les multiplications", U"je termine le calcul"};
+    // "²" in the editor and in the level rule (a line with a square is at the powers step).
+    bool carres = false;
+    // First pass of an error: step 2 becomes 3 (its hint is never shown).
+    bool passeLesPuissances = true;
+    // Scores a wrong line does not lower (0 is never lowered anyway).
+    std::vector<int> scoresEpargnes{0, 3, 7};
+    // etapeCourante once a question is drawn (negative: as the generator set it).
+    int etapeDepart = -1;
+    // etapeCourante once the score box is shown.
+    int etapeApresScore = 1;
+    // The correction of step k is etapes(k + decalageCorrection).
+    int decalageCorrection = 0;
+    ParenthesesCorrection parenthesesCorrection = ParenthesesCorrection::Ignorees;
+    // The hints live on the screen (aidesEcran) instead of the program's aides.
+    bool aidesSurEcran = false;
+    // Exits: stop arrow, Esc with the arrows shown, a new question asked at scoreFin.
+    Sortie arret, echap, finNiveau;
+    int scoreFin = 10;
+};
+
 class EcranExercice : public EcranStandard {
   public:
-    EcranExercice(App& app, Text name, LineVariables& v);
+    EcranExercice(App& app, Text name, LineVariables& v, ReglesExercice regles);
 
     // Slots, in their order.
-    virtual void arret_Click() = 0;              // 3: the stop-arrow exit
+    virtual void arret_Click();                  // 3: the stop-arrow exit
     virtual void signaleErreur();                // 4: hint, then correction
     virtual void fleche_Click();                 // 7
     void Form_Activate() override;               // 8
@@ -26,16 +66,35 @@ class EcranExercice : public EcranStandard {
     virtual void genereQuestion(int& score) = 0; // 16
     virtual void verifieReponse();               // 17
 
+    // The typed line within the editor's limit, the score within the rules, no number the
+    // editor cannot type in the question or its lines, no out-of-range line taken as right.
+    void verifieInvariants(std::vector<std::string>& fautes) const override;
+
+    const ReglesExercice& regles() const { return regles_; }
+
   protected:
-    // The hints of steps 1 to 4, set into aides by Load.
-    virtual std::array<Text, 4> textesAides() const;
-    // Exits: Esc with the arrows shown, and a new question asked at ten points.
-    virtual void sortieEchap() = 0;
-    virtual void sortieFinNiveau() = 0;
-    // Level of a line right in value: 5 a single number, 4 a sum, 3 a product, 1 a bracket.
-    int niveauLigne(const Text& ligne) const;
+    // Exits: Esc with the arrows shown, and a new question asked at the end score.
+    virtual void sortieEchap() { sors(regles_.echap); }
+    virtual void sortieFinNiveau() { sors(regles_.finNiveau); }
+    void sors(const Sortie& s);
+
+    int etapeApresScore() const override { return regles_.etapeApresScore; }
+
+    // Level of a line right in value: 5 a single number, 4 a sum, 3 a product, 2 a square
+    // (with squares), 1 a bracket. A correction line applies the rules' bracket test.
+    int niveauLigne(const Text& ligne, bool correction) const;
     // Check of the value: out-of-range lines are wrong.
     bool valeurJuste() const;
+    // The hints of the steps 0 to 4: the program's aides or the screen's own.
+    std::array<Text, 5>& aides() { return regles_.aidesSurEcran ? aidesEcran : lv.aides; }
+    const std::array<Text, 5>& aides() const {
+        return regles_.aidesSurEcran ? aidesEcran : lv.aides;
+    }
 
     LineVariables& lv;
+    std::array<Text, 5> aidesEcran;
+
+  private:
+    ReglesExercice regles_;
+    bool horsLimitesAccepte_ = false;
 };

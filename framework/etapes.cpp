@@ -117,6 +117,8 @@ Text etapeProduits(TextView fusion) {
     return ligne;
 }
 
+} // namespace
+
 bool aQuatreChiffres(TextView texte) {
     int suite = 0;
     for (char32_t c : texte) {
@@ -126,7 +128,9 @@ bool aQuatreChiffres(TextView texte) {
     return false;
 }
 
-} // namespace
+bool negatif(TextView texte) {
+    return valeur(texte) < 0;
+}
 
 void construitEtapes(LineQuestion& q, TextView question) {
     if (question.find(U'(') == TextView::npos) q.etapeCourante = 2;

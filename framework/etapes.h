@@ -15,6 +15,11 @@ struct LineQuestion {
     std::array<Text, 13> etapes; // 1 brackets, 2 powers, 3 products, 4 final value
     int etapeCourante = 1;       // 1, or 2 when the question has no bracket
     Text titre;                  // the title banner
+    // Function-value screens: the value of the letter, the hint of step 0 and the capital
+    // naming the function.
+    long long valeurLettre = 0;
+    Text aide0;
+    Text nomFonction;
 };
 
 // construitEtapes: fills enonce, valeurAttendue, etapes 1 to 4 from the assembled question,
@@ -24,6 +29,11 @@ void construitEtapes(LineQuestion& q, TextView question);
 // True when the final value or any number of the question or of an expected line has four
 // digits or more: the editors accept three digits, so such a question cannot be answered.
 bool tropDeChiffres(const LineQuestion& q);
+
+// True when the text holds a number of four digits or more.
+bool aQuatreChiffres(TextView texte);
+// True when the text's value is negative (no letter).
+bool negatif(TextView texte);
 
 // Letter naming the expression: one of "ABCDEFGHJKLMNPRSTUVWXYZ".
 Text tireLettre(Random& rnd);

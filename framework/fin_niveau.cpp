@@ -7,7 +7,6 @@ EcranFin::EcranFin(App& app, Text name, Variante variante, Text texte, const Dis
       score_(score), accueil_(std::move(accueil)), avecLoad_(avecLoad) {
     style = WindowStyle::FullScreen;
     caption = this->name();
-    keyPreview = true;
     setFont(U"Times New Roman", 36);
     setFontBold(true);
     texte2.setTwips(d.texteL, d.texteT, d.texteW, d.texteH);
@@ -24,7 +23,7 @@ EcranFin::EcranFin(App& app, Text name, Variante variante, Text texte, const Dis
     Etiquette1.font = {U"Times New Roman", 18, true, false, false};
     Etiquette1.setCaption(std::move(texte));
     fleche.setTwips(d.flecheL, d.flecheT, 480, 480);
-    fleche.picture = Picture::Fleche;
+    fleche.picture = kFleche;
     fleche.onClick = [this] { fleche_Click(); };
 }
 

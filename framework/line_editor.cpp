@@ -25,7 +25,7 @@ int chiffresFinaux(const Text& ligne) {
 
 } // namespace
 
-EditorOutcome editeLigne(VariablesHead& v, const Text& aide0) {
+EditorOutcome editeLigne(VariablesHead& v, const Text& aide0, bool carres) {
     EditorOutcome out;
     Text& ligne = v.reponse;
     const Text& touche = v.touche;
@@ -85,6 +85,11 @@ EditorOutcome editeLigne(VariablesHead& v, const Text& aide0) {
             ligne.push_back(k);
             ++v.longueurNombre;
         }
+    } else if (carres && k == U'²') {
+        if (etape >= 3)
+            out.message = U" il n'y a pas de carrés ";
+        else if (pDans(U"0123456789)"))
+            ligne.push_back(U'²'); // the number before it keeps its digit count
     } else if (finDeLigne) {
         if (pDans(kFinDeNombre)) {
             if (v.nbOuvrantes > v.nbFermantes)

@@ -14,10 +14,11 @@ struct EditorOutcome {
 
 // saisitReponse's decision for the key in v.touche (Backspace is U'\b', Enter U'\r').
 // Reads and writes reponse, nbOuvrantes, nbFermantes, longueurNombre; reads etapeCourante,
-// lettre and aide0 (the hint of step 0). Enter or "=" on a finished line while a message is
+// lettre and aide0 (the hint of step 0). With carres, the key "²" is taken at the steps
+// before the products. Enter or "=" on a finished line while a message is
 // shown only sets messageAffiche back to 0. The screen then shows the message (which sets
 // messageAffiche), and on redraw sets messageAffiche to 0 and redraws the line.
-EditorOutcome editeLigne(VariablesHead& v, const Text& aide0);
+EditorOutcome editeLigne(VariablesHead& v, const Text& aide0, bool carres = false);
 
 inline constexpr int kLongueurMaxLigne = 38;
 inline constexpr int kChiffresMax = 3;

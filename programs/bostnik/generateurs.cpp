@@ -3,39 +3,12 @@
 #include <array>
 #include <string_view>
 
-#include "framework/evaluator.h"
+#include "framework/motifs.h"
 
 namespace {
 
 const Text titrePriorites = U"  Calcule en respectant les priorités  ";
 const Text titreProprietes = U"  Calcule en respectant les propriétés  ";
-
-bool negatif(TextView texte) {
-    return evaluate(texte, EvalOptions{}).value < 0;
-}
-
-// The pieces of a question: Ni digits 1 to 9, Mi digits 2 to 9, Si signs, Bi blocks
-// (index 0 unused).
-struct Pieces {
-    std::array<Text, 4> n, m, s, b;
-};
-
-// A pattern such as "N1-M1xM2" with its pieces put in; other characters are kept.
-Text assemble(std::u32string_view motif, const Pieces& o) {
-    Text out;
-    for (size_t i = 0; i < motif.size(); ++i) {
-        char32_t c = motif[i];
-        bool piece = (c == U'N' || c == U'M' || c == U'S' || c == U'B') && i + 1 < motif.size() &&
-                     motif[i + 1] >= U'1' && motif[i + 1] <= U'3';
-        if (!piece) {
-            out += c;
-            continue;
-        }
-        size_t k = motif[++i] - U'0';
-        out += c == U'N' ? o.n[k] : c == U'M' ? o.m[k] : c == U'S' ? o.s[k] : o.b[k];
-    }
-    return out;
-}
 
 // (a s b), written (b s a) when its value is negative.
 Text blocOrdonne(const Text& a, const Text& s, const Text& b) {
@@ -59,44 +32,15 @@ void operandesFrais(Pieces& o, Random& rnd, double p) {
     }
 }
 
-// Kind drawn from the score band: {lowest score, first kind, count}.
-struct Bande {
-    int scoreMin, premier, nombre;
-};
-
-int tireGenre(int score, const std::array<Bande, 3>& bandes, Random& rnd) {
-    const Bande* b = &bandes[0];
-    for (const Bande& bande : bandes) {
-        if (score >= bande.scoreMin) b = &bande;
-    }
-    return static_cast<int>(num::wholePart(b->premier + b->nombre * rnd.next()));
-}
-
-enum class Choix {
-    Aucun,       // main pattern only
-    Tirage,      // one more draw: the alternative when r < p
-    Bloc2Negatif // the alternative when the block-2 candidate value is negative, no draw
-};
-
-struct Motif {
-    std::u32string_view principal;
-    std::u32string_view alternative = {};
-    Choix choix = Choix::Aucun;
-    double p = 0;
-};
-
-Text choisitMotif(const Motif& motif, const Pieces& o, Random& rnd, bool bloc2Negatif = false) {
-    bool alternative = false;
-    if (motif.choix == Choix::Tirage) alternative = rnd.next() < motif.p;
-    if (motif.choix == Choix::Bloc2Negatif) alternative = bloc2Negatif;
-    return assemble(alternative ? motif.alternative : motif.principal, o);
-}
-
 LineQuestion termine(const Text& question, const Text& titre, LineQuestion q) {
     q.titre = titre;
     construitEtapes(q, question);
     return q;
 }
+
+constexpr Bande kBandes1[] = {{0, 1, 3}, {3, 3, 5}, {7, 8, 6}};
+constexpr Bande kBandes2[] = {{0, 1, 3}, {3, 3, 4}, {7, 7, 6}};
+constexpr Bande kBandes3[] = {{0, 1, 2}, {3, 3, 6}, {7, 9, 6}};
 
 // Index k holds the pattern of kind k.
 constexpr std::array<Motif, 14> motifsNiveau1{{
@@ -170,7 +114,7 @@ LineQuestion niveau1(int score, Random& rnd) {
     o.b[3] = blocProduitOrdonne(o.n[1], o.s[1], o.m[1], o.m[2]);
 
     operandesFrais(o, rnd, 0.7);
-    int genre = tireGenre(score, {{{0, 1, 3}, {3, 3, 5}, {7, 8, 6}}}, rnd);
+    int genre = tireGenre(score, kBandes1, rnd);
     return termine(choisitMotif(motifsNiveau1[genre], o, rnd), titrePriorites, q);
 }
 
@@ -198,7 +142,7 @@ LineQuestion niveau2(int score, Random& rnd) {
     o.b[3] = blocProduitOrdonne(o.n[1], o.s[1], o.m[1], o.m[2]);
 
     operandesFrais(o, rnd, 0.7);
-    int genre = tireGenre(score, {{{0, 1, 3}, {3, 3, 4}, {7, 7, 6}}}, rnd);
+    int genre = tireGenre(score, kBandes2, rnd);
     return termine(choisitMotif(motifsNiveau2[genre], o, rnd), titrePriorites, q);
 }
 
@@ -229,7 +173,7 @@ LineQuestion niveau3(int score, Random& rnd) {
     o.b[3] = U"(" + o.n[1] + o.s[1] + o.m[1] + U"x" + o.m[2] + U")";
 
     operandesFrais(o, rnd, 0.6);
-    int genre = tireGenre(score, {{{0, 1, 2}, {3, 3, 6}, {7, 9, 6}}}, rnd);
+    int genre = tireGenre(score, kBandes3, rnd);
     Text question = choisitMotif(motifsNiveau3[genre], o, rnd, candidatBloc2Negatif);
     return termine(question, titreProprietes, q);
 }

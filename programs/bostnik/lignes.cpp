@@ -10,7 +10,7 @@ void bouton(Button& b, Text caption, double l, double t, double w, double h, Tex
 } // namespace
 
 Lignes::Lignes(App& app, VariablesHead& v)
-    : EcranAccueil(app, U"lignes", v), Commande1(add<Button>(U"Commande1")),
+    : EcranAccueil(app, U"lignes", v, true), Commande1(add<Button>(U"Commande1")),
       Commande2(add<Button>(U"Commande2")), Commande3(add<Button>(U"Commande3")),
       Commande5(add<Button>(U"Commande5")) {
     titre.setTwips(3960, 240, 6495, 615);
@@ -25,5 +25,5 @@ Lignes::Lignes(App& app, VariablesHead& v)
     Commande2.onClick = [this] { this->app().show(U"lignes3"); };
     Commande3.onClick = [this] { this->app().show(U"lignes4"); };
     Commande5.onClick = [this] { Commande5_Click(); };
-    cycle = {U"lignes2", U"lignes3", U"lignes4", U"Aurevoir"};
+    cycle = {{U"lignes2"}, {U"lignes3"}, {U"lignes4"}, {U"Aurevoir"}};
 }

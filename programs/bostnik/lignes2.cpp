@@ -2,19 +2,15 @@
 
 #include "programs/bostnik/generateurs.h"
 
+namespace {
+ReglesExercice reglesEcran() {
+    ReglesExercice r;
+    r.arret = {false, U"", U"lignes"};
+    r.echap = {false, U"lignes2", U"lignes"};
+    r.finNiveau = {false, U"lignes2", U"lignes"};
+    return r;
+}
+} // namespace
+
 Lignes2::Lignes2(App& app, LineVariables& v)
-    : EcranCalcul(app, U"lignes2", v, genereQuestionNiveau1) {}
-
-void Lignes2::arret_Click() {
-    app().show(U"lignes");
-}
-
-void Lignes2::sortieEchap() {
-    app().unload(*this);
-    app().show(U"lignes");
-}
-
-void Lignes2::sortieFinNiveau() {
-    app().unload(*this);
-    app().show(U"lignes");
-}
+    : EcranCalcul(app, U"lignes2", v, genereQuestionNiveau1, reglesEcran()) {}

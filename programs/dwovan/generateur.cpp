@@ -2,13 +2,11 @@
 
 #include <array>
 
-#include "framework/evaluator.h"
+#include "framework/motifs.h"
 
 namespace {
 
-bool negatif(TextView texte) {
-    return evaluate(texte, EvalOptions{}).value < 0;
-}
+constexpr Bande kBandes[] = {{0, 2, 1}, {2, 1, 4}, {4, 5, 6}, {7, 11, 6}};
 
 Text fois(const Text& a, const Text& b) {
     return a + U"x" + b;
@@ -50,15 +48,7 @@ LineQuestion priorites(int score, Random& rnd) {
         s[i] = signe(rnd, 0.4);
     }
 
-    int premier = 2, nombre = 1;
-    if (score >= 7) {
-        premier = 11, nombre = 6;
-    } else if (score >= 4) {
-        premier = 5, nombre = 6;
-    } else if (score >= 2) {
-        premier = 1, nombre = 4;
-    }
-    int genre = static_cast<int>(num::wholePart(premier + nombre * rnd.next()));
+    const int genre = tireGenre(score, kBandes, rnd);
 
     Text question;
     switch (genre) {

@@ -2,25 +2,21 @@
 
 #include "programs/dwovan/generateur.h"
 
+namespace {
+// Every exit leads to the goodbye screen; the stop arrow leaves this screen loaded under it.
+ReglesExercice reglesEcran() {
+    ReglesExercice r;
+    r.aides = {U"effectue d'abord les opérations entre parenthèses",
+               U"calcule d'abord les puissances", U"effectue d'abord les multiplications",
+               U"je termine le calcul"};
+    r.arret = {false, U"", U"Aurevoir"};
+    r.echap = {false, U"lignes1", U"Aurevoir"};
+    r.finNiveau = {false, U"", U"Aurevoir"};
+    return r;
+}
+} // namespace
+
 Lignes1::Lignes1(App& app, LineVariables& v)
-    : EcranCalcul(app, U"lignes1", v, genereQuestionPriorites) {
+    : EcranCalcul(app, U"lignes1", v, genereQuestionPriorites, reglesEcran()) {
     dispositionHaute();
-}
-
-std::array<Text, 4> Lignes1::textesAides() const {
-    return {U"effectue d'abord les opérations entre parenthèses", U"calcule d'abord les puissances",
-            U"effectue d'abord les multiplications", U"je termine le calcul"};
-}
-
-void Lignes1::arret_Click() {
-    app().show(U"Aurevoir");
-}
-
-void Lignes1::sortieEchap() {
-    app().unload(*this);
-    app().show(U"Aurevoir");
-}
-
-void Lignes1::sortieFinNiveau() {
-    app().show(U"Aurevoir");
 }

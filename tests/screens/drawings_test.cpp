@@ -134,7 +134,7 @@ TEST_F(Drawings, ScoreBoxSpansTheTextPlusTwentyPointsOnEachSide) {
         EXPECT_EQ(v.texteMessage, expected);
         ASSERT_EQ(texts(), Texts{toUtf8(expected)});
         const TextRun& r = ecran.textRuns()[0];
-        const double w = r.width / 2;
+        const double w = std::nearbyint(r.width / 2); // whole points, halves to even
         EXPECT_DOUBLE_EQ(r.x, 240 - w) << score;
         EXPECT_EQ(r.y, 326);
         EXPECT_EQ(r.color, paletteColor(15));
@@ -158,7 +158,7 @@ TEST_F(Drawings, MessageBubbleIsFortyPointsWiderThanItsTextOnEachSide) {
     ecran.afficheMessage(longMessage);
     EXPECT_EQ(v.messageAffiche.value(), 1);
     const TextRun first = ecran.textRuns().at(0);
-    const double w = first.width / 2;
+    const double w = std::nearbyint(first.width / 2);
     EXPECT_EQ(first.text, longMessage);
     EXPECT_DOUBLE_EQ(first.x, 240 - w);
     EXPECT_EQ(first.y, 290);
@@ -197,7 +197,7 @@ TEST_F(Drawings, HintBoxCentresTheHintUnderItsFirstLine) {
     EXPECT_EQ(run("Tu te trompes, ").x, 180);
     EXPECT_EQ(run("Tu te trompes, ").y, 260);
     const TextRun& hint = ecran.textRuns()[1];
-    EXPECT_DOUBLE_EQ(hint.x, (480 - hint.width) / 2);
+    EXPECT_EQ(hint.x, 240 - std::nearbyint(hint.width / 2));
     EXPECT_EQ(hint.y, 290);
     EXPECT_EQ(hint.color, paletteColor(0));
     expectEdges(extentOnRow(300), 40, 440, "hint box");
