@@ -1,0 +1,359 @@
+#include "programs/quillot/generateurs.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// A whole number from base to base + n - 1.
+int tire(Random& rnd, int n, int base) {
+    return static_cast<int>(num::wholePart(rnd.next() * n)) + base;
+}
+
+bool tirage(Random& rnd, double p) {
+    return rnd.next() < p;
+}
+
+Text nombre(long long n) {
+    return num::signedText(static_cast<double>(n));
+}
+
+Text signe(bool moins) {
+    return moins ? U" -" : U" +";
+}
+
+struct Reduite {
+    Text texte;
+    int termes = 0;
+};
+
+// The reduced line, read off the values at 0, 1 and 2 (every answer here is of degree 2 at
+// most): square term, letter term, then the constant.
+Reduite reduite(const QuestionAlgebre& q) {
+    const long long c = q.valeurs[0];
+    const long long d = q.valeurs[1] - c;
+    const long long e = q.valeurs[2] - q.valeurs[1] - d;
+    const long long carre = e / 2;
+    const long long b = (2 * d - e) / 2;
+    const Text L = U" " + q.lettre;
+    Reduite r;
+    if (carre != 0) {
+        if (carre < 0) r.texte += U" -";
+        r.texte += coefficient(std::llabs(carre)) + L + U" ²";
+        ++r.termes;
+    }
+    if (b != 0) {
+        if (b < 0) r.texte += U" -";
+        if (b > 0 && r.termes > 0) r.texte += U" +";
+        r.texte += coefficient(std::llabs(b)) + L;
+        ++r.termes;
+    }
+    if (c < 0) r.texte += U" -" + nombre(-c);
+    if (c > 0) r.texte += (r.termes > 0 ? U" +" : U"") + nombre(c);
+    if (c != 0) ++r.termes;
+    if (r.termes == 0) return {U" 0", 1};
+    return r;
+}
+
+// k ( a L ± b ) and k L ( a L ± b ) share everything but their texts: the letter factor
+// squares the letter term and carries the letter into the constant.
+QuestionAlgebre developpement(const TirageFacteur& t, bool facteurLettre) {
+    QuestionAlgebre q;
+    q.lettre = t.lettre;
+    const Text L = U" " + t.lettre;
+    const int s = t.moins ? -1 : 1;
+    const int x = facteurLettre ? 2 : 1; // the factor's value at 2, over the number k
+    long long a = t.a;
+    long long b = t.b;
+    const long long k = t.k;
+    Text& facteur = q.morceaux[1];
+    facteur = facteurLettre ? coefficient(k) + L : nombre(k);
+    const Text terme = coefficient(a) + L;
+    const Text produitLettre = facteurLettre ? coefficient(a * k) + L + U" ²" : nombre(a * k) + L;
+    const Text produitConstante = facteurLettre ? coefficient(b * k) + L : nombre(b * k);
+    q.morceaux[3] = signe(t.moins);
+    long long faux = x * (2 * a * k - s * b * k);
+    if (t.lettreDabord) {
+        q.morceaux[2] = terme;
+        q.morceaux[4] = nombre(b);
+        q.morceaux[5] = produitLettre;
+        q.morceaux[6] = produitConstante;
+        b = s * b;
+    } else {
+        q.morceaux[2] = nombre(b);
+        q.morceaux[4] = terme;
+        q.morceaux[5] = produitConstante;
+        q.morceaux[6] = produitLettre;
+        if (s == 1) faux = -faux;
+        a = s * a;
+    }
+    if (facteurLettre) q.morceaux[7] = facteur + U" x" + terme + U" =" + produitLettre;
+    q.enonce = facteur + U" (" + q.morceaux[2] + q.morceaux[3] + q.morceaux[4] + U" ) =";
+    q.valeurs[0] = static_cast<int>(facteurLettre ? 0 : b * k);
+    q.valeurs[1] = static_cast<int>(b * k + a * k);
+    q.valeurs[2] = static_cast<int>(x * (b * k + 2 * a * k));
+    q.valeurs[3] = static_cast<int>(faux);
+    q.nbTermesAttendus = 2;
+    return q;
+}
+
+// p and q with the inner sign given to the term written second.
+std::pair<long long, long long> signes(const Partie& pa) {
+    long long p = pa.p;
+    long long q = pa.q;
+    if (pa.p > 0 && pa.q > 0 && pa.moins) {
+        if (pa.lettreDabord)
+            q = -q;
+        else
+            p = -p;
+    }
+    return {p, q};
+}
+
+long long valeurPartie(const Partie& pa, long long p, long long q, long long x) {
+    return pa.k * (pa.facteurLettre ? x : 1) * (p * x + q);
+}
+
+Text ordonne(const Partie& pa, const Text& lettre, const Text& constante,
+             const Text& signeInterne) {
+    if (pa.p == 0) return constante;
+    if (pa.q == 0) return lettre;
+    return pa.lettreDabord ? lettre + signeInterne + constante : constante + signeInterne + lettre;
+}
+
+Text enQuestion(const Partie& pa, const Text& L) {
+    Text corps = ordonne(pa, coefficient(pa.p) + L, nombre(pa.q), signe(pa.moins));
+    if (!pa.parentheses) return corps;
+    return coefficient(pa.k) + (pa.facteurLettre ? L : Text()) + U" (" + corps + U" )";
+}
+
+// The part multiplied out, with no leading sign; s is the sign the sum gives it.
+Text developpe(const Partie& pa, int s, const Text& L) {
+    const long long kp = pa.k * pa.p;
+    const long long kq = pa.k * pa.q;
+    const bool m = pa.facteurLettre;
+    const Text lettre = coefficient(kp) + L + (m ? U" ²" : U"");
+    const Text constante = (!m || kq > 1 ? nombre(kq) : Text()) + (m ? L : Text());
+    return ordonne(pa, lettre, constante, signe(pa.moins != (s < 0)));
+}
+
+QuestionAlgebre produitBinomes(const TirageProduit& t) {
+    QuestionAlgebre q;
+    q.lettre = t.lettre;
+    const Text L = U" " + t.lettre;
+    long long a = t.a, b = t.b, c = t.c, d = t.d;
+    auto& m = q.morceaux;
+    m[1] = coefficient(a) + L;
+    m[2] = signe(t.moins1);
+    m[3] = nombre(b);
+    m[4] = coefficient(c) + L;
+    m[5] = signe(t.moins2);
+    m[6] = nombre(d);
+    m[7] = coefficient(a * c) + L + U" ²";
+    m[8] = coefficient(a * d) + L;
+    m[9] = coefficient(c * b) + L;
+    m[10] = nombre(b * d);
+    m[12] = m[1] + U" x" + m[4] + U" =" + m[7];
+    q.signeConstante = signe(t.moins1 != t.moins2);
+    const int s1 = t.moins1 ? -1 : 1;
+    const int s2 = t.moins2 ? -1 : 1;
+    // The sign goes to the term written second; the products follow the written order.
+    switch (t.mode) {
+    case 2:
+        a *= s1;
+        d *= s2;
+        std::swap(m[1], m[3]);
+        std::swap(m[7], m[9]);
+        std::swap(m[8], m[10]);
+        break;
+    case 3:
+        b *= s1;
+        c *= s2;
+        std::swap(m[4], m[6]);
+        std::swap(m[7], m[8]);
+        std::swap(m[9], m[10]);
+        break;
+    case 4:
+        a *= s1;
+        c *= s2;
+        std::swap(m[1], m[3]);
+        std::swap(m[4], m[6]);
+        std::swap(m[7], m[10]);
+        std::swap(m[8], m[9]);
+        break;
+    default:
+        b *= s1;
+        d *= s2;
+        break;
+    }
+    q.enonce = U" (" + m[1] + m[2] + m[3] + U") (" + m[4] + m[5] + m[6] + U" ) =";
+    auto v = [&](long long x) { return static_cast<int>(x); };
+    q.valeurs[0] = v(b * d);
+    q.valeurs[1] = v((a + b) * (c + d));
+    q.valeurs[2] = v((2 * a + b) * (2 * c + d));
+    q.valeurs[3] = v(4 * a * c - 2 * a * d + 2 * b * c + b * d);
+    q.valeurs[4] = v(4 * a * c + 2 * a * d - 2 * b * c + b * d);
+    q.valeurs[5] = v(4 * a * c + 2 * a * d + 2 * b * c - b * d);
+    q.valeurs[6] = v(-4 * a * c + 2 * a * d + 2 * b * c + b * d);
+    // The square term and the constant are never 0, so the reduced line of the values is
+    // the one written from a·c, a·d + b·c and b·d.
+    const Reduite r = reduite(q);
+    m[11] = r.texte;
+    q.nbTermesAttendus = r.termes;
+    return q;
+}
+
+} // namespace
+
+QuestionAlgebre construitDeveloppementNombre(const TirageFacteur& t) {
+    return developpement(t, false);
+}
+
+QuestionAlgebre construitDeveloppementMonome(const TirageFacteur& t) {
+    return developpement(t, true);
+}
+
+QuestionAlgebre construitSomme(const TirageSomme& t) {
+    QuestionAlgebre q;
+    q.lettre = t.lettre;
+    const Text L = U" " + t.lettre;
+    const int s = t.soustraction ? -1 : 1;
+    const Text operateur = signe(t.soustraction);
+    q.enonce = enQuestion(t.premiere, L) + operateur + enQuestion(t.seconde, L);
+    q.morceaux[1] = developpe(t.premiere, 1, L) + operateur + developpe(t.seconde, s, L);
+
+    const auto [p, qq] = signes(t.premiere);
+    const auto [p2, q2] = signes(t.seconde);
+    const Partie& seconde = t.seconde;
+    for (int x = 0; x <= 2; ++x) {
+        q.valeurs[x] = static_cast<int>(valeurPartie(t.premiere, p, qq, x) +
+                                        s * valeurPartie(seconde, p2, q2, x));
+    }
+    const long long f2 = valeurPartie(t.premiere, p, qq, 2);
+    const long long constanteFausse = s * valeurPartie(seconde, p2, -q2, 2);
+    q.valeurs[3] = static_cast<int>(f2 + constanteFausse);
+    q.valeurs[4] = static_cast<int>(f2 - s * valeurPartie(seconde, p2, q2, 2));
+    q.valeurs[5] = static_cast<int>(f2 - constanteFausse);
+    const Reduite r = reduite(q);
+    q.morceaux[2] = r.texte;
+    q.nbTermesAttendus = r.termes;
+    return q;
+}
+
+QuestionAlgebre construitProduitBinomes(const TirageProduit& t) {
+    return produitBinomes(t);
+}
+
+QuestionAlgebre genereDeveloppementNombre(int score, Random& rnd) {
+    rnd.randomize();
+    TirageFacteur t;
+    t.lettre = tireLettreAlgebre(rnd);
+    t.k = tire(rnd, 8, 2);
+    if (score > 1) t.a = tire(rnd, 9, 1);
+    t.b = tire(rnd, 9, 1);
+    t.moins = tirage(rnd, 0.5);
+    const bool lettreDabord = tirage(rnd, 0.5);
+    t.lettreDabord = score == 1 || lettreDabord;
+    return construitDeveloppementNombre(t);
+}
+
+QuestionAlgebre genereDeveloppementMonome(int score, Random& rnd) {
+    rnd.randomize();
+    TirageFacteur t;
+    t.lettre = tireLettreAlgebre(rnd);
+    t.k = 1;
+    if (score > 2) t.k = tire(rnd, 9, 1);
+    if (score > 1) t.a = tire(rnd, 9, 1);
+    t.b = tire(rnd, 9, 1);
+    t.moins = tirage(rnd, 0.5);
+    const bool carreDabord = tirage(rnd, 0.5);
+    t.lettreDabord = score == 1 || carreDabord;
+    return construitDeveloppementMonome(t);
+}
+
+QuestionAlgebre genereDeveloppeReduit(int score, Random& rnd) {
+    rnd.randomize();
+    TirageSomme t;
+    t.lettre = tireLettreAlgebre(rnd);
+    Partie& un = t.premiere;
+    un.p = tire(rnd, 10, 0);
+    un.q = tire(rnd, 10, 0);
+    un.k = un.p == 0 || un.q == 0 ? 1 : tire(rnd, 9, 1);
+    un.lettreDabord = tirage(rnd, 0.5);
+    if (un.p > 0 && un.q > 0) un.moins = tirage(rnd, 0.5);
+    if (un.p == 0 && un.q == 0) un.q = 1;
+    un.parentheses = un.k > 1;
+
+    t.soustraction = tirage(rnd, 0.8) && score > 6;
+    Partie& deux = t.seconde;
+    deux.p = tire(rnd, 9, 1);
+    deux.q = tire(rnd, 9, 1);
+    if (un.k > 1) deux.q = tire(rnd, 10, 0);
+    deux.k = tire(rnd, 8, 2);
+    if (deux.q == 0) {
+        deux.k = 1;
+        t.soustraction = true;
+    }
+    deux.lettreDabord = tirage(rnd, 0.5);
+    if (deux.q > 0) deux.moins = tirage(rnd, 0.5);
+    deux.parentheses = deux.k > 1;
+    return construitSomme(t);
+}
+
+QuestionAlgebre genereDeveloppeReduitCarres(int score, Random& rnd) {
+    rnd.randomize();
+    TirageSomme t;
+    t.lettre = tireLettreAlgebre(rnd);
+    Partie& un = t.premiere;
+    un.p = tire(rnd, 9, 1);
+    un.q = tire(rnd, 9, 1);
+    un.k = tire(rnd, 8, 2);
+    un.facteurLettre = tire(rnd, 2, 0) == 1;
+    if (un.facteurLettre) un.k = tire(rnd, 9, 1);
+    un.lettreDabord = tirage(rnd, 0.5);
+    un.moins = tirage(rnd, 0.5);
+    un.parentheses = true;
+    if (tirage(rnd, 0.2)) {
+        // A plain first part: a binomial, a letter term or a constant, without brackets.
+        un = Partie{};
+        un.p = tire(rnd, 10, 0);
+        un.q = tire(rnd, 9, 1);
+        if (tirage(rnd, 0.3)) un.p = 0;
+        if (un.p > 0 && tirage(rnd, 0.3)) un.q = 0;
+        if (un.q > 0) {
+            un.moins = tirage(rnd, 0.5);
+            un.lettreDabord = tirage(rnd, 0.5);
+        }
+    }
+
+    t.soustraction = tirage(rnd, 0.8) && score > 6;
+    Partie& deux = t.seconde;
+    deux.facteurLettre = !un.facteurLettre || tire(rnd, 2, 0) == 1;
+    deux.p = tire(rnd, 9, 1);
+    deux.q = tire(rnd, 9, 1);
+    deux.k = tire(rnd, 9, 1);
+    if (!deux.facteurLettre && deux.k == 1) t.soustraction = true;
+    deux.lettreDabord = tirage(rnd, 0.5);
+    deux.moins = tirage(rnd, 0.5);
+    deux.parentheses = true;
+    return construitSomme(t);
+}
+
+QuestionAlgebre genereProduitBinomes(int score, Random& rnd) {
+    rnd.randomize();
+    TirageProduit t;
+    t.lettre = tireLettreAlgebre(rnd);
+    t.b = tire(rnd, 9, 1);
+    t.d = tire(rnd, 9, 1);
+    if (score > 1) {
+        t.a = tire(rnd, 9, 1);
+        t.c = tire(rnd, 9, 1);
+    }
+    if (score > 2) {
+        t.moins1 = tirage(rnd, 0.5);
+        t.moins2 = tirage(rnd, 0.5);
+    }
+    t.mode = tire(rnd, 4, 1);
+    if (score < 4) t.mode = 1;
+    return construitProduitBinomes(t);
+}
