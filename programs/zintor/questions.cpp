@@ -25,7 +25,7 @@ Text texteLignes(int v) {
     return v < 0 ? U"(" + texteTitre(v) + U")" : texteTitre(v);
 }
 
-Text signe(long long v) {
+Text nombreSigne(long long v) {
     return num::signedText(static_cast<double>(v));
 }
 
@@ -94,22 +94,22 @@ SousQuestion construitExpression(const ExercicePradvin& e, int n) {
     case 1:
         q.expression = U"   " + A + op + B + U"² ";
         q.etapes[1] = a + op + b + U"²";
-        q.etapes[2] = a + op + signe(w * w);
-        q.etapes[3] = signe(u + s * w * w);
+        q.etapes[2] = a + op + nombreSigne(w * w);
+        q.etapes[3] = nombreSigne(u + s * w * w);
         q.aidesCalcul[1] = U"calcule d'abord les puissances";
         break;
     case 2:
         q.expression = U"( " + A + op + B + U")²";
         q.etapes[1] = U"( " + a + op + b + U" )²";
-        q.etapes[2] = U"(" + signe(u + s * w) + U" )²";
-        q.etapes[3] = signe((u + s * w) * (u + s * w));
+        q.etapes[2] = U"(" + nombreSigne(u + s * w) + U" )²";
+        q.etapes[3] = nombreSigne((u + s * w) * (u + s * w));
         q.aidesCalcul[1] = U"je calcule d'abord la parenthèse";
         break;
     default: // 3
         q.expression = U"  " + A + U"²" + op + B + U"² ";
         q.etapes[1] = a + U"²" + op + b + U"²";
-        q.etapes[2] = signe(u * u) + op + signe(w * w);
-        q.etapes[3] = signe(u * u + s * w * w);
+        q.etapes[2] = nombreSigne(u * u) + op + nombreSigne(w * w);
+        q.etapes[3] = nombreSigne(u * u + s * w * w);
         q.aidesCalcul[1] = U"je calcule d'abord les puissances";
         break;
     }
@@ -128,21 +128,21 @@ SousQuestion construitExpression(const ExerciceIntro& e, int n) {
         q.expression = U" 2 + " + A;
         q.nbEtapes = 2;
         q.etapes[1] = U"2 + " + t;
-        q.etapes[2] = signe(v + 2);
+        q.etapes[2] = nombreSigne(v + 2);
         break;
     case 2:
         q.expression = U"   2 " + A + U" ";
         q.nbEtapes = 3;
         q.etapes[1] = U"2 x " + A;
         q.etapes[2] = U"2 x " + t;
-        q.etapes[3] = signe(2 * v);
+        q.etapes[3] = nombreSigne(2 * v);
         break;
     default: // 3
         q.expression = U"    " + A + U" ² ";
         q.nbEtapes = 3;
         q.etapes[1] = A + U" x " + A;
         q.etapes[2] = t + U" x " + t;
-        q.etapes[3] = signe(v * v);
+        q.etapes[3] = nombreSigne(v * v);
         break;
     }
     if (q.nbEtapes == 3) q.aidesCalcul[0] = U"il s'agit d'une multiplication";
