@@ -307,10 +307,10 @@ class Monkey {
     std::deque<std::string> pending_;
 };
 
-std::string replayFrom(const std::string& program, std::uint64_t seed,
-                       const std::vector<std::string>& prefix,
+// A fresh start of the program of `like`, with its first seed.
+std::string replayFrom(const Player& like, const std::vector<std::string>& prefix,
                        const std::vector<std::string>& events, double eventSeconds) {
-    Player p(program, seed);
+    Player p(like.programName(), like.maker(), like.seed());
     std::vector<std::string> done;
     watch.lines = &done;
     for (const auto* list : {&prefix, &events})
@@ -322,14 +322,13 @@ std::string replayFrom(const std::string& program, std::uint64_t seed,
 }
 
 // Drops runs of events, longest first, while the same kind of fault still shows.
-std::vector<std::string> shrink(const std::string& program, std::uint64_t seed,
-                                const std::vector<std::string>& prefix,
+std::vector<std::string> shrink(const Player& like, const std::vector<std::string>& prefix,
                                 std::vector<std::string> events, const std::string& fault,
                                 const RandomPlayOptions& options) {
     const double deadline = now() + options.shrinkSeconds;
     const std::string kind = kindOf(fault);
     auto fails = [&](const std::vector<std::string>& candidate) {
-        return kindOf(replayFrom(program, seed, prefix, candidate, options.eventSeconds)) == kind;
+        return kindOf(replayFrom(like, prefix, candidate, options.eventSeconds)) == kind;
     };
     for (size_t chunk = std::max<size_t>(1, events.size() / 2); now() < deadline; chunk /= 2) {
         for (size_t i = 0; i < events.size() && now() < deadline;) {
@@ -384,7 +383,7 @@ RandomPlayReport randomPlay(Player& player, const RandomPlayOptions& options) {
         if (!fault.empty()) {
             report.sent = i + 1;
             report.fault = fault;
-            report.events = shrink(program, seed, report.prefix, std::move(events), fault, options);
+            report.events = shrink(player, report.prefix, std::move(events), fault, options);
             return report;
         }
     }
@@ -395,11 +394,16 @@ RandomPlayReport randomPlay(Player& player, const RandomPlayOptions& options) {
 
 std::string replayEvents(const std::string& program, std::uint64_t seed,
                          const std::vector<std::string>& lines, double eventSeconds) {
-    watch.program = program;
-    watch.seed = seed;
+    return replayEvents(Player(program, seed), lines, eventSeconds);
+}
+
+std::string replayEvents(const Player& like, const std::vector<std::string>& lines,
+                         double eventSeconds) {
+    watch.program = like.programName();
+    watch.seed = like.seed();
     watch.limit = 3 * eventSeconds;
     Watchdog dog;
-    return replayFrom(program, seed, {}, lines, eventSeconds);
+    return replayFrom(like, {}, lines, eventSeconds);
 }
 
 std::string describeFailure(const Player& player, const RandomPlayReport& report) {

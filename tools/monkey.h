@@ -35,6 +35,8 @@ RandomPlayReport randomPlay(Player& player, const RandomPlayOptions& options);
 // checks of random play; returns the first fault, or an empty text.
 std::string replayEvents(const std::string& program, std::uint64_t seed,
                          const std::vector<std::string>& lines, double eventSeconds = 5);
+std::string replayEvents(const Player& like, const std::vector<std::string>& lines,
+                         double eventSeconds = 5);
 
 // The seed and the shortest list, as printed for a failure.
 std::string describeFailure(const Player& player, const RandomPlayReport& report);

@@ -118,8 +118,12 @@ Player::Player(std::unique_ptr<Program> program, std::uint64_t seed) : seed_(see
 }
 
 Player::Player(const std::string& programName, std::uint64_t seed)
-    : programName_(programName), seed_(seed) {
-    auto program = makeProgram(programName);
+    : Player(
+          programName, [programName] { return makeProgram(programName); }, seed) {}
+
+Player::Player(const std::string& programName, Maker make, std::uint64_t seed)
+    : programName_(programName), make_(std::move(make)), seed_(seed) {
+    auto program = make_();
     if (!program) throw std::invalid_argument("unknown program " + programName);
     start(std::move(program), seed);
 }
@@ -136,9 +140,9 @@ void Player::start(std::unique_ptr<Program> program, std::uint64_t seed) {
 }
 
 void Player::restart() {
-    if (programName_.empty()) throw std::logic_error("only a player made by name restarts");
+    if (!make_) throw std::logic_error("only a player made by name restarts");
     ++restarts_;
-    start(makeProgram(programName_), seed_ + static_cast<std::uint64_t>(restarts_));
+    start(make_(), seed_ + static_cast<std::uint64_t>(restarts_));
 }
 
 QJsonObject Player::dump() const {
@@ -374,7 +378,7 @@ bool Player::run(const std::string& raw, std::string& error) {
             error = "usage: monkey EVENTS (a whole number)";
             return false;
         }
-        if (programName_.empty()) {
+        if (!make_) {
             error = "monkey: this player cannot restart its program";
             return false;
         }

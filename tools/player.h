@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +14,11 @@ class Player {
   public:
     // A QApplication must exist. The clock is a fake one; seed feeds the random source.
     Player(std::unique_ptr<Program> program, std::uint64_t seed);
-    // A program the player knows by name; only such a player can restart it.
+    // A program the player knows by name, or one made by `make`: such a player can restart
+    // its program.
     Player(const std::string& programName, std::uint64_t seed);
+    using Maker = std::function<std::unique_ptr<Program>()>;
+    Player(const std::string& programName, Maker make, std::uint64_t seed);
     ~Player();
 
     // Carries out one script line. Returns false with `error` set when it cannot.
@@ -33,6 +37,7 @@ class Player {
     Program& program() { return *program_; }
     FakeClock& clock() { return *clock_; }
     const std::string& programName() const { return programName_; }
+    const Maker& maker() const { return make_; }
     std::uint64_t seed() const { return seed_; }
     int restarts() const { return restarts_; }
     // Lines carried out since the player was made, restarts included.
@@ -49,6 +54,7 @@ class Player {
     bool pressKey(const std::string& name);
 
     std::string programName_;
+    Maker make_;
     std::uint64_t seed_;
     int restarts_ = 0;
     std::unique_ptr<Program> program_;

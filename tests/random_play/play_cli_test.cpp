@@ -1,0 +1,58 @@
+// The play tool as a script writer meets it: exit status and what reaches stderr.
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string err;
+};
+
+Outcome play(const std::string& args, const std::string& script) {
+    const std::string dir = testing::TempDir();
+    const std::string in = dir + "play_in.txt", err = dir + "play_err.txt";
+    std::ofstream(in, std::ios::binary) << script;
+    const std::string cmd =
+        std::string(PLAY_BINARY) + " " + args + " < " + in + " > /dev/null 2> " + err;
+    const int raw = std::system(cmd.c_str());
+    std::ifstream e(err, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(e)), {});
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text};
+}
+
+TEST(PlayTool, ExitsTwoWithAShortMessageOnABadScriptOrCommandLine) {
+    const struct {
+        const char* args;
+        std::string script;
+        int status;
+    } cases[] = {
+        {"bostnik", "", 0},
+        {"bostnik", "key Right\ndump\n", 0},
+        {"bostnik --seed 12abc", "", 2},
+        {"bostnik --seed -1", "", 2},
+        {"bostnik --seed 99999999999999999999999", "", 2},
+        {"nosuchprogram", "", 2},
+        {"bostnik", "click Commande1(99999999999)\n", 2},
+        {"bostnik", "wait inf\n", 2},
+        {"bostnik", "png /nonexistent-directory/x.png\n", 2},
+        {"bostnik", std::string("\x00\x01\xff\xfe\n", 5), 2},
+        {"bostnik", "key " + std::string(10'000'000, 'z') + "\n", 2},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = play(c.args, c.script);
+        EXPECT_EQ(r.status, c.status) << c.args << " " << c.script.substr(0, 40);
+        EXPECT_LT(r.err.size(), 400u) << r.err.substr(0, 400);
+    }
+}
+
+TEST(PlayTool, SaysWhenAClickDoesNothing) {
+    // The arrows of a question stay hidden until it is answered.
+    const Outcome r = play("bostnik", "click Commande1\nclick arret\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("click arret: hidden, nothing happens"), std::string::npos) << r.err;
+}
+
+} // namespace

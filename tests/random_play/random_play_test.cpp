@@ -1,0 +1,122 @@
+// Random play over every program of programmes.txt. RANDOM_PLAY_EVENTS sets the events
+// shared by all the runs (the full run is 200000).
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "framework/programme_lignes.h"
+#include "tools/monkey.h"
+#include "tools/player.h"
+
+namespace {
+
+struct Plan {
+    std::string program;
+    std::vector<std::uint64_t> seeds;
+    std::vector<std::string> screens;
+};
+
+void PrintTo(const Plan& p, std::ostream* os) {
+    *os << p.program;
+}
+
+std::vector<Plan> readPlans() {
+    std::vector<Plan> plans;
+    std::ifstream in(RANDOM_PLAY_LIST);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        Plan p;
+        words >> p.program;
+        for (std::string w; words >> w && w != ":";)
+            p.seeds.push_back(std::stoull(w));
+        for (std::string w; words >> w;)
+            p.screens.push_back(w);
+        plans.push_back(p);
+    }
+    return plans;
+}
+
+long long eventsPerRun(const std::vector<Plan>& plans) {
+    long long runs = 0;
+    for (const auto& p : plans)
+        runs += static_cast<long long>(p.seeds.size());
+    const char* v = std::getenv("RANDOM_PLAY_EVENTS");
+    const long long total = v ? std::atoll(v) : 30000;
+    return runs ? std::max(1LL, total / runs) : 0;
+}
+
+class RandomPlay : public testing::TestWithParam<Plan> {};
+
+TEST_P(RandomPlay, KeepsEveryRuleAndVisitsEveryScreen) {
+    const Plan& plan = GetParam();
+    ASSERT_FALSE(plan.seeds.empty());
+    const long long n = eventsPerRun(readPlans());
+    std::set<std::string> visited;
+    for (std::uint64_t seed : plan.seeds) {
+        Player player(plan.program, seed);
+        const RandomPlayReport r = randomPlay(player, RandomPlayOptions::fromEnvironment(n));
+        ASSERT_TRUE(r.fault.empty()) << describeFailure(player, r);
+        EXPECT_EQ(r.sent, n);
+        visited.insert(r.screens.begin(), r.screens.end());
+    }
+    for (const auto& screen : plan.screens)
+        EXPECT_TRUE(visited.count(screen)) << plan.program << " never showed " << screen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programmes, RandomPlay, testing::ValuesIn(readPlans()),
+                         [](const auto& info) { return info.param.program; });
+
+TEST(RandomPlay, DrawsTheSameEventsForTheSameSeed) {
+    Player a("bostnik", 5), b("bostnik", 5), c("bostnik", 6);
+    const auto ra = randomPlay(a, RandomPlayOptions::fromEnvironment(300));
+    const auto rb = randomPlay(b, RandomPlayOptions::fromEnvironment(100));
+    const auto rc = randomPlay(c, RandomPlayOptions::fromEnvironment(100));
+    // The first k events do not depend on the count asked, so "monkey k" replays a crash.
+    EXPECT_EQ(std::vector<std::string>(ra.events.begin(), ra.events.begin() + 100), rb.events);
+    EXPECT_NE(rb.events, rc.events);
+    EXPECT_EQ(replayEvents("bostnik", 5, ra.events), "");
+}
+
+// A faulty screen: it lets the typed line grow past the editor's limit, one "7" at a time.
+class Sevens : public Form {
+  public:
+    Sevens(App& a, LineVariables& v) : Form(a, U"sept"), v_(v) {}
+    void Form_KeyPress(char32_t c) override {
+        if (c == U'7') v_.reponse += c;
+    }
+
+  private:
+    LineVariables& v_;
+};
+
+class SevensProgram : public ProgrammeLignes {
+  public:
+    Text startup() const override { return U"sept"; }
+    void registerScreens(App& app) override {
+        app.registerScreen(U"sept", [this](App& a) { return std::make_unique<Sevens>(a, v); });
+    }
+};
+
+TEST(RandomPlay, CutsAFailingRunDownToTheEventsThatMatter) {
+    Player p(
+        "sevens", [] { return std::make_unique<SevensProgram>(); }, 4);
+    const auto r = randomPlay(p, RandomPlayOptions::fromEnvironment(100000));
+    ASSERT_FALSE(r.fault.empty());
+    EXPECT_LT(r.sent, 100000);
+    EXPECT_EQ(r.fault, "invariant: reponse holds 39 characters, more than 38");
+    // Only the 39 keys that typed a 7 are left, and they still fail from a fresh start.
+    EXPECT_EQ(r.events.size(), 39u);
+    for (const auto& e : r.events)
+        EXPECT_NE(e.find('7'), std::string::npos) << e;
+    EXPECT_EQ(replayEvents(p, r.events), r.fault);
+    const std::string text = describeFailure(p, r);
+    EXPECT_NE(text.find("sevens with --seed 4"), std::string::npos) << text;
+
+    // A line the player refuses is a fault too.
+    std::vector<std::string> lines = r.events;
+    lines.insert(lines.begin() + 5, "click nothing");
+    EXPECT_EQ(replayEvents(p, lines).rfind("rejected line: no control named nothing", 0), 0u);
+}
+
+} // namespace
