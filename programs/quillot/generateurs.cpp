@@ -62,7 +62,7 @@ QuestionAlgebre developpement(const TirageFacteur& t, bool facteurLettre) {
     q.lettre = t.lettre;
     const Text L = U" " + t.lettre;
     const int s = t.moins ? -1 : 1;
-    const int x = facteurLettre ? 2 : 1; // the factor's value at 2, over the number k
+    const int x = facteurLettre ? 2 : 1; // the letter factor's value at 2
     long long a = t.a;
     long long b = t.b;
     const long long k = t.k;
@@ -137,7 +137,9 @@ Text developpe(const Partie& pa, int s, const Text& L) {
     return ordonne(pa, lettre, constante, signe(pa.moins != (s < 0)));
 }
 
-QuestionAlgebre produitBinomes(const TirageProduit& t) {
+} // namespace
+
+QuestionAlgebre construitProduitBinomes(const TirageProduit& t) {
     QuestionAlgebre q;
     q.lettre = t.lettre;
     const Text L = U" " + t.lettre;
@@ -203,8 +205,6 @@ QuestionAlgebre produitBinomes(const TirageProduit& t) {
     return q;
 }
 
-} // namespace
-
 QuestionAlgebre construitDeveloppementNombre(const TirageFacteur& t) {
     return developpement(t, false);
 }
@@ -223,8 +223,8 @@ QuestionAlgebre construitSomme(const TirageSomme& t) {
     q.morceaux[1] = developpe(t.premiere, 1, L) + operateur + developpe(t.seconde, s, L);
 
     const auto [p, qq] = signes(t.premiere);
-    const auto [p2, q2] = signes(t.seconde);
     const Partie& seconde = t.seconde;
+    const auto [p2, q2] = signes(seconde);
     for (int x = 0; x <= 2; ++x) {
         q.valeurs[x] = static_cast<int>(valeurPartie(t.premiere, p, qq, x) +
                                         s * valeurPartie(seconde, p2, q2, x));
@@ -238,10 +238,6 @@ QuestionAlgebre construitSomme(const TirageSomme& t) {
     q.morceaux[2] = r.texte;
     q.nbTermesAttendus = r.termes;
     return q;
-}
-
-QuestionAlgebre construitProduitBinomes(const TirageProduit& t) {
-    return produitBinomes(t);
 }
 
 QuestionAlgebre genereDeveloppementNombre(int score, Random& rnd) {
