@@ -369,7 +369,9 @@ void App::runTimers() {
         if (ended_) return;
         if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) continue;
         if (!t->isEnabled() || t->interval() <= 0 || t->nextDue > now) continue;
-        t->nextDue = now + t->interval() / 1000.0; // late ticks merge into one
+        // Kept on its own schedule; ticks more than an interval late merge into one.
+        t->nextDue += t->interval() / 1000.0;
+        if (t->nextDue <= now) t->nextDue = now + t->interval() / 1000.0;
         dispatch([&] {
             if (t->form().isLoaded() && t->onTimer) t->onTimer();
         });
@@ -402,7 +404,7 @@ void App::advance(double seconds) {
 void App::repaint() {
     if (headless_) return;
     for (auto& [f, w] : windows())
-        if (w && w->isVisible()) w->repaint();
+        if (w && w->isVisible()) w->update(); // coalesced: painted once by the event loop
 }
 
 void App::formChanged(Form& f) {

@@ -95,7 +95,7 @@ class App {
     double devicePixelRatio() const { return dpr_; }
     void setScreenGeometry(int widthPx, int heightPx, double dpr);
 
-    // Repaints the windows of the loaded screens (a no-op headless).
+    // Invalidates the windows of the loaded screens (a no-op headless); Qt paints them once.
     void repaint();
     void formChanged(Form& f);
 

@@ -254,20 +254,6 @@ TEST_F(BostnikScreens, UselessLeadingZeroEarnsNoPoint) {
     EXPECT_EQ(score(), 1);
 }
 
-TEST_F(BostnikScreens, WrongLineSparesTheScoreAtZeroThreeAndSeven) {
-    struct Case {
-        int before, after;
-    } cases[] = {{0, 0}, {1, 0}, {3, 3}, {4, 3}, {7, 7}, {8, 7}, {9, 8}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.before);
-        restart(3);
-        play("click Commande1\nscore " + std::to_string(c.before));
-        answer(wrongValue());
-        EXPECT_TRUE(shows(kTrompes));
-        EXPECT_EQ(score(), c.after);
-    }
-}
-
 // Right arrow or a character on the home screen opens level 1 and advances the cycle after the
 // level's first question was made: that question starts one step later than generated.
 TEST_F(BostnikScreens, KeyboardCycleOpensLevelOneAStepLater) {

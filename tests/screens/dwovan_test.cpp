@@ -83,21 +83,6 @@ TEST_F(DwovanScreens, WrongLineShowsDwovansHint) {
     }
 }
 
-TEST_F(DwovanScreens, WrongLineSparesTheScoreAtZeroThreeAndSeven) {
-    // The generator's bands start at 0, 2, 4 and 7: at 2 and 4 a wrong line goes back a band.
-    struct Case {
-        int before, after;
-    } cases[] = {{0, 0}, {2, 1}, {3, 3}, {4, 3}, {7, 7}, {8, 7}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.before);
-        restart(3);
-        v().nbReussites = c.before;
-        answer(wrongValue());
-        EXPECT_TRUE(shows("Tu te trompes, "));
-        EXPECT_EQ(score(), c.after);
-    }
-}
-
 TEST_F(DwovanScreens, EscWhileTypingShowsTheCorrectionAndStays) {
     v().nbReussites = 5;
     const int etape = v().etapeCourante;

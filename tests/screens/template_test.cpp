@@ -112,7 +112,8 @@ TEST_F(Template, WrongLineLowersTheScoreExceptAtTheSparedScores) {
     const struct {
         Regles r;
         int avant, apres;
-    } cas[] = {{{"bostnik", bostnik()}, 0, 0}, {{"bostnik", bostnik()}, 3, 3},
+    } cas[] = {{{"bostnik", bostnik()}, 0, 0}, {{"bostnik", bostnik()}, 1, 0},
+               {{"bostnik", bostnik()}, 3, 3}, {{"bostnik", bostnik()}, 8, 7},
                {{"bostnik", bostnik()}, 7, 7}, {{"bostnik", bostnik()}, 5, 4},
                {{"zintor", zintor()}, 3, 3},   {{"orlume", orlume()}, 3, 2},
                {{"orlume", orlume()}, 5, 5},   {{"orlume", orlume()}, 0, 0}};
