@@ -1,0 +1,14 @@
+// Zintor's home screen: the three exercises, "Quitter", and a keyboard cycle whose fourth
+// step ends the program.
+#pragma once
+
+#include "framework/accueil.h"
+
+class Accueil : public EcranAccueil {
+  public:
+    Accueil(App& app, VariablesHead& v);
+    Button& Commande1;
+    Button& Commande2;
+    Button& Commande3;
+    Button& Commande4;
+};

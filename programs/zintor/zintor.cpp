@@ -1,0 +1,20 @@
+#include "programs/zintor/zintor.h"
+
+#include "framework/fin_niveau.h"
+#include "programs/zintor/accueil.h"
+#include "programs/zintor/intro.h"
+#include "programs/zintor/lignes.h"
+#include "programs/zintor/pradvin.h"
+
+void Zintor::registerScreens(App& app) {
+    app.registerScreen(U"accueil", [this](App& a) { return std::make_unique<Accueil>(a, v); });
+    app.registerScreen(U"intro", [this](App& a) { return std::make_unique<Intro>(a, v); });
+    app.registerScreen(U"Pradvin", [this](App& a) { return std::make_unique<Pradvin>(a, v); });
+    app.registerScreen(U"lignes", [this](App& a) { return std::make_unique<Lignes>(a, v); });
+    app.registerScreen(U"FIN", [this](App& a) {
+        return std::make_unique<EcranFin>(a, U"FIN", EcranFin::Variante::A,
+                                          U"Tu as passé ce niveau avec succés ", kFinLignes,
+                                          v.nbReussites, U"accueil");
+    });
+    app.registerScreen(U"Aurevoir", [](App& a) { return std::make_unique<Aurevoir>(a); });
+}

@@ -1,0 +1,10 @@
+// Zintor: squares, from their introduction to line calculation.
+#pragma once
+
+#include "framework/programme_lignes.h"
+
+class Zintor : public ProgrammeLignes {
+  public:
+    Text startup() const override { return U"accueil"; }
+    void registerScreens(App& app) override;
+};
