@@ -122,14 +122,6 @@ class Watchdog {
     std::thread thread_;
 };
 
-// The screens' own rules arrive through App::fautes; a tree without it checks only the
-// player's.
-template <class A> void screenFaults(const A& app, std::vector<std::string>& out) {
-    if constexpr (requires { app.fautes(); })
-        for (const auto& f : app.fautes())
-            out.push_back(f);
-}
-
 std::string invariantFault(Player& p) {
     App& app = p.app();
     if (app.ended()) return {};
@@ -142,9 +134,8 @@ std::string invariantFault(Player& p) {
         lines && lines->v.reponse.size() > static_cast<size_t>(kLongueurMaxLigne))
         return "invariant: reponse holds " + std::to_string(lines->v.reponse.size()) +
                " characters, more than " + std::to_string(kLongueurMaxLigne);
-    std::vector<std::string> faults;
-    screenFaults(app, faults);
-    if (!faults.empty()) return "invariant: " + faults.front();
+    // The rules of the program and of the active screen, which they state themselves.
+    if (const auto faults = app.fautes(); !faults.empty()) return "invariant: " + faults.front();
     return {};
 }
 
