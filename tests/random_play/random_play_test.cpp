@@ -119,4 +119,19 @@ TEST(RandomPlay, CutsAFailingRunDownToTheEventsThatMatter) {
     EXPECT_EQ(replayEvents(p, lines).rfind("rejected line: no control named nothing", 0), 0u);
 }
 
+// Lists random play once cut down to a single event: on the home screen these keys opened a
+// screen with no name while its cycle was being reshaped.
+TEST(RandomPlay, ReplaysTheListsItOnceFound) {
+    const struct {
+        const char* program;
+        std::uint64_t seed;
+        std::vector<std::string> events;
+    } found[] = {
+        {"bostnik", 1, {"key ("}},
+        {"bostnik", 1, {"key Ctrl+Enter"}},
+    };
+    for (const auto& f : found)
+        EXPECT_EQ(replayEvents(f.program, f.seed, f.events), "") << f.events.front();
+}
+
 } // namespace
