@@ -1,0 +1,4 @@
+#include "programs/orlume/formule1.h"
+
+Formule1::Formule1(App& app, LineVariables& v)
+    : EcranFormule(app, U"formule1", v, questionPremierDegre, false) {}

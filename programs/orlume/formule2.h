@@ -1,0 +1,10 @@
+// Values of second-degree functions: the editor takes "²".
+#pragma once
+
+#include "programs/orlume/ecran_formule.h"
+
+class Formule2 : public EcranFormule {
+  public:
+    Formule2(App& app, LineVariables& v);
+    PictureBox& Picture1;
+};

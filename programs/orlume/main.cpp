@@ -1,0 +1,7 @@
+#include "drawing/run.h"
+#include "programs/orlume/orlume.h"
+
+int main(int argc, char** argv) {
+    Orlume program;
+    return runProgram(program, argc, argv);
+}

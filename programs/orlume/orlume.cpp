@@ -1,0 +1,20 @@
+#include "programs/orlume/orlume.h"
+
+#include "framework/accueil.h"
+#include "framework/fin_niveau.h"
+#include "programs/orlume/accueil.h"
+#include "programs/orlume/formule1.h"
+#include "programs/orlume/formule2.h"
+
+void Orlume::registerScreens(App& app) {
+    app.registerScreen(U"accueil",
+                       [this](App& a) { return std::make_unique<AccueilOrlume>(a, v); });
+    app.registerScreen(U"formule1", [this](App& a) { return std::make_unique<Formule1>(a, v); });
+    app.registerScreen(U"formule2", [this](App& a) { return std::make_unique<Formule2>(a, v); });
+    app.registerScreen(U"FIN", [this](App& a) {
+        return std::make_unique<EcranFin>(a, U"FIN", EcranFin::Variante::A,
+                                          U"Tu as passé ce niveau avec succés ", kFinLignes,
+                                          v.nbReussites, U"accueil");
+    });
+    app.registerScreen(U"Aurevoir", [](App& a) { return std::make_unique<Aurevoir>(a); });
+}
