@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace zintor {
+
 Accueil::Accueil(App& app, VariablesHead& v)
     : EcranAccueil(app, U"accueil", v), Commande1(add<Button>(U"Commande1")),
       Commande2(add<Button>(U"Commande2")), Commande3(add<Button>(U"Commande3")),
@@ -26,3 +28,5 @@ Accueil::Accueil(App& app, VariablesHead& v)
     }
     cycle = {{U"intro"}, {U"Pradvin"}, {U"lignes"}, EntreeCycle::fin()};
 }
+
+} // namespace zintor

@@ -4,6 +4,9 @@
 
 #include "framework/accueil.h"
 
+// Zintor's screens share their names with other programs' screens.
+namespace zintor {
+
 class Accueil : public EcranAccueil {
   public:
     Accueil(App& app, VariablesHead& v);
@@ -12,3 +15,5 @@ class Accueil : public EcranAccueil {
     Button& Commande3;
     Button& Commande4;
 };
+
+} // namespace zintor

@@ -4,6 +4,8 @@
 
 #include "programs/zintor/editeur_valeur.h"
 
+namespace zintor {
+
 namespace {
 // Every exit leaves home; the score is set to 0 by the screen, which keeps it where it will.
 ReglesExercice reglesEcran(const Text& nom) {
@@ -170,3 +172,5 @@ void EcranValeurs::verifieReponse() {
     }
     v.reponse.clear();
 }
+
+} // namespace zintor

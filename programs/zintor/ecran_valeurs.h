@@ -8,6 +8,9 @@
 #include "framework/ecran_exercice.h"
 #include "programs/zintor/questions.h"
 
+// Zintor's screens share their names with other programs' screens.
+namespace zintor {
+
 class EcranValeurs : public EcranExercice {
   public:
     EcranValeurs(App& app, Text name, LineVariables& v);
@@ -49,3 +52,5 @@ class EcranValeurs : public EcranExercice {
 
     void sortieEchap() override;
 };
+
+} // namespace zintor

@@ -4,6 +4,9 @@
 
 #include "programs/zintor/ecran_valeurs.h"
 
+// Zintor's screens share their names with other programs' screens.
+namespace zintor {
+
 class Intro : public EcranValeurs {
   public:
     Intro(App& app, LineVariables& v);
@@ -22,3 +25,5 @@ class Intro : public EcranValeurs {
     SousQuestion sousQuestion(int n) const override { return ::construitExpression(exercice, n); }
     const Text& lettreAide() const override { return exercice.lettreIntro; }
 };
+
+} // namespace zintor

@@ -2,6 +2,8 @@
 
 #include "programs/zintor/generateur.h"
 
+namespace zintor {
+
 namespace {
 // Squares are typed and make a step of their own; leaving costs the score of the level,
 // and its end shows FIN over this screen.
@@ -27,3 +29,5 @@ Lignes::Lignes(App& app, LineVariables& v)
     fleche.setTwips(9000, 6600, 480, 480);
     Picture1.setTwips(11880, 1200, 1575, 5175);
 }
+
+} // namespace zintor

@@ -1,5 +1,7 @@
 #include "programs/zintor/pradvin.h"
 
+namespace zintor {
+
 Pradvin::Pradvin(App& app, LineVariables& v)
     : EcranValeurs(app, U"Pradvin", v), Picture1(add<PictureBox>(U"Picture1")) {
     Picture1.setTwips(12000, 1920, 1575, 2775);
@@ -11,3 +13,5 @@ void Pradvin::nouvelExercice() {
     exercice = tireExercicePradvin(nbPoints, app().random());
     titre.setCaption(exercice.titre);
 }
+
+} // namespace zintor

@@ -3,6 +3,9 @@
 
 #include "programs/zintor/ecran_valeurs.h"
 
+// Zintor's screens share their names with other programs' screens.
+namespace zintor {
+
 class Pradvin : public EcranValeurs {
   public:
     Pradvin(App& app, LineVariables& v);
@@ -26,3 +29,5 @@ class Pradvin : public EcranValeurs {
     SousQuestion sousQuestion(int n) const override { return ::construitExpression(exercice, n); }
     const Text& lettreAide() const override { return exercice.lettre1; }
 };
+
+} // namespace zintor

@@ -7,10 +7,13 @@
 #include "programs/zintor/pradvin.h"
 
 void Zintor::registerScreens(App& app) {
-    app.registerScreen(U"accueil", [this](App& a) { return std::make_unique<Accueil>(a, v); });
-    app.registerScreen(U"intro", [this](App& a) { return std::make_unique<Intro>(a, v); });
-    app.registerScreen(U"Pradvin", [this](App& a) { return std::make_unique<Pradvin>(a, v); });
-    app.registerScreen(U"lignes", [this](App& a) { return std::make_unique<Lignes>(a, v); });
+    app.registerScreen(U"accueil",
+                       [this](App& a) { return std::make_unique<zintor::Accueil>(a, v); });
+    app.registerScreen(U"intro", [this](App& a) { return std::make_unique<zintor::Intro>(a, v); });
+    app.registerScreen(U"Pradvin",
+                       [this](App& a) { return std::make_unique<zintor::Pradvin>(a, v); });
+    app.registerScreen(U"lignes",
+                       [this](App& a) { return std::make_unique<zintor::Lignes>(a, v); });
     app.registerScreen(U"FIN", [this](App& a) {
         return std::make_unique<EcranFin>(a, U"FIN", EcranFin::Variante::A,
                                           U"Tu as passé ce niveau avec succés ", kFinLignes,
