@@ -181,7 +181,6 @@ void reduit(QuestionAlgebre& q) {
 // The part's kind by its number, in the first part's numbering or the second's (which has no
 // plain binomial and one square term fewer).
 GenrePartie genreDeRang(int r, bool premiere) {
-    using G = GenrePartie;
     // The last number of each kind, in the order of the enumeration.
     static constexpr int finPremiere[] = {1, 2, 3, 6, 13, 16, 18, 20};
     static constexpr int finSeconde[] = {0, 1, 2, 5, 13, 16, 18, 20};
@@ -189,7 +188,7 @@ GenrePartie genreDeRang(int r, bool premiere) {
     int g = 0;
     while (r > fin[g])
         ++g;
-    return static_cast<G>(g);
+    return static_cast<GenrePartie>(g);
 }
 
 // a, b, c, d, the two signs, then the kind and its own draws. Returns the kind's number.
