@@ -271,6 +271,27 @@ TEST_F(OrlumeScreens, TheHomeCycleOpensTheExercisesThenTheGoodbye) {
     EXPECT_EQ(v().etapeCourante, 2);
 }
 
+// Show first, then advance: an exercise opened by a key has already set the step to 0.
+TEST_F(OrlumeScreens, TheCycleIndexSaysWhichScreenAKeyOpens) {
+    const struct {
+        int index;
+        const char* ecran;
+        int apres;
+    } cas[] = {{1, "formule1", 1},
+               {2, "formule2", 1},
+               {3, "Aurevoir", 1},
+               {0, "accueil", 1},
+               {4, "accueil", 5}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.index);
+        restart(3);
+        v().etapeCourante = c.index;
+        p->script("key Right");
+        EXPECT_EQ(screen(), q(c.ecran));
+        EXPECT_EQ(v().etapeCourante, c.apres);
+    }
+}
+
 TEST_F(OrlumeScreens, BothExercisesPlayToTheEndOfLevelAndBackHome) {
     for (const char* bouton : {"Commande1", "Commande2"}) {
         SCOPED_TRACE(bouton);
