@@ -1,11 +1,13 @@
 #include "programs/bostnik/bostnik.h"
 #include "programs/dwovan/dwovan.h"
 #include "programs/orlume/orlume.h"
+#include "programs/zintor/zintor.h"
 #include "tools/player.h"
 
 std::unique_ptr<Program> makeProgram(const std::string& name) {
     if (name == "bostnik") return std::make_unique<Bostnik>();
     if (name == "dwovan") return std::make_unique<Dwovan>();
     if (name == "orlume") return std::make_unique<Orlume>();
+    if (name == "zintor") return std::make_unique<Zintor>();
     return nullptr;
 }
