@@ -162,10 +162,9 @@ void produitPlusConstante(QuestionAlgebre& q, const TirageAleatoire& r) {
         t.q[3] = s + L + U" x 0";
         t.i[3] = s + U" 0";
     }
-    Text& enonce = q.enonce;
-    melange(t, r, enonce, q.morceaux[10], q.morceaux[11]);
+    melange(t, r, q.enonce, q.morceaux[10], q.morceaux[11]);
     // The written-out line starts with the same sign as the question.
-    if (retirePlus(enonce)) q.morceaux[10].erase(0, 2);
+    if (retirePlus(q.enonce)) q.morceaux[10].erase(0, 2);
     retirePlus(q.morceaux[11]);
     metValeurs(q, c, produit + c, 2 * produit + c);
 }
@@ -196,8 +195,8 @@ void sommeDeLettres(QuestionAlgebre& q, int score, const TirageAleatoire& r) {
         t.q[3] = s + L + U" x 0";
         t.i[3] = s + U" 0";
     }
-    Text final;
-    melange(t, r, q.enonce, q.morceaux[10], final);
+    Text sansFinal; // the answer is read off the values below
+    melange(t, r, q.enonce, q.morceaux[10], sansFinal);
     retirePlus(q.enonce);
     retirePlus(q.morceaux[10]);
     metValeurs(q, 0, somme, 2 * somme);

@@ -1,6 +1,7 @@
 // Question generators of Tuvasil's four exercise screens: pure functions of the score and a
 // random source. Each genere* reseeds the source from its clock first; the screens that throw
-// away a question too wide or too long call the *Etroits / *Courts loop instead.
+// away a question too wide or too long call the *Etroits / *Courts loop instead. construit*
+// builds the same question from the draws it is given, in the order genere* makes them.
 #pragma once
 
 #include <functional>
