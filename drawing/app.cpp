@@ -1,40 +1,25 @@
 #include "drawing/app.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "drawing/qt_internal.h"
 #include "drawing/window.h"
 
-namespace {
-
-std::map<const Form*, QPointer<FormWindow>>& windows() {
-    static std::map<const Form*, QPointer<FormWindow>> w;
-    return w;
-}
-} // namespace
-
 App::App(std::unique_ptr<Clock> clock, std::uint64_t seed, bool headless)
     : clock_(std::move(clock)), random_(seed), headless_(headless) {
     random_.setClock([this] { return clock_->secondsSinceMidnight(); });
     if (auto* sys = dynamic_cast<SystemClock*>(clock_.get()); sys && !headless_) {
-        sys->onIdle = [this] {
-            repaint();
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        };
+        sys->onIdle = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     }
 }
 
 App::~App() {
-    for (Form* f : stack_) {
-        if (auto w = windows()[f]) {
-            w->detach();
-            w->deleteLater();
-        }
-        windows().erase(f);
-    }
+    for (Form* f : stack_)
+        closeWindow(*f);
     timers_.clear();
     stack_.clear();
     active_ = nullptr;
@@ -76,7 +61,7 @@ void App::activate(Form* f) {
     active_ = f;
     activeLost_ = false;
     if (!headless_) {
-        auto& w = windows()[f];
+        auto& w = windows_[f];
         if (!w) w = new FormWindow(*this, *f);
         w->present();
     }
@@ -121,14 +106,7 @@ void App::unload(Form& form) {
         active_ = nullptr;
         activeLost_ = true;
     }
-    if (auto it = windows().find(&form); it != windows().end()) {
-        if (it->second) {
-            it->second->detach();
-            it->second->hide();
-            it->second->deleteLater();
-        }
-        windows().erase(it);
-    }
+    closeWindow(form);
     auto it = std::find_if(owned_.begin(), owned_.end(), [&](auto& p) { return p.get() == &form; });
     if (it != owned_.end()) {
         graveyard_.push_back(std::move(*it));
@@ -141,15 +119,20 @@ void App::end() {
     throw ProgramEnded{};
 }
 
+void App::closeWindow(const Form& f) {
+    auto it = windows_.find(&f);
+    if (it == windows_.end()) return;
+    FormWindow* w = it->second;
+    windows_.erase(it);
+    w->detach();
+    w->hide();
+    w->deleteLater();
+}
+
 void App::endNow() {
     ended_ = true;
-    for (auto& [f, w] : windows())
-        if (w) {
-            w->detach();
-            w->hide();
-            w->deleteLater();
-        }
-    windows().clear();
+    while (!windows_.empty())
+        closeWindow(*windows_.begin()->first);
     timers_.clear();
     queue_.clear();
     pressed_ = nullptr;
@@ -182,7 +165,13 @@ void App::dispatch(const std::function<void()>& fn) {
         throw;
     }
     --depth_;
-    if (depth_ == 0) afterEvent();
+    if (depth_ == 0) {
+        afterEvent();
+        if (depth_ == 0 && !waiting_) {
+            flushPaints();
+            armTimers();
+        }
+    }
 }
 
 void App::afterEvent() {
@@ -214,53 +203,24 @@ void App::start(Program& program) {
     dispatch([&] { show(first); });
 }
 
+void App::input(const Input& in) {
+    if (depth_ > 0 || waiting_)
+        queue_.push_back(in);
+    else
+        deliver(in);
+}
+
 void App::keyDown(int keyCode, char32_t character) {
-    Input in{Input::Key, keyCode, character, nullptr, 0, 0};
-    if (depth_ > 0 || waiting_)
-        queue_.push_back(in);
-    else
-        deliver(in);
+    input({Input::Key, keyCode, character, nullptr, 0, 0});
 }
-
 void App::mouseDown(Form& form, double x, double y) {
-    Input in{Input::Down, 0, 0, &form, x, y};
-    if (depth_ > 0 || waiting_)
-        queue_.push_back(in);
-    else
-        deliver(in);
+    input({Input::Down, 0, 0, &form, x, y});
 }
-
 void App::mouseUp(Form& form, double x, double y) {
-    Input in{Input::Up, 0, 0, &form, x, y};
-    if (depth_ > 0 || waiting_)
-        queue_.push_back(in);
-    else
-        deliver(in);
+    input({Input::Up, 0, 0, &form, x, y});
 }
-
 void App::mouseMove(Form& form, double x, double y) {
-    Input in{Input::Move, 0, 0, &form, x, y};
-    if (depth_ > 0 || waiting_)
-        queue_.push_back(in);
-    else
-        deliver(in);
-}
-
-Control* App::hit(Form& f, double x, double y) const {
-    auto windowed = [](const Control& c) {
-        return c.kind() == ControlKind::Button || c.kind() == ControlKind::PictureBox ||
-               c.kind() == ControlKind::CheckBox;
-    };
-    const auto& cs = f.controls();
-    for (int pass = 0; pass < 2; ++pass)
-        for (auto it = cs.rbegin(); it != cs.rend(); ++it) {
-            Control& c = **it;
-            if (windowed(c) != (pass == 0)) continue;
-            if (c.visible && c.kind() != ControlKind::Timer && c.kind() != ControlKind::Line &&
-                c.contains(x, y))
-                return &c;
-        }
-    return nullptr;
+    input({Input::Move, 0, 0, &form, x, y});
 }
 
 void App::deliver(const Input& in) {
@@ -271,7 +231,7 @@ void App::deliver(const Input& in) {
     case Input::Down:
         dispatch([&] {
             if (!in.form->isLoaded()) return;
-            Control* c = hit(*in.form, in.x, in.y);
+            Control* c = in.form->controlAt(in.x, in.y);
             pressed_ = c;
             if (c && c->enabled && c->kind() == ControlKind::PictureBox) {
                 auto* b = static_cast<PictureBox*>(c);
@@ -289,7 +249,7 @@ void App::deliver(const Input& in) {
                 auto* b = static_cast<PictureBox*>(c);
                 if (b->onMouseUp) b->onMouseUp(in.x - c->left, in.y - c->top);
             }
-            if (hit(*in.form, in.x, in.y) == c) click(*c);
+            if (in.form->controlAt(in.x, in.y) == c) click(*c);
         });
         break;
     case Input::Move:
@@ -341,13 +301,12 @@ void App::wait(double seconds) {
     const bool was = waiting_;
     waiting_ = true;
     const double start = clock_->monotonic();
-    repaint();
     for (;;) {
         const double elapsed = clock_->monotonic() - start;
         if (elapsed >= seconds || elapsed < 0) break;
+        flushPaints();
         clock_->idle(seconds - elapsed);
     }
-    repaint();
     waiting_ = was;
 }
 
@@ -376,6 +335,7 @@ void App::runTimers() {
             if (t->form().isLoaded() && t->onTimer) t->onTimer();
         });
     }
+    armTimers();
 }
 
 void App::advance(double seconds) {
@@ -401,14 +361,20 @@ void App::advance(double seconds) {
     if (fake->monotonic() < target) fake->advance(target - fake->monotonic());
 }
 
-void App::repaint() {
-    if (headless_) return;
-    for (auto& [f, w] : windows())
-        if (w && w->isVisible()) w->update(); // coalesced: painted once by the event loop
+void App::flushPaints() {
+    for (Form* f : stack_)
+        if (f->takeDirty() && !headless_)
+            if (auto it = windows_.find(f); it != windows_.end() && it->second->isVisible())
+                it->second->update();
 }
 
-void App::formChanged(Form& f) {
-    if (headless_) return;
-    auto it = windows().find(&f);
-    if (it != windows().end() && it->second) it->second->update();
+double App::nextTickIn() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const Timer* t : timers_)
+        if (t->isEnabled() && t->interval() > 0) due = std::min(due, t->nextDue);
+    return std::isinf(due) ? due : std::max(0.0, due - clock_->monotonic());
+}
+
+void App::armTimers() {
+    if (onNextTick && !ended_) onNextTick(nextTickIn());
 }

@@ -38,6 +38,8 @@ class Program {
 
 struct ProgramEnded {}; // thrown by App::end, caught where the event started
 
+class FormWindow;
+
 class App {
   public:
     // headless: no window is made (tests and the player); the surfaces are 1366 x 768.
@@ -79,10 +81,15 @@ class App {
     Clock& clock() { return *clock_; }
     Random& random() { return random_; }
     double secondsSinceMidnight() { return clock_->secondsSinceMidnight(); }
-    // Polls the clock until `seconds` have passed: repaints, handles no input and no timer.
+    // Polls the clock until `seconds` have passed: paints what changed at each poll, handles
+    // no input and no timer.
     void wait(double seconds);
     // Runs the timer ticks that are due.
     void runTimers();
+    // Seconds from now to the earliest due tick (infinity: none). Told after each event and
+    // after the ticks, so that the event loop arms one timer for it.
+    double nextTickIn() const;
+    std::function<void(double seconds)> onNextTick;
     // Fake clock only: advances time by `seconds`, running the ticks that fall due in order.
     void advance(double seconds);
     void timerChanged(Timer& t);
@@ -95,9 +102,8 @@ class App {
     double devicePixelRatio() const { return dpr_; }
     void setScreenGeometry(int widthPx, int heightPx, double dpr);
 
-    // Invalidates the windows of the loaded screens (a no-op headless); Qt paints them once.
-    void repaint();
-    void formChanged(Form& f);
+    // Invalidates the windows whose screens changed (a no-op headless): Qt paints each once.
+    void flushPaints();
 
     // Runs fn as one event: queued input after it, deferred unloads, the end of the program.
     void dispatch(const std::function<void()>& fn);
@@ -110,13 +116,15 @@ class App {
         Form* form;
         double x, y;
     };
+    void input(const Input& in);
     void deliver(const Input& in);
     void deliverKey(int keyCode, char32_t ch);
     void afterEvent();
     void activate(Form* f);
     void bringToFront(Form* f);
-    Control* hit(Form& f, double x, double y) const;
     void endNow();
+    void armTimers();
+    void closeWindow(const Form& f);
 
     std::unique_ptr<Clock> clock_;
     Random random_;
@@ -136,4 +144,6 @@ class App {
     std::vector<Timer*> timers_;
     Control* pressed_ = nullptr;
     Program* program_ = nullptr;
+    // Real runs only. A window lives until its screen is unloaded or the program ends.
+    std::map<const Form*, FormWindow*> windows_;
 };

@@ -24,7 +24,10 @@ double SystemClock::monotonic() {
 }
 
 void SystemClock::idle(double remaining) {
+    // The time spent painting counts towards the wait.
+    const double start = monotonic();
     if (onIdle) onIdle();
+    remaining -= monotonic() - start;
     double step = remaining < 0.005 ? remaining : 0.005;
     if (step > 0) std::this_thread::sleep_for(std::chrono::duration<double>(step));
 }

@@ -26,6 +26,10 @@ void Control::changed() {
     form_.controlChanged();
 }
 
+void Control::propertyChanged(const void*) {
+    changed();
+}
+
 void Label::setCaption(Text c) {
     caption_ = std::move(c);
     if (autoSize) {
@@ -51,6 +55,7 @@ bool Button::hasFocus() const {
 
 Timer::Timer(Form& f, Text name, int index) : Control(f, ControlKind::Timer, name, index) {
     visible = false;
+    enabled = false;
 }
 
 Timer::~Timer() {
@@ -58,11 +63,16 @@ Timer::~Timer() {
 }
 
 void Timer::setInterval(int ms) {
-    interval_ = ms < 0 ? 0 : ms;
+    interval = ms < 0 ? 0 : ms;
     form().app().timerChanged(*this);
 }
 
 void Timer::setEnabled(bool e) {
-    enabled_ = e;
+    enabled = e;
     form().app().timerChanged(*this);
+}
+
+// A timer is never drawn: its switch and interval only move its schedule.
+void Timer::propertyChanged(const void* property) {
+    if (property == &enabled || property == &interval) form().app().timerChanged(*this);
 }

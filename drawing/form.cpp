@@ -77,15 +77,32 @@ double Form::scaleHeight() const {
     return fromPixels(app_.surfaceHeightPx());
 }
 
-void Form::controlChanged() {
-    app_.formChanged(*this);
+void Form::setFocus(Button* b) {
+    if (focus_ == b) return;
+    focus_ = b;
+    controlChanged();
+}
+
+Control* Form::controlAt(double x, double y) const {
+    auto windowed = [](const Control& c) {
+        return c.kind() == ControlKind::Button || c.kind() == ControlKind::PictureBox ||
+               c.kind() == ControlKind::CheckBox;
+    };
+    auto takes = [&](const Control& c) {
+        return c.visible && c.kind() != ControlKind::Timer && c.kind() != ControlKind::Line &&
+               c.kind() != ControlKind::Shape && c.contains(x, y);
+    };
+    for (bool windowedPass : {true, false})
+        for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+            if (windowed(**it) == windowedPass && takes(**it)) return it->get();
+    return nullptr;
 }
 
 void Form::setBackColor(Rgb c) {
     back_ = c;
     if (!surface_->image.isNull()) surface_->image.fill(qc(c));
     runs_.clear();
-    app_.formChanged(*this);
+    controlChanged();
 }
 
 void Form::setFont(const Text& name, double size) {
@@ -122,7 +139,7 @@ void Form::print(const Text& text) {
         runs_.push_back(
             {text, currentX, currentY, w, fromPixels(fm.height()), font_.name, font_.size, fore_});
     currentX += w;
-    app_.formChanged(*this);
+    controlChanged();
 }
 
 void Form::printNumber(double value) {
@@ -137,7 +154,7 @@ void Form::line(double x1, double y1, double x2, double y2, Rgb color) {
     }
     currentX = x2;
     currentY = y2;
-    app_.formChanged(*this);
+    controlChanged();
 }
 
 void Form::forgetRunsUnder(double x1, double y1, double x2, double y2) {
@@ -164,7 +181,7 @@ void Form::box(double x1, double y1, double x2, double y2, Rgb color) {
     }
     currentX = x2;
     currentY = y2;
-    app_.formChanged(*this);
+    controlChanged();
 }
 
 void Form::boxFilled(double x1, double y1, double x2, double y2, Rgb color) {
@@ -175,7 +192,7 @@ void Form::boxFilled(double x1, double y1, double x2, double y2, Rgb color) {
     forgetRunsUnder(x1, y1, x2, y2);
     currentX = x2;
     currentY = y2;
-    app_.formChanged(*this);
+    controlChanged();
 }
 
 void Form::circle(double cx, double cy, double radius, Rgb color, double aspect) {
@@ -190,7 +207,7 @@ void Form::circle(double cx, double cy, double radius, Rgb color, double aspect)
                         cy + radius * aspect * 0.7);
     currentX = cx;
     currentY = cy;
-    app_.formChanged(*this);
+    controlChanged();
 }
 
 void Form::arc(double cx, double cy, double radius, Rgb color, double start, double end,
@@ -221,7 +238,7 @@ void Form::arc(double cx, double cy, double radius, Rgb color, double start, dou
     }
     currentX = cx;
     currentY = cy;
-    app_.formChanged(*this);
+    controlChanged();
 }
 
 void Form::pset(double x, double y, Rgb color) {
@@ -230,7 +247,7 @@ void Form::pset(double x, double y, Rgb color) {
     p.drawPoint(snap(toPixels(x)), snap(toPixels(y)));
     currentX = x;
     currentY = y;
-    app_.formChanged(*this);
+    controlChanged();
 }
 
 void Form::cls() {
@@ -238,5 +255,5 @@ void Form::cls() {
     runs_.clear();
     currentX = 0;
     currentY = 0;
-    app_.formChanged(*this);
+    controlChanged();
 }

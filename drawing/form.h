@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/controls.h"
@@ -79,7 +80,10 @@ class Form {
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     Control* control(const Text& name, int index = -1) const;
     Button* focusedButton() const { return focus_; }
-    void setFocus(Button* b) { focus_ = b; }
+    void setFocus(Button* b);
+    // The control a click, a tool tip or the cursor at (x, y) in points is for: windowed
+    // controls above the others, the last declared on top; shapes and lines take none.
+    Control* controlAt(double x, double y) const;
 
     // Drawing surface, with its state kept until changed.
     void setScaleMode(ScaleMode m) { scale_ = m; }
@@ -138,7 +142,9 @@ class Form {
     // Used by the platform.
     SurfaceImpl& surface() const { return *surface_; }
     void markLoaded(bool l) { loaded_ = l; }
-    void controlChanged();
+    void controlChanged() { dirty_ = true; }
+    // Whether something changed since the last call; the app invalidates the window then.
+    bool takeDirty() { return std::exchange(dirty_, false); }
     double toPixels(double v) const; // scale unit to device-independent pixels
     double fromPixels(double px) const;
 
@@ -149,6 +155,7 @@ class Form {
     App& app_;
     Text name_;
     bool loaded_ = false;
+    bool dirty_ = false;
     std::vector<std::unique_ptr<Control>> controls_;
     Button* focus_ = nullptr;
     std::unique_ptr<SurfaceImpl> surface_;

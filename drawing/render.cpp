@@ -80,7 +80,7 @@ void drawShape(const Shape& s, QPainter& p) {
     p.setPen(s.borderWidth > 0 ? pen : QPen(Qt::NoPen));
     p.setBrush(s.filled ? QBrush(qc(s.fillColor)) : QBrush(Qt::NoBrush));
     const QRect in = r.adjusted(0, 0, -1, -1);
-    switch (s.shape) {
+    switch (s.shape()) {
     case ShapeType::Rectangle:
     case ShapeType::Square:
         p.drawRect(in);

@@ -35,13 +35,6 @@ Qt::CursorShape shapeOf(Cursor c) {
     return Qt::ArrowCursor;
 }
 
-Control* controlAt(const Form& f, double x, double y) {
-    const auto& cs = f.controls();
-    for (auto it = cs.rbegin(); it != cs.rend(); ++it)
-        if ((*it)->visible && (*it)->kind() != ControlKind::Timer && (*it)->contains(x, y))
-            return it->get();
-    return nullptr;
-}
 } // namespace
 
 KeyStroke translateKey(int qtKey, Qt::KeyboardModifiers mods, const QString& text) {
@@ -168,6 +161,7 @@ void FormWindow::paintEvent(QPaintEvent*) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {
+    if (!form_) return;
     const KeyStroke s = translateKey(e->key(), e->modifiers(), e->text());
     if (s.keyCode || s.character) app_.keyDown(s.keyCode, s.character);
 }
@@ -187,7 +181,7 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
 void FormWindow::mouseMoveEvent(QMouseEvent* e) {
     if (!form_) return;
     const double x = e->position().x() / kPixelsPerPoint, y = e->position().y() / kPixelsPerPoint;
-    Control* c = controlAt(*form_, x, y);
+    Control* c = form_->controlAt(x, y);
     setCursor(shapeOf(c && c->cursor != Cursor::Default ? c->cursor : form_->cursor));
     app_.mouseMove(*form_, x, y);
 }
@@ -196,8 +190,8 @@ bool FormWindow::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip && form_) {
         auto* he = static_cast<QHelpEvent*>(e);
         Control* c =
-            controlAt(*form_, he->pos().x() / kPixelsPerPoint, he->pos().y() / kPixelsPerPoint);
-        if (c && !c->toolTip.empty())
+            form_->controlAt(he->pos().x() / kPixelsPerPoint, he->pos().y() / kPixelsPerPoint);
+        if (c && !c->toolTip->empty())
             QToolTip::showText(he->globalPos(), qs(c->toolTip), this);
         else
             QToolTip::hideText();

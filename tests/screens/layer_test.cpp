@@ -303,6 +303,57 @@ TEST(Layer, EnablingATimerStartsAFullInterval) {
     EXPECT_EQ(r.take(), Log{"a.tick1 @1500"});
 }
 
+TEST(Layer, ATimerHasOneSwitch) {
+    struct Cas {
+        const char* how;
+        std::function<void(Timer&, bool)> set;
+    };
+    const Cas cas[] = {
+        {"setEnabled", [](Timer& t, bool on) { t.setEnabled(on); }},
+        {"enabled", [](Timer& t, bool on) { t.enabled = on; }},
+    };
+    for (const Cas& c : cas) {
+        Rig r;
+        r.w.onLoad["a"] = [&](Stub& a) {
+            a.tick1.interval = 200;
+            c.set(a.tick1, true);
+        };
+        r.show("a");
+        r.take();
+        r.app.advance(0.5);
+        EXPECT_EQ(r.take(), (Log{"a.tick1 @200", "a.tick1 @400"})) << c.how;
+        EXPECT_TRUE(r.screen("a")->tick1.isEnabled()) << c.how;
+        r.app.dispatch([&] { c.set(r.screen("a")->tick1, false); });
+        r.app.advance(1.0);
+        EXPECT_EQ(r.take(), Log{}) << c.how;
+        EXPECT_FALSE(r.screen("a")->tick1.enabled) << c.how;
+    }
+}
+
+TEST(Layer, TheEventLoopIsToldTheEarliestDueTickAfterEachEvent) {
+    Rig r;
+    std::vector<double> told;
+    r.app.onNextTick = [&](double s) { told.push_back(std::round(s * 1000)); };
+    r.w.onLoad["a"] = [](Stub& a) {
+        a.tick1.setInterval(300);
+        a.tick2.setInterval(500);
+        a.tick1.setEnabled(true);
+        a.tick2.setEnabled(true);
+    };
+    r.show("a");
+    EXPECT_EQ(told, std::vector<double>{300});
+    r.clock().advance(0.3);
+    r.app.runTimers(); // tick1 due again at 600, tick2 at 500
+    EXPECT_EQ(told.back(), 200);
+    r.clock().advance(0.25);
+    r.app.runTimers(); // tick2 due again at 1000
+    EXPECT_EQ(told.back(), 50);
+    r.app.dispatch([&] { r.screen("a")->tick1.enabled = false; });
+    EXPECT_EQ(told.back(), 450);
+    r.app.dispatch([&] { r.screen("a")->tick2.enabled = false; });
+    EXPECT_TRUE(std::isinf(told.back()));
+}
+
 TEST(Layer, LateTicksMergeIntoOne) {
     Rig r;
     r.w.onLoad["a"] = [](Stub& a) {
