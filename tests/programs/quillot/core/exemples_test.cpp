@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "lecture.h"
 #include "programs/quillot/generateurs.h"
+#include "tests/support/lecture_algebre.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <regex>
 #include <string>
 
-#include "lecture.h"
 #include "programs/quillot/generateurs.h"
+#include "tests/support/lecture_algebre.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "lecture.h"
 #include "programs/quillot/generateurs.h"
+#include "tests/support/lecture_algebre.h"
 
 namespace {
 

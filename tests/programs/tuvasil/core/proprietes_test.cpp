@@ -10,54 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/evaluator.h"
 #include "programs/tuvasil/generateurs.h"
+#include "tests/support/lecture_algebre.h"
 
 namespace {
-
-std::string u8(TextView t) {
-    return toUtf8(t);
-}
-
-// The screens' expression: blanks dropped, a trailing "=" dropped, and "x" put where a product
-// is implicit (a digit or ")" before the letter; a digit, ")" or the letter before "(").
-Text expressionDe(TextView ligne, TextView lettre) {
-    Text out;
-    for (char32_t c : ligne) {
-        if (c == U' ') continue;
-        if (!out.empty()) {
-            const char32_t p = out.back();
-            const bool chiffre = p >= U'0' && p <= U'9';
-            if (Text(1, c) == lettre && (chiffre || p == U')')) out += U'x';
-            if (c == U'(' && (chiffre || p == U')' || Text(1, p) == lettre)) out += U'x';
-        }
-        out += c;
-    }
-    if (!out.empty() && out.back() == U'=') out.pop_back();
-    return out;
-}
-
-EvalResult evalue(TextView ligne, TextView lettre, long long x) {
-    EvalOptions o;
-    o.letter = Text(lettre);
-    o.letterValue = x;
-    o.zeroRule = ZeroRule::Algebra;
-    return evaluate(expressionDe(ligne, lettre), o);
-}
-
-std::array<long long, 3> valeursDe(TextView ligne, TextView lettre) {
-    std::array<long long, 3> v{};
-    for (int x = 0; x <= 2; ++x) {
-        const EvalResult r = evalue(ligne, lettre, x);
-        EXPECT_FALSE(r.outOfRange) << u8(ligne);
-        v[x] = r.value;
-    }
-    return v;
-}
-
-std::array<long long, 3> attendues(const QuestionAlgebre& q) {
-    return {q.valeurs[0], q.valeurs[1], q.valeurs[2]};
-}
 
 bool contient(TextView texte, TextView morceau) {
     return texte.find(morceau) != TextView::npos;

@@ -1,5 +1,8 @@
-// Reading the generators' texts as the algebra screens read a typed line.
+// Reading the algebra generators' texts as the algebra screens read a typed line: shared by
+// the tests of every algebra program.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <array>
 #include <string>
@@ -36,10 +39,14 @@ inline EvalResult evalue(TextView ligne, TextView lettre, long long x) {
     return evaluate(expressionDe(ligne, lettre), o);
 }
 
+// The values at the letter = 0, 1, 2; a line that leaves the evaluator's widths fails the test.
 inline std::array<long long, 3> valeursDe(TextView ligne, TextView lettre) {
     std::array<long long, 3> v{};
-    for (int x = 0; x <= 2; ++x)
-        v[x] = evalue(ligne, lettre, x).value;
+    for (int x = 0; x <= 2; ++x) {
+        const EvalResult r = evalue(ligne, lettre, x);
+        EXPECT_FALSE(r.outOfRange) << toUtf8(ligne);
+        v[x] = r.value;
+    }
     return v;
 }
 
