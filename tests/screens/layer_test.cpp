@@ -490,3 +490,52 @@ TEST(Layer, AProgramStartsOnItsStartupScreenAndEndsWithItsLastScreen) {
 }
 
 } // namespace
+
+// Clicks, tool tips and the cursor share one hit test.
+TEST(Layer, TheControlUnderAPoint) {
+    App app(std::make_unique<FakeClock>(), 1, true);
+    Form f(app, U"f");
+    auto place = [&](Control& c, double l, double t, double w, double h) {
+        c.left = l;
+        c.top = t;
+        c.width = w;
+        c.height = h;
+        return &c;
+    };
+    place(f.add<Image>(U"image"), 50, 50, 20, 20);
+    place(f.add<Shape>(U"cadre"), 0, 0, 200, 200); // declared after the image, over it
+    place(f.add<Label>(U"label"), 100, 100, 50, 20);
+    place(f.add<LineControl>(U"trait"), 100, 100, 50, 20);
+    place(f.add<Button>(U"bouton"), 140, 100, 40, 20); // windowed: above the later label
+    place(f.add<Label>(U"dessus"), 170, 100, 40, 20);
+    place(f.add<Label>(U"cache"), 0, 150, 40, 20)->visible = false;
+    place(f.add<Timer>(U"timer"), 0, 150, 40, 20);
+    struct Cas {
+        double x, y;
+        const char* control; // "" : none
+    };
+    const Cas cas[] = {
+        {55, 55, "image"},    {10, 10, ""},         {110, 110, "label"},
+        {145, 110, "bouton"}, {175, 110, "bouton"}, {195, 110, "dessus"},
+        {10, 160, ""},        {70, 70, ""},         {69.9, 69.9, "image"},
+    };
+    for (const Cas& c : cas) {
+        Control* hit = f.controlAt(c.x, c.y);
+        EXPECT_EQ(hit ? toUtf8(hit->name()) : "", c.control) << c.x << "," << c.y;
+    }
+}
+
+TEST(Layer, AClickOnAnImageInsideAFrameReachesTheImage) {
+    Rig r;
+    int clicks = 0;
+    r.w.onCreate["a"] = [&](Stub& a) {
+        Image& i = a.add<Image>(U"image");
+        i.setTwips(1000, 1000, 400, 400);
+        i.onClick = [&] { ++clicks; };
+        a.add<Shape>(U"cadre").setTwips(0, 0, 4000, 4000);
+    };
+    r.show("a");
+    r.app.mouseDown(*r.screen("a"), 60, 60);
+    r.app.mouseUp(*r.screen("a"), 60, 60);
+    EXPECT_EQ(clicks, 1);
+}
