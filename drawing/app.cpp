@@ -362,10 +362,18 @@ void App::advance(double seconds) {
 }
 
 void App::flushPaints() {
-    for (Form* f : stack_)
-        if (f->takeDirty() && !headless_)
-            if (auto it = windows_.find(f); it != windows_.end() && it->second->isVisible())
-                it->second->update();
+    for (Form* f : stack_) {
+        const Form::Dirty d = f->takeDirty();
+        if (!d.any || headless_) continue;
+        auto it = windows_.find(f);
+        if (it == windows_.end() || !it->second->isVisible()) continue;
+        if (d.whole)
+            it->second->update();
+        else
+            it->second->update(
+                QRect(QPoint(static_cast<int>(std::floor(d.l)), static_cast<int>(std::floor(d.t))),
+                      QPoint(static_cast<int>(std::ceil(d.r)), static_cast<int>(std::ceil(d.b)))));
+    }
 }
 
 double App::nextTickIn() const {

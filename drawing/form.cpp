@@ -77,6 +77,19 @@ double Form::scaleHeight() const {
     return fromPixels(app_.surfaceHeightPx());
 }
 
+void Form::surfaceChanged(double l, double t, double r, double b) {
+    const double m = drawWidth_ + 1;
+    if (!dirty_.any) {
+        dirty_ = {true, false, l - m, t - m, r + m, b + m};
+        return;
+    }
+    dirty_.any = true;
+    dirty_.l = std::min(dirty_.l, l - m);
+    dirty_.t = std::min(dirty_.t, t - m);
+    dirty_.r = std::max(dirty_.r, r + m);
+    dirty_.b = std::max(dirty_.b, b + m);
+}
+
 void Form::setFocus(Button* b) {
     if (focus_ == b) return;
     focus_ = b;
@@ -139,7 +152,9 @@ void Form::print(const Text& text) {
         runs_.push_back(
             {text, currentX, currentY, w, fromPixels(fm.height()), font_.name, font_.size, fore_});
     currentX += w;
-    controlChanged();
+    // Italics and accents may overhang the advance a little.
+    const double over = fm.height() / 2;
+    surfaceChanged(x - over, y - over, x + pol.width(text) + over, y + fm.height() + over);
 }
 
 void Form::printNumber(double value) {
@@ -154,7 +169,8 @@ void Form::line(double x1, double y1, double x2, double y2, Rgb color) {
     }
     currentX = x2;
     currentY = y2;
-    controlChanged();
+    surfaceChanged(toPixels(std::min(x1, x2)), toPixels(std::min(y1, y2)),
+                   toPixels(std::max(x1, x2)), toPixels(std::max(y1, y2)));
 }
 
 void Form::forgetRunsUnder(double x1, double y1, double x2, double y2) {
@@ -181,7 +197,7 @@ void Form::box(double x1, double y1, double x2, double y2, Rgb color) {
     }
     currentX = x2;
     currentY = y2;
-    controlChanged();
+    surfaceChanged(l, t, r, b);
 }
 
 void Form::boxFilled(double x1, double y1, double x2, double y2, Rgb color) {
@@ -192,7 +208,7 @@ void Form::boxFilled(double x1, double y1, double x2, double y2, Rgb color) {
     forgetRunsUnder(x1, y1, x2, y2);
     currentX = x2;
     currentY = y2;
-    controlChanged();
+    surfaceChanged(l, t, r, b);
 }
 
 void Form::circle(double cx, double cy, double radius, Rgb color, double aspect) {
@@ -207,7 +223,7 @@ void Form::circle(double cx, double cy, double radius, Rgb color, double aspect)
                         cy + radius * aspect * 0.7);
     currentX = cx;
     currentY = cy;
-    controlChanged();
+    surfaceChanged(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
 }
 
 void Form::arc(double cx, double cy, double radius, Rgb color, double start, double end,
@@ -238,7 +254,7 @@ void Form::arc(double cx, double cy, double radius, Rgb color, double start, dou
     }
     currentX = cx;
     currentY = cy;
-    controlChanged();
+    surfaceChanged(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
 }
 
 void Form::pset(double x, double y, Rgb color) {
@@ -247,7 +263,7 @@ void Form::pset(double x, double y, Rgb color) {
     p.drawPoint(snap(toPixels(x)), snap(toPixels(y)));
     currentX = x;
     currentY = y;
-    controlChanged();
+    surfaceChanged(toPixels(x), toPixels(y), toPixels(x), toPixels(y));
 }
 
 void Form::cls() {

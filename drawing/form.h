@@ -142,20 +142,26 @@ class Form {
     // Used by the platform.
     SurfaceImpl& surface() const { return *surface_; }
     void markLoaded(bool l) { loaded_ = l; }
-    void controlChanged() { dirty_ = true; }
-    // Whether something changed since the last call; the app invalidates the window then.
-    bool takeDirty() { return std::exchange(dirty_, false); }
+    // What changed since the last call, in device-independent pixels; the app invalidates
+    // that part of the window. A control changes the whole window; drawing, its bounds.
+    struct Dirty {
+        bool any = false, whole = false;
+        double l = 0, t = 0, r = 0, b = 0;
+    };
+    void controlChanged() { dirty_.any = dirty_.whole = true; }
+    Dirty takeDirty() { return std::exchange(dirty_, {}); }
     double toPixels(double v) const; // scale unit to device-independent pixels
     double fromPixels(double px) const;
 
   private:
     QImage& image();
     void forgetRunsUnder(double x1, double y1, double x2, double y2);
+    void surfaceChanged(double l, double t, double r, double b); // pixels
 
     App& app_;
     Text name_;
     bool loaded_ = false;
-    bool dirty_ = false;
+    Dirty dirty_;
     std::vector<std::unique_ptr<Control>> controls_;
     Button* focus_ = nullptr;
     std::unique_ptr<SurfaceImpl> surface_;

@@ -14,18 +14,21 @@ int runProgram(Program& program, int argc, char** argv) {
     if (QScreen* s = QGuiApplication::primaryScreen())
         app.setScreenGeometry(s->geometry().width(), s->geometry().height(), s->devicePixelRatio());
     app.onEnded = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
-    // One precise timer for the earliest due tick; the app re-arms it after each event.
     QTimer ticks;
-    ticks.setSingleShot(true);
-    ticks.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticks, &QTimer::timeout, [&] { app.runTimers(); });
-    app.onNextTick = [&](double seconds) {
-        if (std::isinf(seconds))
-            ticks.stop();
-        else
-            ticks.start(static_cast<int>(std::ceil(seconds * 1000)));
-    };
+    armTicks(app, ticks);
     app.start(program);
     if (app.ended()) return 0;
     return qapp.exec();
+}
+
+void armTicks(App& app, QTimer& timer) {
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, [&app] { app.runTimers(); });
+    app.onNextTick = [&timer](double seconds) {
+        if (std::isinf(seconds))
+            timer.stop();
+        else
+            timer.start(static_cast<int>(std::ceil(seconds * 1000)));
+    };
 }

@@ -1,0 +1,161 @@
+// The layer in real windows: one key on an exercise screen up to its painted window, the
+// ticks of a 10 ms timer, 2 ms waits, and (with --memory) the peak memory of a run.
+// Run under Xvfb for the figures: DISPLAY=:99 ./layer_bench; without a display it falls
+// back to the offscreen platform.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "drawing/run.h"
+#include "tools/player.h"
+
+namespace {
+
+void settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Bostnik on its level-1 exercise screen, with its first question shown.
+struct BostnikRun {
+    std::unique_ptr<Program> program = makeProgram("bostnik");
+    App app{std::make_unique<SystemClock>(), 1, false};
+    QTimer ticks;
+    BostnikRun() {
+        armTicks(app, ticks);
+        app.start(*program);
+        app.click(*app.active()->control(U"Commande1"));
+        settle(200);
+    }
+};
+
+// One key, typed then erased in turn, from KeyPress to the window painted again.
+void key(benchmark::State& state) {
+    BostnikRun run;
+    bool typed = false;
+    for (auto _ : state) {
+        if (typed)
+            run.app.keyDown(key::Backspace, 8);
+        else
+            run.app.keyDown('7', U'7');
+        typed = !typed;
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(key)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same key up to its backing image only: the handler's own cost, no window painted.
+void keyToSurface(benchmark::State& state) {
+    BostnikRun run;
+    bool typed = false;
+    for (auto _ : state) {
+        if (typed)
+            run.app.keyDown(key::Backspace, 8);
+        else
+            run.app.keyDown('7', U'7');
+        typed = !typed;
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(keyToSurface)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+class Ecran : public Form {
+  public:
+    explicit Ecran(App& app) : Form(app, U"ecran"), timer(add<Timer>(U"timer")) {}
+    Timer& timer;
+};
+
+struct EcranRun {
+    App app{std::make_unique<SystemClock>(), 1, false};
+    QTimer ticks;
+    Ecran* ecran;
+    EcranRun() {
+        armTicks(app, ticks);
+        app.registerScreen(U"ecran", [](App& a) { return std::make_unique<Ecran>(a); });
+        app.dispatch([&] { app.show(U"ecran"); });
+        ecran = app.find<Ecran>(U"ecran");
+        settle(200);
+    }
+};
+
+// Ticks of a 10 ms timer in 1.31 s, each drawing a point: 131 expected.
+void timer10ms(benchmark::State& state) {
+    EcranRun run;
+    int ticks = 0;
+    run.ecran->timer.onTimer = [&] {
+        ++ticks;
+        run.ecran->pset(ticks % 500, 10, kNoir);
+    };
+    for (auto _ : state) {
+        ticks = 0;
+        run.app.dispatch([&] {
+            run.ecran->timer.interval = 10;
+            run.ecran->timer.enabled = true;
+        });
+        settle(1310);
+        run.app.dispatch([&] { run.ecran->timer.enabled = false; });
+        state.counters["ticks"] = ticks;
+    }
+}
+BENCHMARK(timer10ms)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// 720 waits of 2 ms, each after drawing a point: 1.44 s expected, 1.584 s at most.
+void waits2ms(benchmark::State& state) {
+    EcranRun run;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        run.app.dispatch([&] {
+            for (int i = 0; i < 720; ++i) {
+                run.ecran->pset(i, 20, kNoir);
+                run.app.wait(0.002);
+            }
+        });
+        state.counters["seconds"] = t.nsecsElapsed() / 1e9;
+    }
+}
+BENCHMARK(waits2ms)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+long peakKiB() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// --memory=bare: an empty full-screen Qt window; --memory=bostnik: Bostnik after one question.
+int memory(const std::string& what) {
+    if (what == "bare") {
+        QWidget w;
+        w.showFullScreen();
+        settle(500);
+    } else {
+        BostnikRun run;
+        settle(300);
+    }
+    std::printf("%s peak %ld KiB\n", what.c_str(), peakKiB());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qgetenv("DISPLAY").isEmpty() && qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--memory=", 9) == 0) return memory(argv[i] + 9);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
