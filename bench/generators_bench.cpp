@@ -6,13 +6,17 @@
 #include "drawing/random.h"
 #include "programs/bostnik/generateurs.h"
 #include "programs/dwovan/generateur.h"
+#include "programs/nelbrath/generateurs.h"
+#include "programs/orlume/generateurs.h"
+#include "programs/quillot/generateurs.h"
+#include "programs/tuvasil/generateurs.h"
+#include "programs/zintor/generateur.h"
+#include "programs/zintor/questions.h"
 #include "tools/player.h"
 
 namespace {
 
-using Generator = LineQuestion (*)(int, Random&);
-
-void generate(benchmark::State& state, Generator g) {
+template <class Generator> void generate(benchmark::State& state, Generator g) {
     const int score = static_cast<int>(state.range(0));
     // The generators reseed from the clock: a clock that moves keeps the draws apart.
     double t = 0;
@@ -26,6 +30,35 @@ BENCHMARK_CAPTURE(generate, bostnik_niveau1, genereQuestionNiveau1)->DenseRange(
 BENCHMARK_CAPTURE(generate, bostnik_niveau2, genereQuestionNiveau2)->DenseRange(0, 12, 4);
 BENCHMARK_CAPTURE(generate, bostnik_niveau3, genereQuestionNiveau3)->DenseRange(0, 12, 4);
 BENCHMARK_CAPTURE(generate, dwovan, genereQuestionPriorites)->DenseRange(0, 12, 4);
+BENCHMARK_CAPTURE(generate, zintor_carres, genereQuestionCarres)->DenseRange(0, 12, 4);
+BENCHMARK_CAPTURE(generate, zintor_pradvin, tireExercicePradvin)->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, zintor_intro, tireExerciceIntro)->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, orlume_premier_degre, genereQuestionPremierDegre)->DenseRange(0, 12, 4);
+BENCHMARK_CAPTURE(generate, orlume_second_degre, genereQuestionSecondDegre)->DenseRange(0, 12, 4);
+BENCHMARK_CAPTURE(generate, quillot_nombre, genereDeveloppementNombre)->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, quillot_monome, genereDeveloppementMonome)->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, quillot_reduit, genereDeveloppeReduit)->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, quillot_reduit_carres, genereDeveloppeReduitCarres)
+    ->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, quillot_binomes, genereProduitBinomes)->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, tuvasil_parentheses, genereParentheses)->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, tuvasil_produits, genereProduitsCourts)->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, nelbrath_identites, genereIdentite)->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, nelbrath_cas_general, genereCasGeneral)->DenseRange(0, 8, 4);
+
+// The two generators that redraw a question too wide, measured at 10 points per character.
+void generateEtroit(benchmark::State& state,
+                    QuestionAlgebre (*g)(int, Random&, const LargeurTexte&)) {
+    const int score = static_cast<int>(state.range(0));
+    double t = 0;
+    Random rnd(1, [&t] { return t += 0.01; });
+    const LargeurTexte largeur = [](const Text& x) { return 10.0 * static_cast<double>(x.size()); };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g(score, rnd, largeur));
+}
+BENCHMARK_CAPTURE(generateEtroit, tuvasil_termes, genereTermesSemblablesEtroits)
+    ->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generateEtroit, tuvasil_carres, genereCarresEtroits)->DenseRange(0, 8, 4);
 
 void start(benchmark::State& state, const char* program) {
     std::uint64_t seed = 1;
@@ -36,6 +69,8 @@ void start(benchmark::State& state, const char* program) {
 }
 BENCHMARK_CAPTURE(start, bostnik, "bostnik")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, dwovan, "dwovan")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(start, zintor, "zintor")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(start, orlume, "orlume")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
