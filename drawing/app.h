@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "drawing/clock.h"
@@ -19,11 +18,6 @@ namespace key {
 inline constexpr int Backspace = 8, Tab = 9, Enter = 13, Esc = 27, Space = 32, Left = 37, Up = 38,
                      Right = 39, Down = 40, Delete = 46;
 }
-
-// A program variable as the player dumps it.
-using VarValue = std::variant<long long, double, Text, std::vector<long long>, std::vector<double>,
-                              std::vector<Text>>;
-using VarVisitor = std::function<void(const char* name, VarValue value)>;
 
 class Program {
   public:

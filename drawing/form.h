@@ -2,14 +2,22 @@
 // derives from Form and overrides the handlers it has.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "drawing/controls.h"
 #include "drawing/palette.h"
 #include "drawing/text.h"
+
+// A program variable as the player dumps it; a two-dimensional array is dumped row by row,
+// row i under "name(i)".
+using VarValue = std::variant<long long, double, Text, std::vector<long long>, std::vector<double>,
+                              std::vector<Text>>;
+using VarVisitor = std::function<void(const char* name, VarValue value)>;
 
 class App;
 class SurfaceImpl;
@@ -55,6 +63,9 @@ class Form {
     virtual void Form_KeyDown(int /*keyCode*/) {}
     virtual void Form_KeyPress(char32_t /*character*/) {}
     virtual void Form_MouseMove(double /*x*/, double /*y*/) {}
+
+    // The variables a screen keeps itself, for the player's dump (names without the screen's).
+    virtual void visitVariables(const VarVisitor& /*visit*/) {}
 
     // Random play: called after every event; a screen adds one line per broken rule.
     virtual void verifieInvariants(std::vector<std::string>& /*fautes*/) const {}
@@ -119,6 +130,7 @@ class Form {
     void print(const Text& text);
     // Prints a number: its signed text with "," and one blank.
     void printNumber(double value);
+    template <std::same_as<float> F> void printNumber(F value) { print(num::printedNumber(value)); }
     double textWidth(const Text& text) const;
     double textHeight(const Text& text = U"A") const;
 

@@ -1,5 +1,6 @@
 #include "text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -98,6 +99,28 @@ static Text plainOf(double x) {
     else if (s.rfind("-0.", 0) == 0)
         s.erase(1, 1); // "-.5"
     return fromUtf8(s);
+}
+
+static std::string shortest(float x) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, x);
+    return std::string(buf, r.ptr);
+}
+
+Text singlePlainText(float x) {
+    if (!std::isfinite(x)) return plainOf(x);
+    if (x == std::floor(x) && std::fabs(x) < 1e15f) return plainOf(x);
+    std::string s = shortest(x);
+    if (s.rfind("0.", 0) == 0)
+        s.erase(0, 1);
+    else if (s.rfind("-0.", 0) == 0)
+        s.erase(1, 1);
+    return fromUtf8(s);
+}
+
+double singleValue(float x) {
+    if (!std::isfinite(x)) return x;
+    return std::stod(shortest(x));
 }
 
 Text signedText(double x) {

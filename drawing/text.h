@@ -1,6 +1,7 @@
 // Texts of the suite: Unicode strings indexed by character ("²", "é" count as one).
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,5 +27,24 @@ Text plainText(double x);
 double numericValue(TextView text);
 // A number as printed on a surface: its signed text with "," and one trailing blank.
 Text printedNumber(double x);
+
+// A 32-bit float's digits are the shortest that read back to the same float: 12.3f gives
+// "12.3", not the digits of the double nearest to it. Only a float takes these overloads;
+// whole numbers keep going to the double ones.
+Text singlePlainText(float x);
+template <std::same_as<float> F> Text plainText(F x) {
+    return singlePlainText(x);
+}
+template <std::same_as<float> F> Text signedText(F x) {
+    return x < 0 ? singlePlainText(x) : U" " + singlePlainText(x);
+}
+template <std::same_as<float> F> Text printedNumber(F x) {
+    Text s = signedText(x);
+    for (auto& c : s)
+        if (c == U'.') c = U',';
+    return s + U" ";
+}
+// The double that reads as a float's shortest text (12.3f: 12.3).
+double singleValue(float x);
 
 } // namespace num

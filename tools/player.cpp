@@ -54,31 +54,24 @@ QJsonValue colourOf(Rgb c) {
     return QJsonArray{c.r, c.g, c.b};
 }
 
+QJsonValue element(long long x) {
+    return static_cast<qint64>(x);
+}
+QJsonValue element(double x) {
+    return x;
+}
+QJsonValue element(const Text& x) {
+    return qs(x);
+}
+template <class E> QJsonValue element(const std::vector<E>& row) {
+    QJsonArray a;
+    for (const auto& e : row)
+        a.append(element(e));
+    return a;
+}
+
 QJsonValue varValue(const VarValue& v) {
-    return std::visit(
-        [](const auto& x) -> QJsonValue {
-            using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, long long>)
-                return static_cast<qint64>(x);
-            else if constexpr (std::is_same_v<T, double>)
-                return x;
-            else if constexpr (std::is_same_v<T, Text>)
-                return qs(x);
-            else {
-                QJsonArray a;
-                for (const auto& e : x) {
-                    using E = std::decay_t<decltype(e)>;
-                    if constexpr (std::is_same_v<E, Text>)
-                        a.append(qs(e));
-                    else if constexpr (std::is_same_v<E, long long>)
-                        a.append(static_cast<qint64>(e));
-                    else
-                        a.append(e);
-                }
-                return a;
-            }
-        },
-        v);
+    return std::visit([](const auto& x) { return element(x); }, v);
 }
 
 // Splits "NAME(I)" into its name and index (-1 without one); false for a bad index.
@@ -187,6 +180,11 @@ QJsonObject Player::dump() const {
     o["texts"] = texts;
     QJsonObject vars;
     program_->visitVariables([&](const char* name, VarValue v) { vars[name] = varValue(v); });
+    // A screen's own variables, under its name.
+    for (Form* f : app_->loaded())
+        f->visitVariables([&](const char* name, VarValue v) {
+            vars[qs(f->name()) + "." + name] = varValue(v);
+        });
     o["vars"] = vars;
     return o;
 }
