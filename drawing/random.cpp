@@ -20,10 +20,6 @@ double Random::next() {
     return static_cast<double>(splitmix(state_) >> 11) * 0x1.0p-53;
 }
 
-long long Random::between(long long a, long long b) {
-    return static_cast<long long>(std::floor(next() * static_cast<double>(b - a + 1))) + a;
-}
-
 void Random::randomize() {
     double t = clock_ ? clock_() : 0.0;
     std::uint64_t bits;

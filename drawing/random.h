@@ -11,8 +11,6 @@ class Random {
 
     // A uniform number in [0, 1).
     double next();
-    // A whole number from a to b: the whole part of r x (b - a + 1) + a.
-    long long between(long long a, long long b);
     // Mixes the clock into the current state, so that reseeding twice within one clock
     // tick still gives new numbers.
     void randomize();
