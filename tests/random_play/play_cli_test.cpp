@@ -3,6 +3,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -12,14 +13,17 @@ struct Outcome {
 };
 
 Outcome play(const std::string& args, const std::string& script) {
-    const std::string dir = testing::TempDir();
-    const std::string in = dir + "play_in.txt", err = dir + "play_err.txt";
+    // ctest runs the tests of this file in parallel processes: each keeps its own files.
+    const std::string dir = testing::TempDir() + "play_" + std::to_string(getpid()) + "_";
+    const std::string in = dir + "in.txt", err = dir + "err.txt";
     std::ofstream(in, std::ios::binary) << script;
     const std::string cmd =
         std::string(PLAY_BINARY) + " " + args + " < " + in + " > /dev/null 2> " + err;
     const int raw = std::system(cmd.c_str());
     std::ifstream e(err, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(e)), {});
+    std::remove(in.c_str());
+    std::remove(err.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text};
 }
 
