@@ -73,11 +73,11 @@ void EcranAccueil::choisitNiveau() {
     }
 }
 
-Aurevoir::Aurevoir(App& app)
+Aurevoir::Aurevoir(App& app, bool pleinEcran)
     : Form(app, U"Aurevoir"), Label2(add<Label>(U"Label2")), fleche(add<Image>(U"flèche")),
       mail(add<Label>(U"mail")), Picture1(add<PictureBox>(U"Picture1")) {
-    style = WindowStyle::ToolWindow;
-    setBackColor(kCouleurFenetre);
+    style = pleinEcran ? WindowStyle::FullScreen : WindowStyle::ToolWindow;
+    setBackColor(pleinEcran ? paletteColor(15) : kCouleurFenetre);
     setFont(U"Arial", 15.75);
     Label2.setTwips(7440, 3960, 3015, 1095);
     Label2.foreColor = {255, 0, 0};

@@ -53,10 +53,11 @@ class EcranAccueil : public Form {
     bool dechargeFin_ = false;
 };
 
-// The goodbye screen: its arrow ends the program.
+// The goodbye screen: its arrow ends the program. A tool window, or with pleinEcran the full
+// white borderless screen of the later programs.
 class Aurevoir : public Form {
   public:
-    Aurevoir(App& app);
+    explicit Aurevoir(App& app, bool pleinEcran = false);
     Label& Label2;
     Image& fleche;
     Label& mail;

@@ -1,5 +1,7 @@
 #include "framework/dessins.h"
 
+#include "drawing/pictures.h"
+
 namespace {
 void remplissageRouge(Form& f) {
     f.setFillColorIndex(4);
@@ -64,4 +66,34 @@ void dessineBoiteAide(Form& f, const DispositionMessages& d, const Text& aide) {
 
 void effaceBande(Form& f, const DispositionMessages& d) {
     f.boxFilled(0, d.bandeHaut, f.scaleWidth(), d.bandeBas, paletteColor(15));
+}
+
+void enregistreToucheCarree() {
+    if (imageConnue(kToucheCarree)) return;
+    enregistreImage(kToucheCarree, 377, 169, [](Form& f) {
+        const Rgb gris = paletteColor(8), rouge = paletteColor(4);
+        f.boxFilled(0, 0, 376, 168, paletteColor(7));
+        // two rows of keys, the "²" key first on the second row
+        for (int rang = 0; rang < 2; ++rang)
+            for (int i = 0; i < 6; ++i) {
+                const double x = 10 + i * 44 + rang * 10, y = 70 + rang * 46;
+                f.setFillColorIndex(15);
+                f.setFillStyle(FillStyle::Solid);
+                f.box(x, y, x + 38, y + 38, gris);
+            }
+        f.setFont(U"Arial", 14);
+        f.setForeColorIndex(0);
+        f.currentX = 30;
+        f.currentY = 118;
+        f.print(U"²");
+        f.setDrawWidth(3);
+        f.line(140, 40, 44, 112, rouge);
+        f.line(44, 112, 48, 96, rouge);
+        f.line(44, 112, 60, 108, rouge);
+        f.setForeColorIndex(4);
+        f.setFont(U"Arial", 16);
+        f.currentX = 150;
+        f.currentY = 20;
+        f.print(U"La touche carrée");
+    });
 }

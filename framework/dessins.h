@@ -36,3 +36,8 @@ void dessineBoiteScore(Form& f, const DispositionMessages& d, const Text& texte)
 void dessineBoiteAide(Form& f, const DispositionMessages& d, const Text& aide);
 // Paints the message band white: bubble, hint box, "Bravo" and score box.
 void effaceBande(Form& f, const DispositionMessages& d);
+
+// The picture of the keyboard's top left with a red arrow on the "²" key, « La touche
+// carrée », 377 x 169 pixels; registered once.
+inline const Picture kToucheCarree = "touche carrée";
+void enregistreToucheCarree();

@@ -8,15 +8,8 @@
 #include <vector>
 
 #include "framework/ecran_standard.h"
+#include "framework/sortie.h"
 #include "framework/variables.h"
-
-// One exit of the screen: the score set to 0 or not, a screen unloaded (empty: none; the
-// screen's own name unloads itself), then a screen shown; in that order.
-struct Sortie {
-    bool scoreAZero = false;
-    Text decharge;
-    Text montre;
-};
 
 // How a correction line with a bracket counts in the level rule.
 enum class ParenthesesCorrection {

@@ -36,6 +36,9 @@ class EcranFin : public Form {
     bool avecLoad_;
 };
 
+// The text of variant A's FIN, trailing blank included.
+inline constexpr char32_t kTexteFinNiveau[] = U"Tu as passé ce niveau avec succés ";
+
 // The layouts of the end screens, in twips.
 inline constexpr DispositionFin kFinLignes{6960, 1800, 3975, 1935, 7320,
                                            2640, 3495, 975,  8760, 6360};

@@ -47,3 +47,11 @@ inline Text tireLettreAlgebre(Random& rnd) {
 inline Text coefficient(long long n) {
     return n > 1 ? num::signedText(static_cast<double>(n)) : Text();
 }
+
+// The reduced line of an answer of degree 2 at most, read off valeurs(0..2): square term,
+// letter term, then the constant; " 0" (one term) when all three are 0.
+struct ReduiteAlgebre {
+    Text texte;
+    int termes = 0;
+};
+ReduiteAlgebre reduiteDesValeurs(const QuestionAlgebre& q);

@@ -12,9 +12,8 @@ void Orlume::registerScreens(App& app) {
     app.registerScreen(U"formule1", [this](App& a) { return std::make_unique<Formule1>(a, v); });
     app.registerScreen(U"formule2", [this](App& a) { return std::make_unique<Formule2>(a, v); });
     app.registerScreen(U"FIN", [this](App& a) {
-        return std::make_unique<EcranFin>(a, U"FIN", EcranFin::Variante::A,
-                                          U"Tu as passé ce niveau avec succés ", kFinLignes,
-                                          v.nbReussites, U"accueil");
+        return std::make_unique<EcranFin>(a, U"FIN", EcranFin::Variante::A, kTexteFinNiveau,
+                                          kFinLignes, v.nbReussites, U"accueil");
     });
     app.registerScreen(U"Aurevoir", [](App& a) { return std::make_unique<Aurevoir>(a); });
 }

@@ -22,39 +22,6 @@ Text signe(bool moins) {
     return moins ? U" -" : U" +";
 }
 
-struct Reduite {
-    Text texte;
-    int termes = 0;
-};
-
-// The reduced line, read off the values at 0, 1 and 2 (every answer here is of degree 2 at
-// most): square term, letter term, then the constant.
-Reduite reduite(const QuestionAlgebre& q) {
-    const long long c = q.valeurs[0];
-    const long long d = q.valeurs[1] - c;
-    const long long e = q.valeurs[2] - q.valeurs[1] - d;
-    const long long carre = e / 2;
-    const long long b = (2 * d - e) / 2;
-    const Text L = U" " + q.lettre;
-    Reduite r;
-    if (carre != 0) {
-        if (carre < 0) r.texte += U" -";
-        r.texte += coefficient(std::llabs(carre)) + L + U" ²";
-        ++r.termes;
-    }
-    if (b != 0) {
-        if (b < 0) r.texte += U" -";
-        if (b > 0 && r.termes > 0) r.texte += U" +";
-        r.texte += coefficient(std::llabs(b)) + L;
-        ++r.termes;
-    }
-    if (c < 0) r.texte += U" -" + nombre(-c);
-    if (c > 0) r.texte += (r.termes > 0 ? U" +" : U"") + nombre(c);
-    if (c != 0) ++r.termes;
-    if (r.termes == 0) return {U" 0", 1};
-    return r;
-}
-
 // k ( a L ± b ) and k L ( a L ± b ) share everything but their texts: the letter factor
 // squares the letter term and carries the letter into the constant.
 QuestionAlgebre developpement(const TirageFacteur& t, bool facteurLettre) {
@@ -139,72 +106,6 @@ Text developpe(const Partie& pa, int s, const Text& L) {
 
 } // namespace
 
-QuestionAlgebre construitProduitBinomes(const TirageProduit& t) {
-    QuestionAlgebre q;
-    q.lettre = t.lettre;
-    const Text L = U" " + t.lettre;
-    long long a = t.a, b = t.b, c = t.c, d = t.d;
-    auto& m = q.morceaux;
-    m[1] = coefficient(a) + L;
-    m[2] = signe(t.moins1);
-    m[3] = nombre(b);
-    m[4] = coefficient(c) + L;
-    m[5] = signe(t.moins2);
-    m[6] = nombre(d);
-    m[7] = coefficient(a * c) + L + U" ²";
-    m[8] = coefficient(a * d) + L;
-    m[9] = coefficient(c * b) + L;
-    m[10] = nombre(b * d);
-    m[12] = m[1] + U" x" + m[4] + U" =" + m[7];
-    q.signeConstante = signe(t.moins1 != t.moins2);
-    const int s1 = t.moins1 ? -1 : 1;
-    const int s2 = t.moins2 ? -1 : 1;
-    // The sign goes to the term written second; the products follow the written order.
-    switch (t.mode) {
-    case 2:
-        a *= s1;
-        d *= s2;
-        std::swap(m[1], m[3]);
-        std::swap(m[7], m[9]);
-        std::swap(m[8], m[10]);
-        break;
-    case 3:
-        b *= s1;
-        c *= s2;
-        std::swap(m[4], m[6]);
-        std::swap(m[7], m[8]);
-        std::swap(m[9], m[10]);
-        break;
-    case 4:
-        a *= s1;
-        c *= s2;
-        std::swap(m[1], m[3]);
-        std::swap(m[4], m[6]);
-        std::swap(m[7], m[10]);
-        std::swap(m[8], m[9]);
-        break;
-    default:
-        b *= s1;
-        d *= s2;
-        break;
-    }
-    q.enonce = U" (" + m[1] + m[2] + m[3] + U") (" + m[4] + m[5] + m[6] + U" ) =";
-    auto v = [&](long long x) { return static_cast<int>(x); };
-    q.valeurs[0] = v(b * d);
-    q.valeurs[1] = v((a + b) * (c + d));
-    q.valeurs[2] = v((2 * a + b) * (2 * c + d));
-    q.valeurs[3] = v(4 * a * c - 2 * a * d + 2 * b * c + b * d);
-    q.valeurs[4] = v(4 * a * c + 2 * a * d - 2 * b * c + b * d);
-    q.valeurs[5] = v(4 * a * c + 2 * a * d + 2 * b * c - b * d);
-    q.valeurs[6] = v(-4 * a * c + 2 * a * d + 2 * b * c + b * d);
-    // The square term and the constant are never 0, so the reduced line of the values is
-    // the one written from a·c, a·d + b·c and b·d.
-    const Reduite r = reduite(q);
-    m[11] = r.texte;
-    q.nbTermesAttendus = r.termes;
-    return q;
-}
-
 QuestionAlgebre construitDeveloppementNombre(const TirageFacteur& t) {
     return developpement(t, false);
 }
@@ -234,7 +135,7 @@ QuestionAlgebre construitSomme(const TirageSomme& t) {
     q.valeurs[3] = static_cast<int>(f2 + constanteFausse);
     q.valeurs[4] = static_cast<int>(f2 - s * valeurPartie(seconde, p2, q2, 2));
     q.valeurs[5] = static_cast<int>(f2 - constanteFausse);
-    const Reduite r = reduite(q);
+    const ReduiteAlgebre r = reduiteDesValeurs(q);
     q.morceaux[2] = r.texte;
     q.nbTermesAttendus = r.termes;
     return q;
@@ -333,23 +234,4 @@ QuestionAlgebre genereDeveloppeReduitCarres(int score, Random& rnd) {
     deux.moins = tirage(rnd, 0.5);
     deux.parentheses = true;
     return construitSomme(t);
-}
-
-QuestionAlgebre genereProduitBinomes(int score, Random& rnd) {
-    rnd.randomize();
-    TirageProduit t;
-    t.lettre = tireLettreAlgebre(rnd);
-    t.b = tire(rnd, 9, 1);
-    t.d = tire(rnd, 9, 1);
-    if (score > 1) {
-        t.a = tire(rnd, 9, 1);
-        t.c = tire(rnd, 9, 1);
-    }
-    if (score > 2) {
-        t.moins1 = tirage(rnd, 0.5);
-        t.moins2 = tirage(rnd, 0.5);
-    }
-    t.mode = tire(rnd, 4, 1);
-    if (score < 4) t.mode = 1;
-    return construitProduitBinomes(t);
 }

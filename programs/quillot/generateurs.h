@@ -2,6 +2,7 @@
 // random source. Each reseeds the source from its clock first.
 #pragma once
 
+#include "framework/produit_binomes.h"
 #include "framework/question_algebre.h"
 
 // algebr11: k ( a L ± b ). morceaux 1 the factor k, 2 to 4 the bracket as written, 5 and 6 the
@@ -21,13 +22,6 @@ QuestionAlgebre genereDeveloppeReduit(int score, Random& rnd);
 // algebr22: as algebr12, with a factor of the letter in front of either bracket, so that the
 // answer may hold a square.
 QuestionAlgebre genereDeveloppeReduitCarres(int score, Random& rnd);
-
-// algebr31: ( a L ± b ) ( c L ± d ), each bracket letter first or constant first. morceaux 1 to
-// 6 the terms and signs of the brackets, 7 to 10 the four products in the written order
-// (the correction line is 7 & 5 & 8 & 2 & 9 & signeConstante & 10), 11 the reduced line, 12
-// the forgotten-square hint; valeurs 3 to 6 the values at 2 with the sign of one product
-// wrong.
-QuestionAlgebre genereProduitBinomes(int score, Random& rnd);
 
 // The drawn quantities behind each generator, and how a question is built from them: the
 // generators draw them, the tests build known questions.
@@ -66,14 +60,3 @@ struct TirageSomme {
 
 // algebr12 and algebr22 share it.
 QuestionAlgebre construitSomme(const TirageSomme& t);
-
-struct TirageProduit {
-    Text lettre;
-    int a = 1, b = 1, c = 1, d = 1; // unsigned
-    bool moins1 = false;            // the signs inside the brackets
-    bool moins2 = false;
-    int mode = 1; // 1 to 4: which bracket is written constant first (2: the first, 3: the
-                  // second, 4: both)
-};
-
-QuestionAlgebre construitProduitBinomes(const TirageProduit& t);

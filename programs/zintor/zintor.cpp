@@ -15,9 +15,8 @@ void Zintor::registerScreens(App& app) {
     app.registerScreen(U"lignes",
                        [this](App& a) { return std::make_unique<zintor::Lignes>(a, v); });
     app.registerScreen(U"FIN", [this](App& a) {
-        return std::make_unique<EcranFin>(a, U"FIN", EcranFin::Variante::A,
-                                          U"Tu as passé ce niveau avec succés ", kFinLignes,
-                                          v.nbReussites, U"accueil");
+        return std::make_unique<EcranFin>(a, U"FIN", EcranFin::Variante::A, kTexteFinNiveau,
+                                          kFinLignes, v.nbReussites, U"accueil");
     });
     app.registerScreen(U"Aurevoir", [](App& a) { return std::make_unique<Aurevoir>(a); });
 }

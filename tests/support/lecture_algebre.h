@@ -7,28 +7,13 @@
 #include <array>
 #include <string>
 
+#include "framework/algebre.h"
 #include "framework/evaluator.h"
 #include "framework/question_algebre.h"
 
-// The screens' expression: blanks dropped, a trailing "=" dropped, and "x" put where a product
-// is implicit (a digit or ")" before the letter; a digit, ")" or the letter before "(").
+// The screens' own reading of a line.
 inline Text expressionDe(TextView ligne, TextView lettre) {
-    Text e;
-    for (char32_t c : ligne)
-        if (c != U' ') e += c;
-    if (!e.empty() && e.back() == U'=') e.pop_back();
-    Text out;
-    for (char32_t c : e) {
-        if (!out.empty()) {
-            const char32_t p = out.back();
-            const bool chiffre = p >= U'0' && p <= U'9';
-            const bool estLettre = Text(1, p) == lettre;
-            if (Text(1, c) == lettre && (chiffre || p == U')')) out += U'x';
-            if (c == U'(' && (chiffre || p == U')' || estLettre)) out += U'x';
-        }
-        out += c;
-    }
-    return out;
+    return expressionAlgebre(ligne, lettre);
 }
 
 inline EvalResult evalue(TextView ligne, TextView lettre, long long x) {

@@ -1,0 +1,126 @@
+#include "framework/ecran_algebre.h"
+
+#include <string>
+
+EcranAlgebre::EcranAlgebre(App& app, Text name, AlgebraVariables& vars, ReglesAlgebre regles)
+    : EcranStandard(app, std::move(name), vars), av(vars), regles_(std::move(regles)) {
+    style = WindowStyle::FullScreen;
+    setFont(U"Times New Roman", 24);
+    setFontBold(true);
+    titre.setTwips(2520, 240, 4695, 615);
+    titre.font = {U"Arial", 24, true, false, false};
+    arret.setTwips(120, 6600, 480, 480);
+    fleche.setTwips(9000, 6600, 480, 480);
+    fleche.onClick = [this] { fleche_Click(); };
+    arret.onClick = [this] { arret_Click(); };
+    disposition.bravoY = 250;
+    disposition.ellipseBravoY = 262;
+    disposition.texteBulleY = 270;
+    disposition.bulleY = 280;
+    disposition.texteScoreY = 296;
+    disposition.scoreHaut = 290;
+    disposition.scoreBas = 320;
+    disposition.bandeHaut = 220;
+    disposition.bandeBas = 320;
+}
+
+void EcranAlgebre::sors(const Sortie& s) {
+    if (s.scoreAZero) v.nbReussites = 0;
+    if (!s.decharge.empty()) app().unload(s.decharge);
+    app().show(s.montre);
+}
+
+void EcranAlgebre::imprimeA(double x, double y, const Text& texte) {
+    v.posX = static_cast<int>(x);
+    v.posY = static_cast<int>(y);
+    imprimeEnCouleur(texte);
+}
+
+void EcranAlgebre::afficheReponse() {
+    setFont(U"Times new roman", 20);
+    v.couleur = 1;
+    imprimeA(v.debutReponse, v.ligneReponse, v.reponse);
+}
+
+void EcranAlgebre::effaceReponse() {
+    boxFilled(v.debutReponse, v.ligneReponse, scaleWidth(),
+              v.ligneReponse + regles_.hauteurEffacement, paletteColor(15));
+}
+
+void EcranAlgebre::afficheLigneOuverte() {
+    effaceReponse();
+    afficheReponse();
+    print(U" ?");
+}
+
+void EcranAlgebre::imprimeQuestion() {
+    setFont(U"Times new roman", 20);
+    v.couleur = 1;
+    imprimeA(regles_.questionX, regles_.questionY, v.enonce);
+}
+
+void EcranAlgebre::afficheMessage(const Text& message) {
+    v.messageAffiche = 1;
+    DispositionMessages d = disposition;
+    d.centreX = regles_.centreBulle > 0 ? regles_.centreBulle : scaleWidth() / 2;
+    dessineBulle(*this, d, message);
+}
+
+void EcranAlgebre::afficheScore() {
+    fleche.setVisible(true);
+    arret.setVisible(true);
+    v.nbEssais = 0;
+    v.texteMessage = texteScore(v.nbReussites);
+    dessineBoiteScore(*this, disposition, v.texteMessage);
+}
+
+void EcranAlgebre::arret_Click() {
+    sors(regles_.arret);
+}
+
+void EcranAlgebre::Form_Load() {
+    if (regles_.dechargeAccueil) app().unload(U"accueil");
+    setBackColorIndex(15);
+    v.nbReussites = regles_.scoreChargement;
+}
+
+void EcranAlgebre::saisitReponse() {
+    const EditorOutcome r = editeLigneAlgebre(v, regles_.editeur);
+    if (!r.message.empty()) afficheMessage(r.message);
+    if (r.verify) verifieReponse();
+    if (r.redraw) afficheLigneOuverte();
+}
+
+void EcranAlgebre::afficheFaux(const Text& aide) {
+    const BoiteFaux& b = regles_.boiteFaux;
+    setFillColorIndex(11);
+    setFillStyle(FillStyle::Solid);
+    setDrawWidth(3);
+    box(b.gauche, b.haut, b.droite, b.bas, paletteColor(3));
+    v.couleur = 0;
+    setFont(U"Arial", 18);
+    v.texteMessage = U"FAUX, ";
+    imprimeA(b.fauxX, b.fauxY, v.texteMessage);
+    setFontSize(14);
+    imprimeA(b.aideX, b.aideY, aide);
+}
+
+void EcranAlgebre::controle() {
+    dernierControle = controleValeurs(av);
+}
+
+bool EcranAlgebre::signeFaux(int premier, int dernier) const {
+    if (dernierControle.horsLimites) return false;
+    for (int i = premier; i <= dernier; ++i)
+        if (static_cast<long long>(v.resultat) == av.valeurs[i]) return true;
+    return false;
+}
+
+void EcranAlgebre::verifieInvariants(std::vector<std::string>& fautes) const {
+    if (static_cast<int>(v.reponse.size()) > regles_.editeur.longueurMax)
+        fautes.push_back("la ligne tapée dépasse " + std::to_string(regles_.editeur.longueurMax) +
+                         " caractères");
+    if (v.nbReussites < 0 || v.nbReussites > regles_.scoreFin)
+        fautes.push_back("score hors de 0.." + std::to_string(regles_.scoreFin) + ": " +
+                         std::to_string(v.nbReussites));
+}

@@ -1,0 +1,85 @@
+// What the two algebra layouts (one attempt, two attempts) share: the answer line kept with a
+// blank after each character, its erase box, the bubble, "Bravo" and the score box of the
+// algebra screens, the "FAUX, " box, the check by values, the exits. What the screens of a
+// program vary is a rules value; the procedures that really differ are virtual slots.
+#pragma once
+
+#include "framework/algebre.h"
+#include "framework/ecran_standard.h"
+#include "framework/sortie.h"
+#include "framework/variables.h"
+
+// The box of a wrong answer: its corners, where "FAUX, " and the hint are printed.
+struct BoiteFaux {
+    double gauche, haut, droite, bas;
+    double fauxX, fauxY;
+    double aideX, aideY;
+};
+
+struct ReglesAlgebre {
+    Text titreQuestion = U"  Développe  ";
+    ReglesEditeurAlgebre editeur;
+    // The x the message bubble is centred on; 0: the middle of the window (Quillot).
+    double centreBulle = 0;
+    // Load: the home screen "accueil" unloaded (after the event), then the score set.
+    bool dechargeAccueil = false;
+    int scoreChargement = 0;
+    // A new question asked at scoreFin (or above) leaves by finNiveau instead.
+    int scoreFin = 10;
+    Sortie finNiveau{true, U"", U"FIN3"};
+    Sortie arret{false, U"", U"accueil"};
+    Sortie echap{true, U"", U"accueil"};
+    // A failed attempt of the two-attempt layout costs a point only above this score.
+    int plancherEchec = 5;
+    // Geometry: the question's top-left corner, the y of the first and second answer lines,
+    // how far left of debutReponse their "= " starts, the height of the answer erase box.
+    double questionX = 100, questionY = 120;
+    double ligne1 = 120, ligne2 = 160;
+    double ecartEgal = 20;
+    double hauteurEffacement = 60;
+    BoiteFaux boiteFaux{40, 213, 440, 273, 200, 220, 70, 250};
+};
+
+class EcranAlgebre : public EcranStandard {
+  public:
+    EcranAlgebre(App& app, Text name, AlgebraVariables& v, ReglesAlgebre regles);
+
+    // The slots both layouts share (each layout keeps its own order).
+    virtual void afficheReponse();
+    void effaceReponse() override;
+    void afficheMessage(const Text& message) override;
+    void afficheScore() override;
+    virtual void arret_Click();
+    virtual void fleche_Click() = 0;
+    void Form_Activate() override { nouvelleQuestion(); }
+    void Form_Load() override;
+    virtual void nouvelleQuestion() = 0;
+    virtual void saisitReponse();
+    // Loads the question into the program variables (chargeQuestion); score: a copy of it.
+    virtual void genereQuestion(int& score) = 0;
+    virtual void verifieReponse() = 0;
+
+    const ReglesAlgebre& regles() const { return regles_; }
+    // The line within the editor's limit, the score within 0..scoreFin.
+    void verifieInvariants(std::vector<std::string>& fautes) const override;
+
+  protected:
+    virtual void sortieEchap() { sors(regles_.echap); }
+    virtual void sortieFinNiveau() { sors(regles_.finNiveau); }
+    void sors(const Sortie& s);
+
+    // Text at a point in the current font and colour couleur; the print position follows it.
+    void imprimeA(double x, double y, const Text& texte);
+    void imprimeQuestion();
+    // effaceReponse, afficheReponse, then " ?" after the line.
+    void afficheLigneOuverte();
+    // The box of a wrong answer with "FAUX, " and the hint, in black.
+    void afficheFaux(const Text& aide);
+    // The check by values of reponse; kept for the hints.
+    void controle();
+    bool signeFaux(int premier, int dernier) const;
+
+    AlgebraVariables& av;
+    ReglesAlgebre regles_;
+    ControleValeurs dernierControle;
+};

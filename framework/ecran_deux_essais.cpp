@@ -1,0 +1,168 @@
+#include "framework/ecran_deux_essais.h"
+
+ReglesAlgebre reglesDeuxEssais() {
+    ReglesAlgebre r;
+    r.editeur.longueurMax = 34;
+    r.editeur.parentheses = true;
+    r.editeur.carre = false;
+    r.scoreChargement = 5;
+    r.finNiveau = {true, U"", U"FIN1"};
+    r.questionY = 100;
+    r.ligne1 = 140;
+    r.ligne2 = 180;
+    r.ecartEgal = 24;
+    r.hauteurEffacement = 80;
+    r.boiteFaux = {40, 233, 440, 293, 200, 240, 70, 270};
+    return r;
+}
+
+EcranDeuxEssais::EcranDeuxEssais(App& app, Text name, AlgebraVariables& v, ReglesAlgebre regles)
+    : EcranAlgebre(app, std::move(name), v, std::move(regles)) {}
+
+void EcranDeuxEssais::visitVariables(const VarVisitor& visit) {
+    visit("nbValeursFausses", static_cast<long long>(nbValeursFausses));
+}
+
+void EcranDeuxEssais::afficheEgal(double y) {
+    setFont(U"Times new roman", 20);
+    v.couleur = 1;
+    imprimeA(v.debutReponse - regles_.ecartEgal, y, U"= ");
+}
+
+void EcranDeuxEssais::nouvelleQuestion() {
+    if (v.nbReussites >= regles_.scoreFin) {
+        sortieFinNiveau();
+        return;
+    }
+    titre.setCaption(regles_.titreQuestion);
+    cls();
+    int score = v.nbReussites;
+    genereQuestion(score);
+    imprimeQuestion();
+    v.debutReponse = static_cast<int>(num::roundHalfEven(regles_.questionX + textWidth(U" ")));
+    v.ligneReponse = static_cast<int>(regles_.ligne1);
+    v.reponse.clear();
+    afficheEgal(regles_.ligne1);
+    v.nbOuvrantes = 0;
+    v.nbFermantes = 0;
+    v.longueurNombre = 0;
+    v.etapeCourante = 0;
+    v.nbEssais = 0;
+    fleche.setVisible(false);
+    arret.setVisible(false);
+    afficheLigneOuverte();
+}
+
+void EcranDeuxEssais::Form_KeyPress(char32_t c) {
+    v.touche = Text(1, c);
+    if (v.nbEssais == 2) {
+        signaleErreur();
+        return;
+    }
+    if (!fleche.visible) effaceBandeMessage();
+    if (c == 27) {
+        if (arret.visible)
+            sortieEchap();
+        else
+            verifieReponse();
+    } else if (c == 13) {
+        if (v.reponse.empty())
+            afficheLigneOuverte();
+        else
+            saisitReponse();
+    } else if (!fleche.visible) {
+        saisitReponse();
+    }
+}
+
+void EcranDeuxEssais::Form_KeyDown(int keyCode) {
+    if (keyCode != key::Right && keyCode != key::Enter) return;
+    if (arret.visible)
+        nouvelleQuestion();
+    else if (fleche.visible)
+        signaleErreur();
+}
+
+void EcranDeuxEssais::fleche_Click() {
+    if (arret.visible)
+        nouvelleQuestion();
+    else
+        signaleErreur();
+}
+
+void EcranDeuxEssais::verifieReponse() {
+    effaceReponse();
+    afficheReponse();
+    controle();
+    nbValeursFausses = dernierControle.fausses;
+    v.longueurNombre = 0;
+    v.nbFermantes = 0;
+    if (v.reponse == U"0 ") v.zeroInutile = 0;
+    if (!dernierControle.juste()) {
+        signaleErreur();
+        v.reponse.clear();
+        return;
+    }
+    v.nbEssais = 0;
+    if (v.nbOuvrantes > 0 || v.nbTermes > v.nbTermesAttendus || v.unInutile == 1 ||
+        v.zeroInutile == 1) {
+        // Only the latest step stays, on the first line.
+        v.ligneReponse = static_cast<int>(regles_.ligne1);
+        effaceReponse();
+        afficheReponse();
+        v.reponse.clear();
+        afficheEgal(regles_.ligne2);
+        v.ligneReponse = static_cast<int>(regles_.ligne2);
+        afficheLigneOuverte();
+    }
+    if (v.nbOuvrantes > 0) {
+        afficheMessage(U" C'est exact, mais il reste encore des parenthèses ");
+        v.nbOuvrantes = 0;
+    } else {
+        v.etapeCourante = 1;
+        if (v.nbTermes > v.nbTermesAttendus)
+            afficheMessage(U"  c'est bien, continue à réduire  ");
+        else if (v.unInutile == 1)
+            afficheMessage(U" Bravo, il ne reste plus qu'à supprimer les 1 inutiles ");
+        else if (v.zeroInutile == 1)
+            afficheMessage(U" Bravo, il ne reste plus qu'à supprimer les 0 inutiles ");
+        else
+            felicite();
+    }
+    v.reponse.clear();
+}
+
+Text EcranDeuxEssais::choisitAide() const {
+    if (v.nbEssais == 2) return U"                    je te donne la correction";
+    if (signeFaux(3, 5)) return U"                  fais bien attention aux signes  ";
+    if (v.etapeCourante == 1) return U"                  tu as le droit à un autre essai ";
+    if (v.nbOuvrantes >= 1) return U"                supprime les parenthèses ";
+    return U"        développe correctement chaque parenthèse";
+}
+
+void EcranDeuxEssais::signaleErreur() {
+    if (v.nbEssais < 2) {
+        if (v.nbReussites > regles_.plancherEchec) v.nbReussites = v.nbReussites - 1;
+        v.nbEssais = v.nbEssais + 1;
+        const Text aide = choisitAide();
+        afficheFaux(aide);
+        v.nbOuvrantes = 0;
+        return;
+    }
+    titre.setCaption(U" Correction ");
+    effaceBandeMessage();
+    v.couleur = 12;
+    setFont(U"Times new roman", 20);
+    const double x = v.debutReponse - 6;
+    if (v.etapeCourante == 0) {
+        v.ligneReponse = static_cast<int>(regles_.ligne1);
+        effaceReponse();
+        imprimeA(x, regles_.ligne1, av.morceaux[1]);
+    }
+    v.ligneReponse = static_cast<int>(regles_.ligne2);
+    effaceReponse();
+    v.couleur = 12;
+    imprimeA(x, regles_.ligne2, av.morceaux[2]);
+    afficheEgal(regles_.ligne2);
+    afficheScore();
+}

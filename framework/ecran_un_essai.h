@@ -1,0 +1,43 @@
+// The one-attempt algebra layout: the question and the answer on one line at y 120, an exact
+// line not yet reduced kept as a step with a new line "= " at y 160, a wrong line ends the
+// attempt with "FAUX, " and a hint, and the next action prints the correction in light red.
+// As it stands it is the products screen (Quillot's and Nelbrath's algebr31): the
+// correction and the hints read the pieces of genereProduitBinomes.
+//
+// A screen built on it: derive, pass reglesUnEssai() with its changes, and override
+// genereQuestion (and the slots that really differ: first parts of Quillot override the check,
+// the hint and the correction). Tuvasil's and Nelbrath's screens set centreBulle = 240;
+// Nelbrath's algebr31 sets finNiveau to FIN1, dechargeAccueil, and arret and echap to
+// unload the screen itself.
+#pragma once
+
+#include "framework/ecran_algebre.h"
+
+// Rules of the products screen: a line of 15 typed characters with "²", no brackets, exits
+// home, FIN3 at 10.
+ReglesAlgebre reglesUnEssai();
+
+class EcranUnEssai : public EcranAlgebre {
+  public:
+    EcranUnEssai(App& app, Text name, AlgebraVariables& v, ReglesAlgebre regles);
+
+    // Slots, in their order (1 imprimeEnCouleur, 2 afficheReponse, 4 arret_Click,
+    // 6 effaceReponse, 7 felicite, 9 Form_Activate, 12 Form_Load, 13 afficheMessage, 15
+    // saisitReponse, 16 afficheScore and 17 genereQuestion are the shared ones).
+    virtual void afficheCorrection();        // 3
+    virtual void signaleErreur();            // 5
+    void fleche_Click() override;            // 8
+    void Form_KeyDown(int keyCode) override; // 10
+    void Form_KeyPress(char32_t c) override; // 11
+    void nouvelleQuestion() override;        // 14
+    void verifieReponse() override;          // 18
+
+    // Form variable set by the generator: the sign before the constant product of the
+    // four-term correction line.
+    Text signeConstante;
+    void visitVariables(const VarVisitor& visit) override;
+
+  protected:
+    // The hint of a wrong line, first match wins.
+    virtual Text choisitAide() const;
+};
