@@ -1,0 +1,7 @@
+#include "drawing/run.h"
+#include "programs/quillot/quillot.h"
+
+int main(int argc, char** argv) {
+    Quillot program;
+    return runProgram(program, argc, argv);
+}
