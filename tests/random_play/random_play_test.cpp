@@ -1,5 +1,6 @@
-// Random play over every program of programmes.txt. RANDOM_PLAY_EVENTS sets the events
-// shared by all the runs (the full run is 200000).
+// Random play over every program of programmes.txt. RANDOM_PLAY_EVENTS sets the events each
+// program gets, shared by its seeds (the full run is 200000), so that a program joining the
+// list takes nothing from the others.
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -37,13 +38,11 @@ std::vector<Plan> readPlans() {
     return plans;
 }
 
-long long eventsPerRun(const std::vector<Plan>& plans) {
-    long long runs = 0;
-    for (const auto& p : plans)
-        runs += static_cast<long long>(p.seeds.size());
+long long eventsPerRun(const Plan& plan) {
     const char* v = std::getenv("RANDOM_PLAY_EVENTS");
-    const long long total = v ? std::atoll(v) : 30000;
-    return runs ? std::max(1LL, total / runs) : 0;
+    const long long perProgram = v ? std::atoll(v) : 7500;
+    const auto runs = static_cast<long long>(plan.seeds.size());
+    return runs ? std::max(1LL, perProgram / runs) : 0;
 }
 
 class RandomPlay : public testing::TestWithParam<Plan> {};
@@ -51,7 +50,7 @@ class RandomPlay : public testing::TestWithParam<Plan> {};
 TEST_P(RandomPlay, KeepsEveryRuleAndVisitsEveryScreen) {
     const Plan& plan = GetParam();
     ASSERT_FALSE(plan.seeds.empty());
-    const long long n = eventsPerRun(readPlans());
+    const long long n = eventsPerRun(plan);
     std::set<std::string> visited;
     for (std::uint64_t seed : plan.seeds) {
         Player player(plan.program, seed);
