@@ -1,5 +1,6 @@
 #include "programs/bostnik/bostnik.h"
 #include "programs/dwovan/dwovan.h"
+#include "programs/nelbrath/nelbrath.h"
 #include "programs/orlume/orlume.h"
 #include "programs/quillot/quillot.h"
 #include "programs/zintor/zintor.h"
@@ -8,6 +9,7 @@
 std::unique_ptr<Program> makeProgram(const std::string& name) {
     if (name == "bostnik") return std::make_unique<Bostnik>();
     if (name == "dwovan") return std::make_unique<Dwovan>();
+    if (name == "nelbrath") return std::make_unique<Nelbrath>();
     if (name == "orlume") return std::make_unique<Orlume>();
     if (name == "quillot") return std::make_unique<Quillot>();
     if (name == "zintor") return std::make_unique<Zintor>();

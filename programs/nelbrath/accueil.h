@@ -1,0 +1,21 @@
+// Nelbrath's home screen: one button per level, "Quitter", and the keyboard cycle algebr31,
+// algebre2, algebre3, Aurevoir.
+#pragma once
+
+#include "framework/accueil.h"
+
+// Nelbrath's screens share their names with other programs' screens.
+namespace nelbrath {
+
+class Accueil : public EcranAccueil {
+  public:
+    Accueil(App& app, VariablesHead& v);
+    Label& Etiquette1;
+    Button& Commande2;
+    Button& Commande3;
+    Button& Commande4;
+    Label& Etiquette3;
+    Button& Commande1;
+};
+
+} // namespace nelbrath

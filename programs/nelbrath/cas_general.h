@@ -1,0 +1,29 @@
+// Level 3, algebre3: two parts joined by a sign, expanded and reduced on the lines under the
+// question, brackets allowed; two attempts a line, then the correction. Starts at a score of
+// 1 and ends on FIN3 at 10.
+#pragma once
+
+#include "framework/ecran_deux_essais.h"
+
+namespace nelbrath {
+
+class CasGeneral : public EcranDeuxEssais {
+  public:
+    CasGeneral(App& app, AlgebraVariables& v);
+
+    void afficheMessage(const Text& message) override; // 12
+    void saisitReponse() override;                     // 14
+    void genereQuestion(int& score) override;          // 16
+    void verifieReponse() override;                    // 17
+
+    // 1 when a part is a square or a product of a sum and a difference.
+    Int16 contientIdentite;
+    // " +" or " -" between the two parts.
+    Text signeEntreParties;
+    void visitVariables(const VarVisitor& visit) override;
+
+  protected:
+    Text choisitAide() const override;
+};
+
+} // namespace nelbrath

@@ -1,0 +1,37 @@
+#include "programs/nelbrath/produits.h"
+
+#include "framework/produit_binomes.h"
+
+namespace nelbrath {
+
+void reglesNelbrath(ReglesAlgebre& r, const Text& ecran) {
+    r.centreBulle = 240;
+    r.dechargeAccueil = true;
+    r.arret = {false, ecran, U"accueil"};
+    r.echap = {true, ecran, U"accueil"};
+}
+
+namespace {
+ReglesAlgebre reglesProduits() {
+    ReglesAlgebre r = reglesUnEssai();
+    reglesNelbrath(r, U"algebr31");
+    r.finNiveau = {true, U"", U"FIN1"};
+    return r;
+}
+} // namespace
+
+Produits::Produits(App& app, AlgebraVariables& v)
+    : EcranUnEssai(app, U"algebr31", v, reglesProduits()) {}
+
+void Produits::felicite() {
+    v.nbSansFaute = v.nbSansFaute + 4;
+    EcranUnEssai::felicite();
+}
+
+void Produits::genereQuestion(int& score) {
+    const QuestionAlgebre q = genereProduitBinomes(score, app().random());
+    chargeQuestion(av, q);
+    signeConstante = q.signeConstante;
+}
+
+} // namespace nelbrath
