@@ -65,7 +65,7 @@ EditorOutcome editeLigneAlgebre(VariablesHead& v, const ReglesEditeurAlgebre& r)
             v.longueurNombre = 0;
         }
     } else if (k == U'x' || k == U'*') {
-        out.message = Text(kMessageMultiplie);
+        out.message = r.messageMultiplie;
     } else if (k == kBackspace) {
         if (p == U')') --v.nbFermantes;
         if (p == U'(') --v.nbOuvrantes;
@@ -85,6 +85,8 @@ EditorOutcome editeLigneAlgebre(VariablesHead& v, const ReglesEditeurAlgebre& r)
             ++v.nbFermantes;
             v.longueurNombre = 0;
         }
+    } else if (k == U'-' && !r.messageSignes.empty() && (p == U'+' || p == U'-')) {
+        out.message = r.messageSignes;
     } else if (k == U'+' || k == U'-') {
         if (apres(finDeTerme, true, false) || (k == U'-' && (vide || p == U'('))) {
             ajoute(k);
@@ -94,6 +96,11 @@ EditorOutcome editeLigneAlgebre(VariablesHead& v, const ReglesEditeurAlgebre& r)
         if ((pChiffre && v.longueurNombre < kChiffresMax) || apres(U"+-(", false, true)) {
             ajoute(k);
             v.longueurNombre = v.longueurNombre + 1;
+        }
+        if (pLettre && r.messageLettreChiffre) {
+            const Text chiffre(1, k);
+            out.message = U" On n'écrit pas   " + v.lettre + U" " + chiffre + U" , mais   " +
+                          chiffre + U" " + v.lettre;
         }
     } else if (k == U'²') {
         if (r.carre && (pLettre || p == U')')) ajoute(k);

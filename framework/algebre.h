@@ -7,6 +7,9 @@
 #include "framework/line_editor.h"
 #include "framework/variables.h"
 
+inline constexpr TextView kMessageMultiplie =
+    U"On n'utilise pas le signe multiplié dans une formule";
+
 // What an algebra editor varies from screen to screen.
 struct ReglesEditeurAlgebre {
     // Characters of reponse (typed characters and their blanks) past which only Backspace,
@@ -17,10 +20,13 @@ struct ReglesEditeurAlgebre {
     // The key "²", after the letter (and after ")" when brackets are typed).
     bool carre = true;
     Text messageParenthese = U" Tu dois supprimer les parenthèses ";
+    Text messageMultiplie = Text(kMessageMultiplie);
+    // A minus after a sign: refused silently when empty, else refused with this message.
+    Text messageSignes = Text();
+    // A digit after the letter is refused; with this set, a bubble shows how to write the term.
+    bool messageLettreChiffre = false;
 };
 
-inline constexpr TextView kMessageMultiplie =
-    U"On n'utilise pas le signe multiplié dans une formule";
 inline constexpr TextView kMessageFermeParentheses = U" ferme toutes tes parenthèses";
 
 // saisitReponse of the algebra screens for the key in v.touche (Backspace U'\b', Enter U'\r'):

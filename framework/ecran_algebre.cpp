@@ -53,10 +53,37 @@ void EcranAlgebre::afficheLigneOuverte() {
     print(U" ?");
 }
 
+double EcranAlgebre::xQuestion() {
+    if (regles_.finQuestion <= 0) return regles_.questionX;
+    setFont(U"Times new roman", 20);
+    return num::roundHalfEven(regles_.finQuestion - textWidth(v.enonce));
+}
+
+void EcranAlgebre::imprimeLigne(double x, double y, const Text& texte) {
+    if (!regles_.petitX) {
+        imprimeA(x, y, texte);
+        return;
+    }
+    const FontSpec police = font();
+    setForeColorIndex(v.couleur);
+    currentX = x;
+    currentY = y;
+    for (char32_t c : texte) {
+        if (c == U'x') {
+            setFont(U"Arial", 10);
+            currentY = y + 8;
+        }
+        print(Text(1, c));
+        setFont(police.name, police.size);
+        currentY = y;
+    }
+}
+
 void EcranAlgebre::imprimeQuestion() {
+    const double x = xQuestion();
     setFont(U"Times new roman", 20);
     v.couleur = 1;
-    imprimeA(regles_.questionX, regles_.questionY, v.enonce);
+    imprimeLigne(x, regles_.questionY, v.enonce);
 }
 
 void EcranAlgebre::afficheMessage(const Text& message) {

@@ -29,8 +29,29 @@ struct ReglesAlgebre {
     Sortie finNiveau{true, U"", U"FIN3"};
     Sortie arret{false, U"", U"accueil"};
     Sortie echap{true, U"", U"accueil"};
-    // A failed attempt of the two-attempt layout costs a point only above this score.
+    // A failed attempt of the two-attempt layout costs a point only above this score, and
+    // never at scoreEpargne.
     int plancherEchec = 5;
+    int scoreEpargne = -1;
+    // Two-attempt layout: a right line after a failed attempt earns the point only above this
+    // score (-1: always).
+    int seuilPointApresEchec = -1;
+    // Two-attempt layout: the hint of a failed attempt stays in texteMessage (where the next
+    // hint reads it back) instead of "FAUX, ".
+    bool aideGardee = false;
+    // Two-attempt layout: the pieces of the correction, the line written out (printed only
+    // when no step was kept; the reduced line goes on the second line when it is not empty)
+    // and the reduced line.
+    int morceauLigneDeveloppee = 1, morceauLigneReduite = 2;
+    // One-attempt layout: the answer "0" alone is reduced (its useless-zero flag is cleared).
+    bool zeroSeulReduit = false;
+    // Question and correction lines printed character by character with a small "x".
+    bool petitX = false;
+    // The question right-aligned on this x (in Times New Roman 20) instead of starting at
+    // questionX; 0: not.
+    double finQuestion = 0;
+    // Where the answer starts; 0: after the question (the layout's own rule).
+    double debutReponse = 0;
     // Geometry: the question's top-left corner, the y of the first and second answer lines,
     // how far left of debutReponse their "= " starts, the height of the answer erase box.
     double questionX = 100, questionY = 120;
@@ -70,7 +91,11 @@ class EcranAlgebre : public EcranStandard {
 
     // Text at a point in the current font and colour couleur; the print position follows it.
     void imprimeA(double x, double y, const Text& texte);
-    void imprimeQuestion();
+    // The question in blue Times New Roman 20 at xQuestion(), questionY.
+    virtual void imprimeQuestion();
+    double xQuestion();
+    // Text at a point; with petitX each "x" is printed small and 8 points lower.
+    void imprimeLigne(double x, double y, const Text& texte);
     // effaceReponse, afficheReponse, then " ?" after the line.
     void afficheLigneOuverte();
     // The box of a wrong answer with "FAUX, " and the hint, in black.

@@ -39,7 +39,9 @@ void EcranDeuxEssais::nouvelleQuestion() {
     int score = v.nbReussites;
     genereQuestion(score);
     imprimeQuestion();
-    v.debutReponse = static_cast<int>(num::roundHalfEven(regles_.questionX + textWidth(U" ")));
+    v.debutReponse = static_cast<int>(
+        regles_.debutReponse > 0 ? regles_.debutReponse
+                                 : num::roundHalfEven(regles_.questionX + textWidth(U" ")));
     v.ligneReponse = static_cast<int>(regles_.ligne1);
     v.reponse.clear();
     afficheEgal(regles_.ligne1);
@@ -103,6 +105,7 @@ void EcranDeuxEssais::verifieReponse() {
         v.reponse.clear();
         return;
     }
+    essaisLigne = v.nbEssais;
     v.nbEssais = 0;
     if (v.nbOuvrantes > 0 || v.nbTermes > v.nbTermesAttendus || v.unInutile == 1 ||
         v.zeroInutile == 1) {
@@ -120,16 +123,25 @@ void EcranDeuxEssais::verifieReponse() {
         v.nbOuvrantes = 0;
     } else {
         v.etapeCourante = 1;
-        if (v.nbTermes > v.nbTermesAttendus)
-            afficheMessage(U"  c'est bien, continue à réduire  ");
-        else if (v.unInutile == 1)
-            afficheMessage(U" Bravo, il ne reste plus qu'à supprimer les 1 inutiles ");
-        else if (v.zeroInutile == 1)
-            afficheMessage(U" Bravo, il ne reste plus qu'à supprimer les 0 inutiles ");
-        else
+        const Text message = messageEtape();
+        if (message.empty())
             felicite();
+        else
+            afficheMessage(message);
     }
     v.reponse.clear();
+}
+
+Text EcranDeuxEssais::messageEtape() const {
+    if (v.nbTermes > v.nbTermesAttendus) return U"  c'est bien, continue à réduire  ";
+    if (v.unInutile == 1) return U" Bravo, il ne reste plus qu'à supprimer les 1 inutiles ";
+    if (v.zeroInutile == 1) return U" Bravo, il ne reste plus qu'à supprimer les 0 inutiles ";
+    return {};
+}
+
+bool EcranDeuxEssais::gagnePoint() const {
+    return regles_.seuilPointApresEchec < 0 || essaisLigne == 0 ||
+           v.nbReussites > regles_.seuilPointApresEchec;
 }
 
 Text EcranDeuxEssais::choisitAide() const {
@@ -142,10 +154,12 @@ Text EcranDeuxEssais::choisitAide() const {
 
 void EcranDeuxEssais::signaleErreur() {
     if (v.nbEssais < 2) {
-        if (v.nbReussites > regles_.plancherEchec) v.nbReussites = v.nbReussites - 1;
+        if (v.nbReussites > regles_.plancherEchec && v.nbReussites != regles_.scoreEpargne)
+            v.nbReussites = v.nbReussites - 1;
         v.nbEssais = v.nbEssais + 1;
         const Text aide = choisitAide();
         afficheFaux(aide);
+        if (regles_.aideGardee) v.texteMessage = aide;
         v.nbOuvrantes = 0;
         return;
     }
@@ -154,15 +168,17 @@ void EcranDeuxEssais::signaleErreur() {
     v.couleur = 12;
     setFont(U"Times new roman", 20);
     const double x = v.debutReponse - 6;
+    const Text& developpee = av.morceaux[regles_.morceauLigneDeveloppee];
     if (v.etapeCourante == 0) {
         v.ligneReponse = static_cast<int>(regles_.ligne1);
         effaceReponse();
-        imprimeA(x, regles_.ligne1, av.morceaux[1]);
+        imprimeLigne(x, regles_.ligne1, developpee);
     }
-    v.ligneReponse = static_cast<int>(regles_.ligne2);
+    if (!developpee.empty()) v.ligneReponse = static_cast<int>(regles_.ligne2);
     effaceReponse();
     v.couleur = 12;
-    imprimeA(x, regles_.ligne2, av.morceaux[2]);
-    afficheEgal(regles_.ligne2);
+    setFont(U"Times new roman", 20);
+    imprimeA(x, v.ligneReponse, av.morceaux[regles_.morceauLigneReduite]);
+    afficheEgal(v.ligneReponse);
     afficheScore();
 }

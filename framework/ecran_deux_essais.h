@@ -37,4 +37,13 @@ class EcranDeuxEssais : public EcranAlgebre {
     virtual Text choisitAide() const;
     // "= " in blue in front of an answer line.
     void afficheEgal(double y);
+    // The message of a line right in value but not reduced, first match wins; empty: the
+    // line is reduced.
+    virtual Text messageEtape() const;
+    // The score rule of felicite: a point after a failed attempt only above
+    // seuilPointApresEchec.
+    bool gagnePoint() const override;
+
+    // The failed attempts the line checked last had before its check.
+    int essaisLigne = 0;
 };

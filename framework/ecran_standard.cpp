@@ -53,7 +53,7 @@ void EcranStandard::effaceReponse() {
 
 void EcranStandard::felicite() {
     titre.setCaption(U"  Félicitations  ");
-    ++v.nbReussites;
+    if (gagnePoint()) ++v.nbReussites;
     v.couleur = 15;
     const Position p = dessineBravo(*this, disposition);
     v.posX = p.x;

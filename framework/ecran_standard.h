@@ -36,6 +36,8 @@ class EcranStandard : public Form {
   protected:
     // What the line print writes before the first character of a line.
     virtual Text prefixeLigne() const { return v.lettre + U" = "; }
+    // Whether felicite adds the point.
+    virtual bool gagnePoint() const { return true; }
     // etapeCourante once the score box is shown.
     virtual int etapeApresScore() const { return 1; }
 

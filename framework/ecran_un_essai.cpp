@@ -21,8 +21,9 @@ void EcranUnEssai::nouvelleQuestion() {
     int score = v.nbReussites;
     genereQuestion(score);
     imprimeQuestion();
-    v.debutReponse =
-        static_cast<int>(num::roundHalfEven(regles_.questionX + 10 + textWidth(v.enonce)));
+    v.debutReponse = static_cast<int>(
+        regles_.debutReponse > 0 ? regles_.debutReponse
+                                 : num::roundHalfEven(xQuestion() + 10 + textWidth(v.enonce)));
     v.reponse.clear();
     v.longueurNombre = 0;
     v.nbOuvrantes = 0;
@@ -69,6 +70,7 @@ void EcranUnEssai::verifieReponse() {
     afficheReponse();
     controle();
     v.longueurNombre = 0;
+    if (regles_.zeroSeulReduit && v.reponse == U"0 ") v.zeroInutile = 0;
     if (!dernierControle.juste()) {
         signaleErreur();
         v.reponse.clear();

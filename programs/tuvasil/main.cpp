@@ -1,0 +1,7 @@
+#include "drawing/run.h"
+#include "programs/tuvasil/tuvasil.h"
+
+int main(int argc, char** argv) {
+    Tuvasil program;
+    return runProgram(program, argc, argv);
+}

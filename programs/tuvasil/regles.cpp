@@ -1,0 +1,21 @@
+#include "programs/tuvasil/regles.h"
+
+namespace tuvasil {
+
+ReglesAlgebre reglesTuvasil(ReglesAlgebre r) {
+    r.titreQuestion = U"  Réduis  ";
+    r.centreBulle = 240;
+    r.dechargeAccueil = true;
+    r.scoreChargement = 0;
+    r.finNiveau = {false, U"", U"FIN"};
+    return r;
+}
+
+LargeurTexte largeurQuestion(Form& f) {
+    return [&f](const Text& t) {
+        f.setFont(U"Times new roman", 20);
+        return f.textWidth(t);
+    };
+}
+
+} // namespace tuvasil
