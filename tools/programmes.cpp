@@ -3,6 +3,7 @@
 #include "programs/nelbrath/nelbrath.h"
 #include "programs/orlume/orlume.h"
 #include "programs/quillot/quillot.h"
+#include "programs/tuvasil/tuvasil.h"
 #include "programs/zintor/zintor.h"
 #include "tools/player.h"
 
@@ -12,6 +13,7 @@ std::unique_ptr<Program> makeProgram(const std::string& name) {
     if (name == "nelbrath") return std::make_unique<Nelbrath>();
     if (name == "orlume") return std::make_unique<Orlume>();
     if (name == "quillot") return std::make_unique<Quillot>();
+    if (name == "tuvasil") return std::make_unique<Tuvasil>();
     if (name == "zintor") return std::make_unique<Zintor>();
     return nullptr;
 }
