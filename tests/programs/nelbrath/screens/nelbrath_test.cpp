@@ -157,6 +157,21 @@ TEST_F(NelbrathScreens, ChaqueNiveauJusquaSonEcranDeFin) {
     }
 }
 
+// A level screen left loaded under its end screen is only activated when chosen again: no
+// Load, so the home screen stays loaded and the score starts from the home screen's 0.
+TEST_F(NelbrathScreens, UnNiveauResteChargeNeSeRechargePas) {
+    general(casGeneral());
+    v().nbReussites = 9;
+    repond("a²+7a-1");
+    p->script("key Right");
+    EXPECT_EQ(screen(), q("FIN3"));
+    p->script("key Esc");
+    p->script("click Commande4");
+    EXPECT_EQ(screen(), q("algebre3"));
+    EXPECT_EQ(v().nbReussites, 0);
+    EXPECT_TRUE(loaded("accueil"));
+}
+
 TEST_F(NelbrathScreens, LesSortiesDechargentLEcran) {
     const struct {
         const char* bouton;
