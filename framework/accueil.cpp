@@ -27,6 +27,29 @@ EcranAccueil::EcranAccueil(App& app, Text name, VariablesHead& v, bool dechargeF
     dechargeFin_ = dechargeFin;
 }
 
+void EcranAccueil::ajoute(std::initializer_list<BoutonAccueil> boutons) {
+    for (const BoutonAccueil& r : boutons) {
+        Button& b = add<Button>(r.nom);
+        b.setTwips(r.l, r.t, r.w, r.h);
+        b.caption = r.caption;
+        b.font = {U"Times New Roman", 18, true, false, false};
+        b.toolTip = r.bulle;
+        const Text ecran = r.ouvre;
+        b.onClick = [this, ecran] { app().show(ecran); };
+    }
+}
+
+void EcranAccueil::ajoute(std::initializer_list<EtiquetteAccueil> etiquettes) {
+    for (const EtiquetteAccueil& r : etiquettes) {
+        Label& l = add<Label>(r.nom);
+        l.setTwips(r.l, r.t, r.w, 375);
+        l.foreColor = {0, 0, 128};
+        l.font = {U"Arial", r.taille, true, false, false};
+        if (r.centre) l.alignment = Alignment::Center;
+        l.setCaption(r.caption);
+    }
+}
+
 void EcranAccueil::Commande5_Click() {
     app().show(U"Aurevoir");
 }

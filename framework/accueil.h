@@ -2,6 +2,7 @@
 // keyboard cycle through the levels, given as data.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "drawing/app.h"
@@ -23,6 +24,26 @@ enum class OrdreCycle {
 // etapeCourante 1. Unloads nothing.
 void chargementAccueil(VariablesHead& v);
 
+// A button of a home, in Times New Roman 18 bold: its name, caption, twips and the screen it
+// opens.
+struct BoutonAccueil {
+    const char32_t* nom;
+    const char32_t* caption;
+    double l, t, w;
+    const char32_t* ouvre;
+    const char32_t* bulle = U"";
+    double h = 615;
+};
+
+// A label of a home, in dark blue Arial bold, 375 twips high.
+struct EtiquetteAccueil {
+    const char32_t* nom;
+    const char32_t* caption;
+    double l, t, w;
+    double taille;
+    bool centre = false;
+};
+
 class EcranAccueil : public Form {
   public:
     // index: the variable of the keyboard cycle (null: no cycle).
@@ -41,6 +62,10 @@ class EcranAccueil : public Form {
     Label& titre;
 
   protected:
+    // Adds the controls in the order given (their order is the tab order).
+    void ajoute(std::initializer_list<BoutonAccueil> boutons);
+    void ajoute(std::initializer_list<EtiquetteAccueil> etiquettes);
+
     // Entries opened at index 1, 2, 3, ...
     std::vector<EntreeCycle> cycle;
     OrdreCycle ordre = OrdreCycle::MontreEtAvance;

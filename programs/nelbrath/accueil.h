@@ -10,12 +10,6 @@ namespace nelbrath {
 class Accueil : public EcranAccueil {
   public:
     Accueil(App& app, VariablesHead& v);
-    Label& Etiquette1;
-    Button& Commande2;
-    Button& Commande3;
-    Button& Commande4;
-    Label& Etiquette3;
-    Button& Commande1;
 };
 
 } // namespace nelbrath

@@ -6,7 +6,4 @@
 class AccueilOrlume : public EcranAccueil {
   public:
     AccueilOrlume(App& app, VariablesHead& v);
-    Button& Commande1;
-    Button& Commande2;
-    Button& Commande3;
 };

@@ -10,13 +10,6 @@ namespace quillot {
 class Accueil : public EcranAccueil {
   public:
     Accueil(App& app, VariablesHead& v);
-    Label& Etiquette1;
-    Button& Commande2;
-    Button& Commande3;
-    Button& Commande4;
-    Button& Commande1;
-    Label& Etiquette2;
-    Label& Etiquette3;
 };
 
 } // namespace quillot

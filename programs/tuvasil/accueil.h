@@ -10,12 +10,6 @@ namespace tuvasil {
 class Accueil : public EcranAccueil {
   public:
     Accueil(App& app, VariablesHead& v);
-    Label& Etiquette1;
-    Button& Commande2;
-    Button& Commande3;
-    Button& Commande4;
-    Button& Commande5;
-    Button& Commande1;
 };
 
 } // namespace tuvasil

@@ -10,10 +10,6 @@ namespace zintor {
 class Accueil : public EcranAccueil {
   public:
     Accueil(App& app, VariablesHead& v);
-    Button& Commande1;
-    Button& Commande2;
-    Button& Commande3;
-    Button& Commande4;
 };
 
 } // namespace zintor
