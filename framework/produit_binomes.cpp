@@ -2,22 +2,6 @@
 
 #include <utility>
 
-namespace {
-
-int tire(Random& rnd, int n, int base) {
-    return static_cast<int>(num::wholePart(rnd.next() * n)) + base;
-}
-
-Text nombre(long long n) {
-    return num::signedText(static_cast<double>(n));
-}
-
-Text signe(bool moins) {
-    return moins ? U" -" : U" +";
-}
-
-} // namespace
-
 QuestionAlgebre construitProduitBinomes(const TirageProduit& t) {
     QuestionAlgebre q;
     q.lettre = t.lettre;

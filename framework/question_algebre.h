@@ -43,6 +43,21 @@ inline Text tireLettreAlgebre(Random& rnd) {
     return Text(1, lettresAlgebre[num::wholePart(rnd.next() * lettresAlgebre.size())]);
 }
 
+// A whole number from base to base + n - 1.
+inline int tire(Random& rnd, int n, int base) {
+    return static_cast<int>(num::wholePart(rnd.next() * n)) + base;
+}
+
+// A number as the questions print it: preceded by a blank, or by its minus sign.
+inline Text nombre(long long n) {
+    return num::signedText(static_cast<double>(n));
+}
+
+// The operator between two terms.
+inline Text signe(bool moins) {
+    return moins ? U" -" : U" +";
+}
+
 // A coefficient in front of the letter: its number text, or nothing for 1.
 inline Text coefficient(long long n) {
     return n > 1 ? num::signedText(static_cast<double>(n)) : Text();

@@ -4,19 +4,6 @@
 
 namespace {
 
-// A whole number from base to base + n - 1.
-int tire(Random& rnd, int n, int base) {
-    return static_cast<int>(num::wholePart(rnd.next() * n)) + base;
-}
-
-Text nombre(long long n) {
-    return num::signedText(static_cast<double>(n));
-}
-
-Text signe(bool moins) {
-    return moins ? U" -" : U" +";
-}
-
 int valeur(long long n) {
     return static_cast<int>(n);
 }

@@ -5,21 +5,8 @@
 
 namespace {
 
-// A whole number from base to base + n - 1.
-int tire(Random& rnd, int n, int base) {
-    return static_cast<int>(num::wholePart(rnd.next() * n)) + base;
-}
-
 bool tirage(Random& rnd, double p) {
     return rnd.next() < p;
-}
-
-Text nombre(long long n) {
-    return num::signedText(static_cast<double>(n));
-}
-
-Text signe(bool moins) {
-    return moins ? U" -" : U" +";
 }
 
 // k ( a L ± b ) and k L ( a L ± b ) share everything but their texts: the letter factor

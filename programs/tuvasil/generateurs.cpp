@@ -15,14 +15,6 @@ bool tirage(const TirageAleatoire& r, double p) {
     return r() < p;
 }
 
-Text nombre(long long n) {
-    return num::signedText(static_cast<double>(n));
-}
-
-Text signe(bool moins) {
-    return moins ? U" -" : U" +";
-}
-
 Text tireLettre(const TirageAleatoire& r) {
     return Text(1, lettresAlgebre[tire(r, static_cast<long long>(lettresAlgebre.size()), 0)]);
 }
