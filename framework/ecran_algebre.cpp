@@ -151,3 +151,18 @@ void EcranAlgebre::verifieInvariants(std::vector<std::string>& fautes) const {
         fautes.push_back("score hors de 0.." + std::to_string(regles_.scoreFin) + ": " +
                          std::to_string(v.nbReussites));
 }
+
+void EcranAlgebre::Form_KeyDown(int keyCode) {
+    if (keyCode != key::Right && keyCode != key::Enter) return;
+    if (arret.visible)
+        nouvelleQuestion();
+    else if (fleche.visible)
+        suiteFaute();
+}
+
+void EcranAlgebre::fleche_Click() {
+    if (arret.visible)
+        nouvelleQuestion();
+    else
+        suiteFaute();
+}

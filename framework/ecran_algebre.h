@@ -71,7 +71,10 @@ class EcranAlgebre : public EcranStandard {
     void afficheMessage(const Text& message) override;
     void afficheScore() override;
     virtual void arret_Click();
-    virtual void fleche_Click() = 0;
+    // The arrow: a new question after a right line, otherwise the layout's step after a
+    // wrong line.
+    virtual void fleche_Click();
+    void Form_KeyDown(int keyCode) override;
     void Form_Activate() override { nouvelleQuestion(); }
     void Form_Load() override;
     virtual void nouvelleQuestion() = 0;
@@ -85,6 +88,8 @@ class EcranAlgebre : public EcranStandard {
     void verifieInvariants(std::vector<std::string>& fautes) const override;
 
   protected:
+    // What the arrow shown after a wrong line does.
+    virtual void suiteFaute() = 0;
     virtual void sortieEchap() { sors(regles_.echap); }
     virtual void sortieFinNiveau() { sors(regles_.finNiveau); }
     void sors(const Sortie& s);

@@ -77,21 +77,6 @@ void EcranDeuxEssais::Form_KeyPress(char32_t c) {
     }
 }
 
-void EcranDeuxEssais::Form_KeyDown(int keyCode) {
-    if (keyCode != key::Right && keyCode != key::Enter) return;
-    if (arret.visible)
-        nouvelleQuestion();
-    else if (fleche.visible)
-        signaleErreur();
-}
-
-void EcranDeuxEssais::fleche_Click() {
-    if (arret.visible)
-        nouvelleQuestion();
-    else
-        signaleErreur();
-}
-
 void EcranDeuxEssais::verifieReponse() {
     effaceReponse();
     afficheReponse();

@@ -19,11 +19,10 @@ class EcranDeuxEssais : public EcranAlgebre {
     EcranDeuxEssais(App& app, Text name, AlgebraVariables& v, ReglesAlgebre regles);
 
     // Slots, in their order (1 imprimeEnCouleur, 2 afficheReponse, 3 arret_Click,
-    // 5 effaceReponse, 6 felicite, 8 Form_Activate, 11 Form_Load, 12 afficheMessage,
-    // 14 saisitReponse, 15 afficheScore and 16 genereQuestion are the shared ones).
+    // 5 effaceReponse, 6 felicite, 7 fleche_Click, 8 Form_Activate, 9 Form_KeyDown,
+    // 11 Form_Load, 12 afficheMessage, 14 saisitReponse, 15 afficheScore and
+    // 16 genereQuestion are the shared ones).
     virtual void signaleErreur();            // 4
-    void fleche_Click() override;            // 7
-    void Form_KeyDown(int keyCode) override; // 9
     void Form_KeyPress(char32_t c) override; // 10
     void nouvelleQuestion() override;        // 13
     void verifieReponse() override;          // 17
@@ -33,6 +32,7 @@ class EcranDeuxEssais : public EcranAlgebre {
     void visitVariables(const VarVisitor& visit) override;
 
   protected:
+    void suiteFaute() override { signaleErreur(); }
     // The hint of a failed attempt (nbEssais already counts it), first match wins.
     virtual Text choisitAide() const;
     // "= " in blue in front of an answer line.

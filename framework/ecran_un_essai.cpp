@@ -49,21 +49,6 @@ void EcranUnEssai::Form_KeyPress(char32_t c) {
     if (!fleche.visible) saisitReponse();
 }
 
-void EcranUnEssai::Form_KeyDown(int keyCode) {
-    if (keyCode != key::Right && keyCode != key::Enter) return;
-    if (arret.visible)
-        nouvelleQuestion();
-    else if (fleche.visible)
-        afficheCorrection();
-}
-
-void EcranUnEssai::fleche_Click() {
-    if (arret.visible)
-        nouvelleQuestion();
-    else
-        afficheCorrection();
-}
-
 void EcranUnEssai::verifieReponse() {
     v.longueurNombre = 0;
     effaceReponse();

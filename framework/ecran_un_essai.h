@@ -22,12 +22,11 @@ class EcranUnEssai : public EcranAlgebre {
     EcranUnEssai(App& app, Text name, AlgebraVariables& v, ReglesAlgebre regles);
 
     // Slots, in their order (1 imprimeEnCouleur, 2 afficheReponse, 4 arret_Click,
-    // 6 effaceReponse, 7 felicite, 9 Form_Activate, 12 Form_Load, 13 afficheMessage, 15
-    // saisitReponse, 16 afficheScore and 17 genereQuestion are the shared ones).
+    // 6 effaceReponse, 7 felicite, 8 fleche_Click, 9 Form_Activate, 10 Form_KeyDown,
+    // 12 Form_Load, 13 afficheMessage, 15 saisitReponse, 16 afficheScore and
+    // 17 genereQuestion are the shared ones).
     virtual void afficheCorrection();        // 3
     virtual void signaleErreur();            // 5
-    void fleche_Click() override;            // 8
-    void Form_KeyDown(int keyCode) override; // 10
     void Form_KeyPress(char32_t c) override; // 11
     void nouvelleQuestion() override;        // 14
     void verifieReponse() override;          // 18
@@ -38,6 +37,7 @@ class EcranUnEssai : public EcranAlgebre {
     void visitVariables(const VarVisitor& visit) override;
 
   protected:
+    void suiteFaute() override { afficheCorrection(); }
     // The hint of a wrong line, first match wins.
     virtual Text choisitAide() const;
 };
