@@ -43,7 +43,7 @@ void EcranAlgebre::afficheReponse() {
 }
 
 void EcranAlgebre::effaceReponse() {
-    boxFilled(v.debutReponse, v.ligneReponse, scaleWidth(),
+    boxFilled(v.debutReponse - regles_.retraitEffacement, v.ligneReponse, scaleWidth(),
               v.ligneReponse + regles_.hauteurEffacement, paletteColor(15));
 }
 

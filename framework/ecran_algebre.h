@@ -43,6 +43,13 @@ struct ReglesAlgebre {
     // when no step was kept; the reduced line goes on the second line when it is not empty)
     // and the reduced line.
     int morceauLigneDeveloppee = 1, morceauLigneReduite = 2;
+    // Two-attempt layout: a failure's key shows the correction after this many failed
+    // attempts.
+    int essaisAvantCorrection = 2;
+    // Two-attempt layout: the message of an exact line that still holds brackets.
+    Text messageParentheses = U" C'est exact, mais il reste encore des parenthèses ";
+    // Two-attempt layout: any exact line, brackets left or not, leaves etapeCourante at 1.
+    bool ligneExacteEtape = false;
     // One-attempt layout: the answer "0" alone is reduced (its useless-zero flag is cleared).
     bool zeroSeulReduit = false;
     // Question and correction lines printed character by character with a small "x".
@@ -58,6 +65,8 @@ struct ReglesAlgebre {
     double ligne1 = 120, ligne2 = 160;
     double ecartEgal = 20;
     double hauteurEffacement = 60;
+    // How far left of debutReponse the answer erase box starts.
+    double retraitEffacement = 0;
     BoiteFaux boiteFaux{40, 213, 440, 273, 200, 220, 70, 250};
 };
 

@@ -57,7 +57,7 @@ void EcranDeuxEssais::nouvelleQuestion() {
 
 void EcranDeuxEssais::Form_KeyPress(char32_t c) {
     v.touche = Text(1, c);
-    if (v.nbEssais == 2) {
+    if (v.nbEssais >= regles_.essaisAvantCorrection) {
         signaleErreur();
         return;
     }
@@ -104,7 +104,7 @@ void EcranDeuxEssais::verifieReponse() {
         afficheLigneOuverte();
     }
     if (v.nbOuvrantes > 0) {
-        afficheMessage(U" C'est exact, mais il reste encore des parenthèses ");
+        afficheMessage(regles_.messageParentheses);
         v.nbOuvrantes = 0;
     } else {
         v.etapeCourante = 1;
@@ -115,6 +115,7 @@ void EcranDeuxEssais::verifieReponse() {
             afficheMessage(message);
     }
     v.reponse.clear();
+    if (regles_.ligneExacteEtape) v.etapeCourante = 1;
 }
 
 Text EcranDeuxEssais::messageEtape() const {

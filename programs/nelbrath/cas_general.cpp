@@ -9,8 +9,6 @@ namespace nelbrath {
 
 namespace {
 
-constexpr TextView kParenthesesDuModele = U" C'est exact, mais il reste encore des parenthèses ";
-
 ReglesAlgebre reglesCasGeneral() {
     ReglesAlgebre r = reglesDeuxEssais();
     reglesNelbrath(r, U"algebre3");
@@ -21,6 +19,8 @@ ReglesAlgebre reglesCasGeneral() {
     r.plancherEchec = 0;
     r.questionX = 120;
     r.boiteFaux = {40, 233, 440, 293, 200, 240, 70, 270};
+    r.messageParentheses = U" C'est exact, maintenant supprime les parenthèses ";
+    r.ligneExacteEtape = true;
     return r;
 }
 
@@ -52,18 +52,6 @@ void CasGeneral::saisitReponse() {
     // Only a question that an identity shortens gets told that its line is too long.
     if (commence && place && v.reponse.size() > 60 && contientIdentite == 1)
         afficheMessage(U"C'est trop long, utilise les identités remarquables");
-}
-
-void CasGeneral::afficheMessage(const Text& message) {
-    EcranDeuxEssais::afficheMessage(message == kParenthesesDuModele
-                                        ? U" C'est exact, maintenant supprime les parenthèses "
-                                        : message);
-}
-
-void CasGeneral::verifieReponse() {
-    EcranDeuxEssais::verifieReponse();
-    // Here any exact line, brackets left or not, counts as found.
-    if (dernierControle.juste()) v.etapeCourante = 1;
 }
 
 Text CasGeneral::choisitAide() const {

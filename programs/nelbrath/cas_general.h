@@ -11,10 +11,8 @@ class CasGeneral : public EcranDeuxEssais {
   public:
     CasGeneral(App& app, AlgebraVariables& v);
 
-    void afficheMessage(const Text& message) override; // 12
-    void saisitReponse() override;                     // 14
-    void genereQuestion(int& score) override;          // 16
-    void verifieReponse() override;                    // 17
+    void saisitReponse() override;            // 14
+    void genereQuestion(int& score) override; // 16
 
     // 1 when a part is a square or a product of a sum and a difference.
     Int16 contientIdentite;

@@ -24,6 +24,8 @@ ReglesAlgebre reglesIdentites() {
     r.ligne1 = kLigne1;
     r.ligne2 = kLigne2;
     r.hauteurEffacement = 40;
+    r.retraitEffacement = 2;
+    r.essaisAvantCorrection = 1;
     r.boiteFaux = {40, 213, 440, 273, 200, 220, 70, 250};
     return r;
 }
@@ -39,11 +41,6 @@ Identites::Identites(App& app, AlgebraVariables& v)
 void Identites::visitVariables(const VarVisitor& visit) {
     EcranDeuxEssais::visitVariables(visit);
     visit("typeIdentite", static_cast<long long>(typeIdentite));
-}
-
-void Identites::effaceReponse() {
-    boxFilled(v.debutReponse - 2, v.ligneReponse, scaleWidth(), v.ligneReponse + 40,
-              paletteColor(15));
 }
 
 void Identites::genereQuestion(int& score) {
@@ -77,16 +74,6 @@ void Identites::nouvelleQuestion() {
     fleche.setVisible(false);
     arret.setVisible(false);
     afficheLigneOuverte();
-}
-
-void Identites::Form_KeyPress(char32_t c) {
-    // One correction step is due: any key shows it, and nothing else.
-    if (v.nbEssais != 0) {
-        v.touche = Text(1, c);
-        signaleErreur();
-        return;
-    }
-    EcranDeuxEssais::Form_KeyPress(c);
 }
 
 void Identites::verifieReponse() {

@@ -12,8 +12,6 @@ class Identites : public EcranDeuxEssais {
     Identites(App& app, AlgebraVariables& v);
 
     void signaleErreur() override;            // 4
-    void effaceReponse() override;            // 5
-    void Form_KeyPress(char32_t c) override;  // 10
     void nouvelleQuestion() override;         // 13
     void afficheScore() override;             // 15
     void genereQuestion(int& score) override; // 16
