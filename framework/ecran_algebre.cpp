@@ -30,6 +30,18 @@ void EcranAlgebre::sors(const Sortie& s) {
     app().show(s.montre);
 }
 
+bool EcranAlgebre::poseQuestion() {
+    if (v.nbReussites >= regles_.scoreFin) {
+        sortieFinNiveau();
+        return false;
+    }
+    titre.setCaption(regles_.titreQuestion);
+    cls();
+    int score = v.nbReussites;
+    genereQuestion(score);
+    return true;
+}
+
 void EcranAlgebre::imprimeA(double x, double y, const Text& texte) {
     v.posX = static_cast<int>(x);
     v.posY = static_cast<int>(y);

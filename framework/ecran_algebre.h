@@ -102,6 +102,8 @@ class EcranAlgebre : public EcranStandard {
     virtual void sortieEchap() { sors(regles_.echap); }
     virtual void sortieFinNiveau() { sors(regles_.finNiveau); }
     void sors(const Sortie& s);
+    // A new question at the top of a cleared screen, or at scoreFin the level's end (false).
+    bool poseQuestion();
 
     // Text at a point in the current font and colour couleur; the print position follows it.
     void imprimeA(double x, double y, const Text& texte);

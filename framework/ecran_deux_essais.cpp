@@ -30,14 +30,7 @@ void EcranDeuxEssais::afficheEgal(double y) {
 }
 
 void EcranDeuxEssais::nouvelleQuestion() {
-    if (v.nbReussites >= regles_.scoreFin) {
-        sortieFinNiveau();
-        return;
-    }
-    titre.setCaption(regles_.titreQuestion);
-    cls();
-    int score = v.nbReussites;
-    genereQuestion(score);
+    if (!poseQuestion()) return;
     imprimeQuestion();
     v.debutReponse = static_cast<int>(
         regles_.debutReponse > 0 ? regles_.debutReponse

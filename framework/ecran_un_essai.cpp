@@ -12,14 +12,7 @@ void EcranUnEssai::visitVariables(const VarVisitor& visit) {
 }
 
 void EcranUnEssai::nouvelleQuestion() {
-    if (v.nbReussites >= regles_.scoreFin) {
-        sortieFinNiveau();
-        return;
-    }
-    titre.setCaption(regles_.titreQuestion);
-    cls();
-    int score = v.nbReussites;
-    genereQuestion(score);
+    if (!poseQuestion()) return;
     imprimeQuestion();
     v.debutReponse = static_cast<int>(
         regles_.debutReponse > 0 ? regles_.debutReponse

@@ -50,14 +50,7 @@ void Identites::genereQuestion(int& score) {
 }
 
 void Identites::nouvelleQuestion() {
-    if (v.nbReussites >= regles_.scoreFin) {
-        sortieFinNiveau();
-        return;
-    }
-    titre.setCaption(regles_.titreQuestion);
-    cls();
-    int score = v.nbReussites;
-    genereQuestion(score);
+    if (!poseQuestion()) return;
     setFont(U"Times new roman", 20);
     v.debutReponse = 240;
     // The question ends 36 points left of the answer.
