@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -136,6 +138,9 @@ long peakKiB() {
 int memory(const std::string& what) {
     if (what == "bare") {
         QWidget w;
+        // Sized by hand as the screens are: without a window manager full screen alone
+        // leaves the window at its default size.
+        w.setGeometry(QGuiApplication::primaryScreen()->geometry());
         w.showFullScreen();
         settle(500);
     } else {
@@ -143,6 +148,7 @@ int memory(const std::string& what) {
         settle(300);
     }
     std::printf("%s peak %ld KiB\n", what.c_str(), peakKiB());
+
     return 0;
 }
 

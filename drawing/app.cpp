@@ -61,9 +61,8 @@ void App::activate(Form* f) {
     active_ = f;
     activeLost_ = false;
     if (!headless_) {
-        auto& w = windows_[f];
-        if (!w) w = new FormWindow(*this, *f);
-        w->present();
+        syncWindows();
+        windows_[f]->present();
     }
     f->Form_Activate();
 }
@@ -107,6 +106,7 @@ void App::unload(Form& form) {
         activeLost_ = true;
     }
     closeWindow(form);
+    syncWindows();
     auto it = std::find_if(owned_.begin(), owned_.end(), [&](auto& p) { return p.get() == &form; });
     if (it != owned_.end()) {
         graveyard_.push_back(std::move(*it));
@@ -127,6 +127,32 @@ void App::closeWindow(const Form& f) {
     w->detach();
     w->hide();
     w->deleteLater();
+}
+
+// Only the screens from the topmost full-screen one up keep a window: a window entirely
+// covered gives up its backing store, and is made again, painted from its screen, when
+// uncovered.
+void App::syncWindows() {
+    if (headless_ || ended_) return;
+    std::size_t bottom = 0;
+    for (std::size_t i = stack_.size(); i-- > 0;)
+        if (fillsScreen(*stack_[i])) {
+            bottom = i;
+            break;
+        }
+    for (std::size_t i = 0; i < bottom; ++i)
+        closeWindow(*stack_[i]);
+    bool restack = false; // a window made again is mapped on top: raise the ones above it
+    for (std::size_t i = bottom; i < stack_.size(); ++i) {
+        auto& w = windows_[stack_[i]];
+        if (!w) {
+            w = new FormWindow(*this, *stack_[i]);
+            w->present(false);
+            restack = true;
+        } else if (restack) {
+            w->raise();
+        }
+    }
 }
 
 void App::endNow() {

@@ -119,6 +119,7 @@ class App {
     void endNow();
     void armTimers();
     void closeWindow(const Form& f);
+    void syncWindows();
 
     std::unique_ptr<Clock> clock_;
     Random random_;

@@ -118,7 +118,11 @@ FormWindow::FormWindow(App& app, Form& form) : app_(app), form_(&form) {
     setWindowTitle(qs(form.caption));
 }
 
-void FormWindow::present() {
+bool fillsScreen(const Form& form) {
+    return form.style == WindowStyle::FullScreen || form.windowWidth <= 0;
+}
+
+void FormWindow::present(bool focus) {
     if (!form_) return;
     Qt::WindowFlags flags = Qt::Window;
     switch (form_->style) {
@@ -140,7 +144,7 @@ void FormWindow::present() {
     }
     if (windowFlags() != flags) setWindowFlags(flags);
     setWindowTitle(qs(form_->caption));
-    if (form_->style == WindowStyle::FullScreen || form_->windowWidth <= 0) {
+    if (fillsScreen(*form_)) {
         // Sized by hand too: without a window manager full screen alone does not resize.
         if (QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->geometry());
         showFullScreen();
@@ -150,6 +154,7 @@ void FormWindow::present() {
         show();
     }
     raise();
+    if (!focus) return;
     activateWindow();
     setFocus();
 }

@@ -10,7 +10,8 @@ class FormWindow : public QWidget {
     Q_OBJECT
   public:
     FormWindow(App& app, Form& form);
-    void present(); // shows it in its style and raises it
+    // Shows it in its style and raises it; `focus`: also makes it the active window.
+    void present(bool focus = true);
     void detach() { form_ = nullptr; }
 
   protected:
@@ -26,6 +27,9 @@ class FormWindow : public QWidget {
     App& app_;
     Form* form_;
 };
+
+// Whether the screen's window fills the screen, hiding every window under it.
+bool fillsScreen(const Form& form);
 
 // Key code and character of a Qt key event, as the screens receive them.
 struct KeyStroke {

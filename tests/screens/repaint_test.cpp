@@ -105,9 +105,15 @@ TEST(Repaint, AHandlerChangingOnePropertyPaintsItsWindowOnly) {
     };
     for (const Cas& c : cas) {
         App app(std::make_unique<FakeClock>(), 1, false);
-        for (const char* n : {"A", "B"})
-            app.registerScreen(fromUtf8(n),
-                               [n](App& a) { return std::make_unique<Ecran>(a, fromUtf8(n)); });
+        app.registerScreen(U"B", [](App& a) { return std::make_unique<Ecran>(a, U"B"); });
+        // A windowed A leaves B's window mapped under it: a full-screen A would hide it.
+        app.registerScreen(U"A", [](App& a) {
+            auto e = std::make_unique<Ecran>(a, U"A");
+            e->style = WindowStyle::ToolWindow;
+            e->windowWidth = 300;
+            e->windowHeight = 200;
+            return e;
+        });
         app.dispatch([&] {
             app.show(U"B");
             app.show(U"A");
@@ -155,3 +161,40 @@ TEST(Repaint, AWaitPaintsWhatChangedBeforeItAtItsFirstPollAndOnlyOnce) {
 }
 
 } // namespace
+
+// Only the screens from the topmost full-screen one up keep a visible window; a screen
+// uncovered gets its window back.
+TEST(Repaint, AWindowCoveredByAFullScreenOneIsReleasedUntilUncovered) {
+    struct Step {
+        const char* what;
+        std::function<void(App&)> act;
+        const char* visible; // captions of the visible windows
+    };
+    const Step steps[] = {
+        {"home", [](App& a) { a.show(U"A"); }, "A"},
+        {"full screen over it", [](App& a) { a.show(U"B"); }, "B"},
+        {"windowed on top", [](App& a) { a.show(U"W"); }, "BW"},
+        {"covering one unloaded", [](App& a) { a.unload(U"B"); }, "AW"},
+        {"home brought back to the front", [](App& a) { a.show(U"A"); }, "A"},
+        {"front one unloaded", [](App& a) { a.unload(U"A"); }, "W"},
+    };
+    App app(std::make_unique<FakeClock>(), 1, false);
+    for (const char* n : {"A", "B"})
+        app.registerScreen(fromUtf8(n),
+                           [n](App& a) { return std::make_unique<Ecran>(a, fromUtf8(n)); });
+    app.registerScreen(U"W", [](App& a) {
+        auto e = std::make_unique<Ecran>(a, U"W");
+        e->style = WindowStyle::ToolWindow;
+        e->windowWidth = 300;
+        e->windowHeight = 200;
+        return e;
+    });
+    for (const Step& s : steps) {
+        app.dispatch([&] { s.act(app); });
+        settle();
+        std::string visible;
+        for (const char* n : {"A", "B", "W"})
+            if (Form* f = app.find(fromUtf8(n)); f && windowOf(*f)) visible += n;
+        EXPECT_EQ(visible, s.visible) << s.what;
+    }
+}
