@@ -10,13 +10,10 @@
 #include "programs/nelbrath/generateurs.h"
 #include "programs/nelbrath/identites.h"
 #include "programs/nelbrath/nelbrath.h"
+#include "tests/support/lecture_ecran.h"
 #include "tools/player.h"
 
 namespace {
-
-QString q(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // ( a + 1 ) ²: 1, 4, 9; wrong values at 2: 3 (the other identity), 5 (no double product).
 QuestionIdentite carreSimple() {
@@ -36,38 +33,13 @@ QuestionCasGeneral casGeneral() {
 
 const char* const kObserve = "                   observe bien la correction";
 
-class NelbrathScreens : public ::testing::Test {
+class NelbrathScreens : public ::testing::Test, protected LectureEcran {
   protected:
     NelbrathScreens() { nouveau(); }
     void nouveau() { p = std::make_unique<Player>(makeProgram("nelbrath"), 5); }
 
     AlgebraVariables& v() { return static_cast<Nelbrath&>(p->program()).v; }
-    QString screen() { return p->dump()["screen"].toString(); }
     bool loaded(const char* name) { return p->dump()["loaded"].toArray().contains(q(name)); }
-    QJsonObject control(const char* name) {
-        for (const auto& c : p->dump()["controls"].toArray())
-            if (c.toObject()["name"].toString() == q(name)) return c.toObject();
-        ADD_FAILURE() << "no control " << name;
-        return {};
-    }
-    bool visible(const char* name) { return control(name)["visible"].toBool(); }
-    QString titre() { return control("titre")["text"].toString(); }
-    // A text run on screen, exactly so, or at (x, y) in a colour (-1: any).
-    bool shows(const QString& text, double y = -1, int colour = -1, double x = -1) {
-        for (const auto& e : p->dump()["texts"].toArray()) {
-            const QJsonObject r = e.toObject();
-            if (r["text"].toString() == text && (y < 0 || r["y"].toDouble() == y) &&
-                (colour < 0 || r["colour"].toInt() == colour) && (x < 0 || r["x"].toDouble() == x))
-                return true;
-        }
-        return false;
-    }
-    bool shows(const char* text, double y = -1, int colour = -1, double x = -1) {
-        return shows(q(text), y, colour, x);
-    }
-    bool shows(const Text& text, double y = -1, int colour = -1, double x = -1) {
-        return shows(QString::fromStdString(toUtf8(text)), y, colour, x);
-    }
 
     void identite(const QuestionIdentite& question) {
         p->script("click Commande3");
@@ -86,8 +58,6 @@ class NelbrathScreens : public ::testing::Test {
         tape(ligne);
         p->script("key Enter");
     }
-
-    std::unique_ptr<Player> p;
 };
 
 // ---- home and level flow ----

@@ -9,13 +9,10 @@
 #include "framework/produit_binomes.h"
 #include "programs/quillot/generateurs.h"
 #include "programs/quillot/quillot.h"
+#include "tests/support/lecture_ecran.h"
 #include "tools/player.h"
 
 namespace {
-
-QString q(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // « ( 3 a - 4) ( 2 a + 5 ) = »
 QuestionAlgebre produit() {
@@ -46,36 +43,11 @@ QuestionAlgebre sommeCarres() {
     return construitSomme({U"a", un, false, deux});
 }
 
-class QuillotScreens : public ::testing::Test {
+class QuillotScreens : public ::testing::Test, protected LectureEcran {
   protected:
     QuillotScreens() { p = std::make_unique<Player>(makeProgram("quillot"), 5); }
 
     AlgebraVariables& v() { return static_cast<Quillot&>(p->program()).v; }
-    QString screen() { return p->dump()["screen"].toString(); }
-    QJsonObject control(const char* name) {
-        for (const auto& c : p->dump()["controls"].toArray())
-            if (c.toObject()["name"].toString() == q(name)) return c.toObject();
-        ADD_FAILURE() << "no control " << name;
-        return {};
-    }
-    bool visible(const char* name) { return control(name)["visible"].toBool(); }
-    QString titre() { return control("titre")["text"].toString(); }
-    // The run printed exactly so, or at (x, y) in a colour.
-    bool shows(const QString& text, double y = -1, int colour = -1) {
-        for (const auto& e : p->dump()["texts"].toArray()) {
-            const QJsonObject r = e.toObject();
-            if (r["text"].toString() == text && (y < 0 || r["y"].toDouble() == y) &&
-                (colour < 0 || r["colour"].toInt() == colour))
-                return true;
-        }
-        return false;
-    }
-    bool shows(const char* text, double y = -1, int colour = -1) {
-        return shows(q(text), y, colour);
-    }
-    bool shows(const Text& text, double y = -1, int colour = -1) {
-        return shows(QString::fromStdString(toUtf8(text)), y, colour);
-    }
 
     // Opens a screen from the home screen and puts a known question in place of the drawn one.
     void ouvre(const char* bouton, const QuestionAlgebre& question) {
@@ -96,8 +68,6 @@ class QuillotScreens : public ::testing::Test {
         tape(ligne);
         p->script("key Enter");
     }
-
-    std::unique_ptr<Player> p;
 };
 
 const char* const kReduire = "  c'est bien, continue à réduire  ";

@@ -9,13 +9,10 @@
 
 #include "programs/tuvasil/generateurs.h"
 #include "programs/tuvasil/tuvasil.h"
+#include "tests/support/lecture_ecran.h"
 #include "tools/player.h"
 
 namespace {
-
-QString q(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // Draws given in the order the generator makes them.
 TirageAleatoire tirages(std::vector<double> r) {
@@ -97,37 +94,12 @@ const char* const kCorrection = "                    je te donne la correction";
 const char* const kAutreEssai = "                  tu as le droit à un autre essai ";
 const char* const kMultiplications = "              effectue d'abord les multiplications";
 
-class TuvasilScreens : public ::testing::Test {
+class TuvasilScreens : public ::testing::Test, protected LectureEcran {
   public:
     TuvasilScreens() { nouveau(); }
     void nouveau() { p = std::make_unique<Player>(makeProgram("tuvasil"), 7); }
 
     AlgebraVariables& v() { return static_cast<Tuvasil&>(p->program()).v; }
-    QString screen() { return p->dump()["screen"].toString(); }
-    QJsonObject control(const char* name) {
-        for (const auto& c : p->dump()["controls"].toArray())
-            if (c.toObject()["name"].toString() == q(name)) return c.toObject();
-        ADD_FAILURE() << "no control " << name;
-        return {};
-    }
-    bool visible(const char* name) { return control(name)["visible"].toBool(); }
-    QString titre() { return control("titre")["text"].toString(); }
-    // The screen printed exactly so, or at (x, y) in a colour.
-    bool shows(const QString& text, double y = -1, int colour = -1, double x = -1) {
-        for (const auto& e : p->dump()["texts"].toArray()) {
-            const QJsonObject r = e.toObject();
-            if (r["text"].toString() == text && (y < 0 || r["y"].toDouble() == y) &&
-                (colour < 0 || r["colour"].toInt() == colour) && (x < 0 || r["x"].toDouble() == x))
-                return true;
-        }
-        return false;
-    }
-    bool shows(const char* text, double y = -1, int colour = -1, double x = -1) {
-        return shows(q(text), y, colour, x);
-    }
-    bool shows(const Text& text, double y = -1, int colour = -1, double x = -1) {
-        return shows(QString::fromStdString(toUtf8(text)), y, colour, x);
-    }
 
     // Opens a level from the home screen at a score, with a known question in place of the
     // drawn one.
@@ -142,8 +114,6 @@ class TuvasilScreens : public ::testing::Test {
         tape(ligne);
         p->script("key Enter");
     }
-
-    std::unique_ptr<Player> p;
 };
 
 // ---- the check every screen shares: right, kept step, useless 1 and 0 ----
