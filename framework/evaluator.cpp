@@ -100,7 +100,9 @@ class Engine {
     // A single left-to-right pass: `out` is the text rewritten so far and `open` the
     // positions in it of the "(" not yet closed, so the first ")" always meets the last "("
     // before it. Unbalanced texts: a ")" with no "(" before it closes a bracket opened at the
-    // start of the text, and a "(" never closed is closed at the end, innermost first.
+    // start of the text; a "(" never closed stays in the text, so the factor it starts is
+    // read as its leading digits, none: 0 (a line submitted with a bracket still open is
+    // judged as typed).
     long long expression(TextView text, Text& out, int& terms) {
         out.clear();
         out.reserve(text.size() + 8);
@@ -122,10 +124,6 @@ class Engine {
             } else {
                 out.push_back(c);
             }
-        }
-        while (!open.empty()) {
-            closeBracket(out, open.back(), open.back() + 1, false);
-            open.pop_back();
         }
         if (sink_) sink_->somme = out;
         return sum(out, terms);

@@ -20,10 +20,6 @@ bool fits32(long long x) {
     return x >= INT32_MIN && x <= INT32_MAX;
 }
 
-bool hasBracket(const Text& t) {
-    return t.find_first_of(U"()") != Text::npos;
-}
-
 // Value, terms and rewritten text of well-formed lines (letter A worth 2).
 struct ValueCase {
     const char* text;
@@ -174,10 +170,12 @@ class EvalMalformed : public ::testing::TestWithParam<MalformedCase> {};
 TEST_P(EvalMalformed, HasADefinedValue) {
     const MalformedCase& c = GetParam();
     SCOPED_TRACE(c.text);
-    const EvalResult r = eval(c.text);
-    EXPECT_EQ(r.value, c.value);
-    EXPECT_EQ(r.terms, c.terms);
-    EXPECT_FALSE(hasBracket(r.rewritten));
+    for (ZeroRule rule : {ZeroRule::Lines, ZeroRule::Algebra}) {
+        const EvalResult r = eval(c.text, rule);
+        EXPECT_EQ(r.value, c.value);
+        EXPECT_EQ(r.terms, c.terms);
+        EXPECT_EQ(r.rewritten.find(U')'), Text::npos);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,9 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"²", 0, 1},
                       // a ")" alone closes a bracket opened at the start
                       MalformedCase{"2+3)x4", 20, 1}, MalformedCase{")", 0, 1},
-                      // a "(" never closed is closed at the end
-                      MalformedCase{"2x(3+4", 14, 1}, MalformedCase{"((((", 0, 1},
-                      MalformedCase{")(", 0, 1},
+                      // a "(" never closed stays: the factor it starts is worth 0
+                      MalformedCase{"2x(3+4", 4, 2}, MalformedCase{"((((", 0, 1},
+                      MalformedCase{")(", 0, 1}, MalformedCase{"(", 0, 1},
+                      MalformedCase{"2(", 2, 1}, MalformedCase{"((3)", 0, 1},
+                      MalformedCase{"(21xA-3", -3, 2}, MalformedCase{"10x(2xA+1", 1, 2},
                       // other characters: a factor is read as its leading digits
                       MalformedCase{"3é+b", 3, 2}, MalformedCase{"--3", -3, 2}));
 
@@ -233,7 +233,7 @@ TEST(Evaluator, EveryShortTextIsSound) {
         SCOPED_TRACE(toUtf8(text));
         ASSERT_TRUE(fits32(r.value));
         ASSERT_GE(r.terms, 1);
-        ASSERT_FALSE(hasBracket(r.rewritten));
+        ASSERT_EQ(r.rewritten.find(U')'), Text::npos);
         const EvalResult again = evaluate(r.rewritten, options);
         ASSERT_EQ(again.value, r.value);
         ASSERT_EQ(again.terms, r.terms);
