@@ -5,6 +5,7 @@
 
 #include "framework/clamped.h"
 #include "framework/evaluator.h"
+#include "framework/tirages.h"
 
 namespace {
 
@@ -153,19 +154,17 @@ bool tropDeChiffres(const LineQuestion& q) {
 
 Text tireLettre(Random& rnd) {
     static constexpr char32_t lettres[] = U"ABCDEFGHJKLMNPRSTUVWXYZ";
-    return Text(1, lettres[num::wholePart(rnd.next() * 23)]);
+    return Text(1, lettres[entierEntre(rnd, 0, 22)]);
 }
 
 Text chiffre1a9(Random& rnd) {
-    return Text(1, static_cast<char32_t>(num::wholePart(rnd.next() * 9 + 49)));
+    return Text(1, static_cast<char32_t>(entierEntre(rnd, U'1', U'9')));
 }
 
 Text chiffre2a9(Random& rnd) {
-    return Text(1, static_cast<char32_t>(num::wholePart(rnd.next() * 8 + 50)));
+    return Text(1, static_cast<char32_t>(entierEntre(rnd, U'2', U'9')));
 }
 
 Text signe(Random& rnd, double p) {
-    Text s = U"+";
-    if (rnd.next() < p) s = U"-";
-    return s;
+    return tirageProbabilite(rnd, p) ? U"-" : U"+";
 }

@@ -1,5 +1,7 @@
 #include "framework/motifs.h"
 
+#include "framework/tirages.h"
+
 Text assemble(std::u32string_view motif, const Pieces& o) {
     Text out;
     for (size_t i = 0; i < motif.size(); ++i) {
@@ -21,12 +23,12 @@ int tireGenre(int score, std::span<const Bande> bandes, Random& rnd) {
     for (const Bande& bande : bandes) {
         if (score >= bande.scoreMin) b = &bande;
     }
-    return static_cast<int>(num::wholePart(b->premier + b->nombre * rnd.next()));
+    return entierEntre(rnd, b->premier, b->premier + b->nombre - 1);
 }
 
 Text choisitMotif(const Motif& motif, const Pieces& o, Random& rnd, bool bloc2Negatif) {
     bool alternative = false;
-    if (motif.choix == Choix::Tirage) alternative = rnd.next() < motif.p;
+    if (motif.choix == Choix::Tirage) alternative = tirageProbabilite(rnd, motif.p);
     if (motif.choix == Choix::Bloc2Negatif) alternative = bloc2Negatif;
     return assemble(alternative ? motif.alternative : motif.principal, o);
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "framework/tirages.h"
+
 QuestionAlgebre construitProduitBinomes(const TirageProduit& t) {
     QuestionAlgebre q;
     q.lettre = t.lettre;
@@ -72,17 +74,17 @@ QuestionAlgebre genereProduitBinomes(int score, Random& rnd) {
     rnd.randomize();
     TirageProduit t;
     t.lettre = tireLettreAlgebre(rnd);
-    t.b = tire(rnd, 9, 1);
-    t.d = tire(rnd, 9, 1);
+    t.b = entierEntre(rnd, 1, 9);
+    t.d = entierEntre(rnd, 1, 9);
     if (score > 1) {
-        t.a = tire(rnd, 9, 1);
-        t.c = tire(rnd, 9, 1);
+        t.a = entierEntre(rnd, 1, 9);
+        t.c = entierEntre(rnd, 1, 9);
     }
     if (score > 2) {
-        t.moins1 = rnd.next() < 0.5;
-        t.moins2 = rnd.next() < 0.5;
+        t.moins1 = tirageProbabilite(rnd, 0.5);
+        t.moins2 = tirageProbabilite(rnd, 0.5);
     }
-    t.mode = tire(rnd, 4, 1);
+    t.mode = entierEntre(rnd, 1, 4);
     if (score < 4) t.mode = 1;
     return construitProduitBinomes(t);
 }

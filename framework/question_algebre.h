@@ -7,6 +7,7 @@
 
 #include "drawing/random.h"
 #include "drawing/text.h"
+#include "framework/tirages.h"
 #include "framework/variables.h"
 
 struct QuestionAlgebre {
@@ -40,7 +41,8 @@ inline void chargeQuestion(AlgebraVariables& v, const QuestionAlgebre& q) {
 inline constexpr TextView lettresAlgebre = U"abcdehjkmnprstuvwz";
 
 inline Text tireLettreAlgebre(Random& rnd) {
-    return Text(1, lettresAlgebre[num::wholePart(rnd.next() * lettresAlgebre.size())]);
+    return Text(1,
+                lettresAlgebre[entierEntre(rnd, 0, static_cast<int>(lettresAlgebre.size()) - 1)]);
 }
 
 // A whole number from base to base + n - 1.
