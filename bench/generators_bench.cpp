@@ -26,39 +26,46 @@ template <class Generator> void generate(benchmark::State& state, Generator g) {
 }
 
 // Scores 0, 4, 8 and 12 fall in different bands of kinds.
-BENCHMARK_CAPTURE(generate, bostnik_niveau1, genereQuestionNiveau1)->DenseRange(0, 12, 4);
-BENCHMARK_CAPTURE(generate, bostnik_niveau2, genereQuestionNiveau2)->DenseRange(0, 12, 4);
-BENCHMARK_CAPTURE(generate, bostnik_niveau3, genereQuestionNiveau3)->DenseRange(0, 12, 4);
-BENCHMARK_CAPTURE(generate, dwovan, genereQuestionPriorites)->DenseRange(0, 12, 4);
-BENCHMARK_CAPTURE(generate, zintor_carres, genereQuestionCarres)->DenseRange(0, 12, 4);
-BENCHMARK_CAPTURE(generate, zintor_pradvin, tireExercicePradvin)->DenseRange(0, 8, 4);
-BENCHMARK_CAPTURE(generate, zintor_intro, tireExerciceIntro)->DenseRange(0, 8, 4);
-BENCHMARK_CAPTURE(generate, orlume_premier_degre, genereQuestionPremierDegre)->DenseRange(0, 12, 4);
-BENCHMARK_CAPTURE(generate, orlume_second_degre, genereQuestionSecondDegre)->DenseRange(0, 12, 4);
-BENCHMARK_CAPTURE(generate, quillot_nombre, genereDeveloppementNombre)->DenseRange(0, 8, 4);
-BENCHMARK_CAPTURE(generate, quillot_monome, genereDeveloppementMonome)->DenseRange(0, 8, 4);
-BENCHMARK_CAPTURE(generate, quillot_reduit, genereDeveloppeReduit)->DenseRange(0, 8, 4);
-BENCHMARK_CAPTURE(generate, quillot_reduit_carres, genereDeveloppeReduitCarres)
+BENCHMARK_CAPTURE(generate, bostnik_niveau1, bostnik::genereQuestionNiveau1)->DenseRange(0, 12, 4);
+BENCHMARK_CAPTURE(generate, bostnik_niveau2, bostnik::genereQuestionNiveau2)->DenseRange(0, 12, 4);
+BENCHMARK_CAPTURE(generate, bostnik_niveau3, bostnik::genereQuestionNiveau3)->DenseRange(0, 12, 4);
+BENCHMARK_CAPTURE(generate, dwovan, dwovan::genereQuestionPriorites)->DenseRange(0, 12, 4);
+BENCHMARK_CAPTURE(generate, zintor_carres, zintor::genereQuestionCarres)->DenseRange(0, 12, 4);
+BENCHMARK_CAPTURE(generate, zintor_pradvin, zintor::tireExercicePradvin)->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, zintor_intro, zintor::tireExerciceIntro)->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, orlume_premier_degre, orlume::genereQuestionPremierDegre)
+    ->DenseRange(0, 12, 4);
+BENCHMARK_CAPTURE(generate, orlume_second_degre, orlume::genereQuestionSecondDegre)
+    ->DenseRange(0, 12, 4);
+BENCHMARK_CAPTURE(generate, quillot_nombre, quillot::genereDeveloppementNombre)
+    ->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, quillot_monome, quillot::genereDeveloppementMonome)
+    ->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, quillot_reduit, quillot::genereDeveloppeReduit)->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, quillot_reduit_carres, quillot::genereDeveloppeReduitCarres)
     ->DenseRange(0, 8, 4);
 BENCHMARK_CAPTURE(generate, quillot_binomes, genereProduitBinomes)->DenseRange(0, 8, 4);
-BENCHMARK_CAPTURE(generate, tuvasil_parentheses, genereParentheses)->DenseRange(0, 8, 4);
-BENCHMARK_CAPTURE(generate, tuvasil_produits, genereProduitsCourts)->DenseRange(0, 8, 4);
-BENCHMARK_CAPTURE(generate, nelbrath_identites, genereIdentite)->DenseRange(0, 8, 4);
-BENCHMARK_CAPTURE(generate, nelbrath_cas_general, genereCasGeneral)->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, tuvasil_parentheses, tuvasil::genereParentheses)->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, tuvasil_produits, tuvasil::genereProduitsCourts)->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, nelbrath_identites, nelbrath::genereIdentite)->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, nelbrath_cas_general, nelbrath::genereCasGeneral)->DenseRange(0, 8, 4);
 
 // The two generators that redraw a question too wide, measured at 10 points per character.
 void generateEtroit(benchmark::State& state,
-                    QuestionAlgebre (*g)(int, Random&, const LargeurTexte&)) {
+                    QuestionAlgebre (*g)(int, Random&, const tuvasil::LargeurTexte&)) {
     const int score = static_cast<int>(state.range(0));
     double t = 0;
     Random rnd(1, [&t] { return t += 0.01; });
-    const LargeurTexte largeur = [](const Text& x) { return 10.0 * static_cast<double>(x.size()); };
+    const tuvasil::LargeurTexte largeur = [](const Text& x) {
+        return 10.0 * static_cast<double>(x.size());
+    };
     for (auto _ : state)
         benchmark::DoNotOptimize(g(score, rnd, largeur));
 }
-BENCHMARK_CAPTURE(generateEtroit, tuvasil_termes, genereTermesSemblablesEtroits)
+BENCHMARK_CAPTURE(generateEtroit, tuvasil_termes, tuvasil::genereTermesSemblablesEtroits)
     ->DenseRange(0, 8, 4);
-BENCHMARK_CAPTURE(generateEtroit, tuvasil_carres, genereCarresEtroits)->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generateEtroit, tuvasil_carres, tuvasil::genereCarresEtroits)
+    ->DenseRange(0, 8, 4);
 
 void start(benchmark::State& state, const char* program) {
     std::uint64_t seed = 1;

@@ -8,12 +8,12 @@
 #include "tools/player.h"
 
 std::unique_ptr<Program> makeProgram(const std::string& name) {
-    if (name == "bostnik") return std::make_unique<Bostnik>();
-    if (name == "dwovan") return std::make_unique<Dwovan>();
-    if (name == "nelbrath") return std::make_unique<Nelbrath>();
-    if (name == "orlume") return std::make_unique<Orlume>();
-    if (name == "quillot") return std::make_unique<Quillot>();
-    if (name == "tuvasil") return std::make_unique<Tuvasil>();
-    if (name == "zintor") return std::make_unique<Zintor>();
+    if (name == "bostnik") return std::make_unique<bostnik::Bostnik>();
+    if (name == "dwovan") return std::make_unique<dwovan::Dwovan>();
+    if (name == "nelbrath") return std::make_unique<nelbrath::Nelbrath>();
+    if (name == "orlume") return std::make_unique<orlume::Orlume>();
+    if (name == "quillot") return std::make_unique<quillot::Quillot>();
+    if (name == "tuvasil") return std::make_unique<tuvasil::Tuvasil>();
+    if (name == "zintor") return std::make_unique<zintor::Zintor>();
     return nullptr;
 }

@@ -5,6 +5,8 @@
 #include "programs/bostnik/lignes3.h"
 #include "programs/bostnik/lignes4.h"
 
+namespace bostnik {
+
 void Bostnik::registerScreens(App& app) {
     app.registerScreen(U"lignes", [this](App& a) { return std::make_unique<Lignes>(a, v); });
     app.registerScreen(U"lignes2", [this](App& a) { return std::make_unique<Lignes2>(a, v); });
@@ -12,3 +14,5 @@ void Bostnik::registerScreens(App& app) {
     app.registerScreen(U"lignes4", [this](App& a) { return std::make_unique<Lignes4>(a, v); });
     app.registerScreen(U"Aurevoir", [](App& a) { return std::make_unique<Aurevoir>(a); });
 }
+
+} // namespace bostnik

@@ -3,8 +3,12 @@
 
 #include "framework/programme_lignes.h"
 
+namespace bostnik {
+
 class Bostnik : public ProgrammeLignes {
   public:
     Text startup() const override { return U"lignes"; }
     void registerScreens(App& app) override;
 };
+
+} // namespace bostnik

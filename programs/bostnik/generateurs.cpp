@@ -5,6 +5,8 @@
 
 #include "framework/motifs.h"
 
+namespace bostnik {
+
 namespace {
 
 const Text titrePriorites = U"  Calcule en respectant les priorités  ";
@@ -199,3 +201,5 @@ LineQuestion genereQuestionNiveau2(int score, Random& rnd) {
 LineQuestion genereQuestionNiveau3(int score, Random& rnd) {
     return tapable(niveau3, score, rnd);
 }
+
+} // namespace bostnik

@@ -1,5 +1,7 @@
 #include "programs/bostnik/lignes.h"
 
+namespace bostnik {
+
 Lignes::Lignes(App& app, VariablesHead& v) : EcranAccueil(app, U"lignes", v, true) {
     ajoute({{U"Commande1", U"niveau 1", 5280, 2280, 3975, U"lignes2",
              U"Sans soustraction ou multplication de nombre négatif", 600},
@@ -12,3 +14,5 @@ Lignes::Lignes(App& app, VariablesHead& v) : EcranAccueil(app, U"lignes", v, tru
     titre.setCaption(U"Bostnik");
     cycle = {{U"lignes2"}, {U"lignes3"}, {U"lignes4"}, {U"Aurevoir"}};
 }
+
+} // namespace bostnik

@@ -3,7 +3,11 @@
 
 #include "framework/accueil.h"
 
+namespace bostnik {
+
 class Lignes : public EcranAccueil {
   public:
     Lignes(App& app, VariablesHead& v);
 };
+
+} // namespace bostnik

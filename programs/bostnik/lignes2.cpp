@@ -2,6 +2,8 @@
 
 #include "programs/bostnik/generateurs.h"
 
+namespace bostnik {
+
 namespace {
 ReglesExercice reglesEcran() {
     ReglesExercice r;
@@ -14,3 +16,5 @@ ReglesExercice reglesEcran() {
 
 Lignes2::Lignes2(App& app, LineVariables& v)
     : EcranCalcul(app, U"lignes2", v, genereQuestionNiveau1, reglesEcran()) {}
+
+} // namespace bostnik

@@ -3,7 +3,11 @@
 
 #include "framework/ecran_calcul.h"
 
+namespace bostnik {
+
 class Lignes2 : public EcranCalcul {
   public:
     Lignes2(App& app, LineVariables& v);
 };
+
+} // namespace bostnik

@@ -2,6 +2,8 @@
 
 #include "programs/bostnik/generateurs.h"
 
+namespace bostnik {
+
 namespace {
 // Esc unloads level 3, not this screen: level 2 keeps its score.
 ReglesExercice reglesEcran() {
@@ -15,3 +17,5 @@ ReglesExercice reglesEcran() {
 
 Lignes3::Lignes3(App& app, LineVariables& v)
     : EcranCalcul(app, U"lignes3", v, genereQuestionNiveau2, reglesEcran()) {}
+
+} // namespace bostnik

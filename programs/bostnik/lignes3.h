@@ -3,7 +3,11 @@
 
 #include "framework/ecran_calcul.h"
 
+namespace bostnik {
+
 class Lignes3 : public EcranCalcul {
   public:
     Lignes3(App& app, LineVariables& v);
 };
+
+} // namespace bostnik

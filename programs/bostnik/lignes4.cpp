@@ -2,6 +2,8 @@
 
 #include "programs/bostnik/generateurs.h"
 
+namespace bostnik {
+
 namespace {
 // Nothing unloads level 3; its end leads to the goodbye screen.
 ReglesExercice reglesEcran() {
@@ -17,3 +19,5 @@ Lignes4::Lignes4(App& app, LineVariables& v)
     : EcranCalcul(app, U"lignes4", v, genereQuestionNiveau3, reglesEcran()) {
     dispositionHaute();
 }
+
+} // namespace bostnik

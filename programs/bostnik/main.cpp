@@ -2,6 +2,6 @@
 #include "programs/bostnik/bostnik.h"
 
 int main(int argc, char** argv) {
-    Bostnik program;
+    bostnik::Bostnik program;
     return runProgram(program, argc, argv);
 }

@@ -3,7 +3,11 @@
 #include "framework/accueil.h"
 #include "programs/dwovan/lignes1.h"
 
+namespace dwovan {
+
 void Dwovan::registerScreens(App& app) {
     app.registerScreen(U"lignes1", [this](App& a) { return std::make_unique<Lignes1>(a, v); });
     app.registerScreen(U"Aurevoir", [](App& a) { return std::make_unique<Aurevoir>(a); });
 }
+
+} // namespace dwovan

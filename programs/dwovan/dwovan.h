@@ -3,8 +3,12 @@
 
 #include "framework/programme_lignes.h"
 
+namespace dwovan {
+
 class Dwovan : public ProgrammeLignes {
   public:
     Text startup() const override { return U"lignes1"; }
     void registerScreens(App& app) override;
 };
+
+} // namespace dwovan

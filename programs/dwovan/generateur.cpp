@@ -4,6 +4,8 @@
 
 #include "framework/motifs.h"
 
+namespace dwovan {
+
 namespace {
 
 constexpr Bande kBandes[] = {{0, 2, 1}, {2, 1, 4}, {4, 5, 6}, {7, 11, 6}};
@@ -120,3 +122,5 @@ LineQuestion genereQuestionPriorites(int score, Random& rnd) {
         q = priorites(score, rnd);
     return q;
 }
+
+} // namespace dwovan

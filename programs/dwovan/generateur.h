@@ -3,4 +3,8 @@
 
 #include "framework/etapes.h"
 
+namespace dwovan {
+
 LineQuestion genereQuestionPriorites(int score, Random& rnd);
+
+} // namespace dwovan

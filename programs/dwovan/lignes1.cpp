@@ -2,6 +2,8 @@
 
 #include "programs/dwovan/generateur.h"
 
+namespace dwovan {
+
 namespace {
 // Every exit leads to the goodbye screen; the stop arrow leaves this screen loaded under it.
 ReglesExercice reglesEcran() {
@@ -20,3 +22,5 @@ Lignes1::Lignes1(App& app, LineVariables& v)
     : EcranCalcul(app, U"lignes1", v, genereQuestionPriorites, reglesEcran()) {
     dispositionHaute();
 }
+
+} // namespace dwovan

@@ -2,6 +2,6 @@
 #include "programs/dwovan/dwovan.h"
 
 int main(int argc, char** argv) {
-    Dwovan program;
+    dwovan::Dwovan program;
     return runProgram(program, argc, argv);
 }

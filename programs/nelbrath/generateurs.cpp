@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace nelbrath {
+
 namespace {
 
 int valeur(long long n) {
@@ -364,3 +366,5 @@ QuestionCasGeneral genereCasGeneral(int score, Random& rnd) {
         if (q.question.morceaux[1].size() <= longueurMaxDeveloppe) return q;
     }
 }
+
+} // namespace nelbrath

@@ -4,6 +4,8 @@
 
 #include "framework/question_algebre.h"
 
+namespace nelbrath {
+
 // algebre2: one remarkable identity, ( T1 ± T2 ) ² or ( T1 ± T2 ) ( T1 ∓ T2 ).
 struct QuestionIdentite {
     // morceaux 1 to 3 the terms and the sign of the first factor as written, 4 the sign of
@@ -70,3 +72,5 @@ QuestionCasGeneral construitCasGeneral(const TirageCasGeneral& t);
 QuestionCasGeneral genereCasGeneral(int score, Random& rnd);
 
 inline constexpr size_t longueurMaxDeveloppe = 50;
+
+} // namespace nelbrath

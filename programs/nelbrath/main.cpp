@@ -2,6 +2,6 @@
 #include "programs/nelbrath/nelbrath.h"
 
 int main(int argc, char** argv) {
-    Nelbrath program;
+    nelbrath::Nelbrath program;
     return runProgram(program, argc, argv);
 }

@@ -8,6 +8,8 @@
 #include "programs/nelbrath/identites.h"
 #include "programs/nelbrath/produits.h"
 
+namespace nelbrath {
+
 void Nelbrath::registerScreens(App& app) {
     app.registerScreen(U"accueil",
                        [this](App& a) { return std::make_unique<nelbrath::Accueil>(a, v); });
@@ -34,3 +36,5 @@ void Nelbrath::registerScreens(App& app) {
     }
     app.registerScreen(U"Aurevoir", [](App& a) { return std::make_unique<Aurevoir>(a, true); });
 }
+
+} // namespace nelbrath

@@ -6,6 +6,8 @@
 #include "framework/variables.h"
 #include "framework/visite_variables.h"
 
+namespace nelbrath {
+
 class Nelbrath : public Program {
   public:
     Text startup() const override { return U"accueil"; }
@@ -14,3 +16,5 @@ class Nelbrath : public Program {
 
     AlgebraVariables v;
 };
+
+} // namespace nelbrath

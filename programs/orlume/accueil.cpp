@@ -1,5 +1,7 @@
 #include "programs/orlume/accueil.h"
 
+namespace orlume {
+
 AccueilOrlume::AccueilOrlume(App& app, VariablesHead& v) : EcranAccueil(app, U"accueil", v) {
     ajoute({{U"Commande1", U"1er degré", 5520, 3120, 3975, U"formule1"},
             {U"Commande2", U"2nd degré", 5520, 4800, 3975, U"formule2"},
@@ -9,3 +11,5 @@ AccueilOrlume::AccueilOrlume(App& app, VariablesHead& v) : EcranAccueil(app, U"a
     titre.setCaption(U"Calcul des Orlume");
     cycle = {{U"formule1"}, {U"formule2"}, {U"Aurevoir"}};
 }
+
+} // namespace orlume

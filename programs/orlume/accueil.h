@@ -3,7 +3,11 @@
 
 #include "framework/accueil.h"
 
+namespace orlume {
+
 class AccueilOrlume : public EcranAccueil {
   public:
     AccueilOrlume(App& app, VariablesHead& v);
 };
+
+} // namespace orlume

@@ -1,5 +1,7 @@
 #include "programs/orlume/ecran_formule.h"
 
+namespace orlume {
+
 namespace {
 
 ReglesExercice reglesFormule(bool carres) {
@@ -57,3 +59,5 @@ Text EcranFormule::prefixeLigne() const {
     const Text valeur = v.posY <= 60 ? v.lettre : num::signedText(v.valeurLettre);
     return nomFonction + U"(" + valeur + U") = ";
 }
+
+} // namespace orlume

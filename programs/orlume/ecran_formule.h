@@ -6,6 +6,8 @@
 #include "framework/ecran_calcul.h"
 #include "programs/orlume/generateurs.h"
 
+namespace orlume {
+
 class EcranFormule : public EcranCalcul {
   public:
     EcranFormule(App& app, Text name, LineVariables& v, Generateur g, bool carres);
@@ -24,3 +26,5 @@ class EcranFormule : public EcranCalcul {
 LineQuestion questionDeLigne(QuestionFonction q);
 LineQuestion questionPremierDegre(int score, Random& rnd);
 LineQuestion questionSecondDegre(int score, Random& rnd);
+
+} // namespace orlume

@@ -2,6 +2,8 @@
 
 #include "drawing/pictures.h"
 
+namespace orlume {
+
 namespace {
 
 const Picture kParabole = "orlume-parabole";
@@ -32,3 +34,5 @@ Formule2::Formule2(App& app, LineVariables& v)
     Picture1.setTwips(11400, 1080, 1575, 5295);
     Picture1.picture = kParabole;
 }
+
+} // namespace orlume

@@ -6,6 +6,8 @@
 #include "framework/clamped.h"
 #include "framework/evaluator.h"
 
+namespace orlume {
+
 namespace {
 
 // No I, L, O or X: x is the multiplication sign, the others read as digits.
@@ -190,3 +192,5 @@ QuestionFonction genereQuestionPremierDegre(int score, Random& rnd) {
 QuestionFonction genereQuestionSecondDegre(int score, Random& rnd) {
     return genere(score, rnd, 0.7, bandeSecondDegre, motifsSecondDegre);
 }
+
+} // namespace orlume

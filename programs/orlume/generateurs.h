@@ -6,6 +6,8 @@
 
 #include "framework/etapes.h"
 
+namespace orlume {
+
 // One question. In ligne: lettre is the small letter of the formula, enonce the formula as
 // printed (without "x"), etapes(1) the formula with the value in place of the letter,
 // etapes(2) to etapes(5) the lines after the brackets, powers and products steps and the
@@ -37,3 +39,5 @@ Text formuleSecondDegre(int genre, const Operandes& o, const Text& lettre);
 // substituted line, expected lines and value.
 QuestionFonction questionFonction(const Text& formule, const Text& nomFonction, const Text& lettre,
                                   long long valeur);
+
+} // namespace orlume

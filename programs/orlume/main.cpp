@@ -2,6 +2,6 @@
 #include "programs/orlume/orlume.h"
 
 int main(int argc, char** argv) {
-    Orlume program;
+    orlume::Orlume program;
     return runProgram(program, argc, argv);
 }

@@ -6,6 +6,8 @@
 #include "programs/orlume/formule1.h"
 #include "programs/orlume/formule2.h"
 
+namespace orlume {
+
 void Orlume::registerScreens(App& app) {
     app.registerScreen(U"accueil",
                        [this](App& a) { return std::make_unique<AccueilOrlume>(a, v); });
@@ -17,3 +19,5 @@ void Orlume::registerScreens(App& app) {
     });
     app.registerScreen(U"Aurevoir", [](App& a) { return std::make_unique<Aurevoir>(a); });
 }
+
+} // namespace orlume

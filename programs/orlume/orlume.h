@@ -4,8 +4,12 @@
 
 #include "framework/programme_lignes.h"
 
+namespace orlume {
+
 class Orlume : public ProgrammeLignes {
   public:
     Text startup() const override { return U"accueil"; }
     void registerScreens(App& app) override;
 };
+
+} // namespace orlume

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+namespace quillot {
+
 namespace {
 
 bool tirage(Random& rnd, double p) {
@@ -222,3 +224,5 @@ QuestionAlgebre genereDeveloppeReduitCarres(int score, Random& rnd) {
     deux.parentheses = true;
     return construitSomme(t);
 }
+
+} // namespace quillot

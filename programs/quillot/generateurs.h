@@ -5,6 +5,8 @@
 #include "framework/produit_binomes.h"
 #include "framework/question_algebre.h"
 
+namespace quillot {
+
 // algebr11: k ( a L ± b ). morceaux 1 the factor k, 2 to 4 the bracket as written, 5 and 6 the
 // two products as written (the correction is 5 & 3 & 6); valeurs 3 the value at 2 with the
 // sign of the second product wrong.
@@ -60,3 +62,5 @@ struct TirageSomme {
 
 // algebr12 and algebr22 share it.
 QuestionAlgebre construitSomme(const TirageSomme& t);
+
+} // namespace quillot

@@ -2,6 +2,6 @@
 #include "programs/quillot/quillot.h"
 
 int main(int argc, char** argv) {
-    Quillot program;
+    quillot::Quillot program;
     return runProgram(program, argc, argv);
 }

@@ -7,6 +7,8 @@
 #include "programs/quillot/premiere_partie.h"
 #include "programs/quillot/produits.h"
 
+namespace quillot {
+
 void Quillot::registerScreens(App& app) {
     app.registerScreen(U"accueil",
                        [this](App& a) { return std::make_unique<quillot::Accueil>(a, v); });
@@ -37,3 +39,5 @@ void Quillot::registerScreens(App& app) {
     }
     app.registerScreen(U"Aurevoir", [](App& a) { return std::make_unique<Aurevoir>(a); });
 }
+
+} // namespace quillot

@@ -5,6 +5,8 @@
 #include "framework/variables.h"
 #include "framework/visite_variables.h"
 
+namespace quillot {
+
 class Quillot : public Program {
   public:
     Text startup() const override { return U"accueil"; }
@@ -13,3 +15,5 @@ class Quillot : public Program {
 
     AlgebraVariables v;
 };
+
+} // namespace quillot

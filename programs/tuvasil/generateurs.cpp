@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+namespace tuvasil {
+
 namespace {
 
 // A whole number from base to base + n - 1.
@@ -600,3 +602,5 @@ QuestionAlgebre genereCarresEtroits(int score, Random& rnd, const LargeurTexte& 
         [&] { return genereCarres(score, rnd); },
         [&](const QuestionAlgebre& q) { return largeur(q.enonce); }, largeurMaxQuestion);
 }
+
+} // namespace tuvasil

@@ -8,6 +8,8 @@
 
 #include "framework/question_algebre.h"
 
+namespace tuvasil {
+
 // One uniform draw in [0, 1): rnd.next() in play, a scripted list in the tests.
 using TirageAleatoire = std::function<double()>;
 
@@ -63,3 +65,5 @@ QuestionAlgebre genereCarres(int score, Random& rnd);
 QuestionAlgebre construitCarres(int score, const TirageAleatoire& r);
 // Draws until the question is narrower than largeurMaxQuestion.
 QuestionAlgebre genereCarresEtroits(int score, Random& rnd, const LargeurTexte& largeur);
+
+} // namespace tuvasil

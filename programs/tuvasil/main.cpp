@@ -2,6 +2,6 @@
 #include "programs/tuvasil/tuvasil.h"
 
 int main(int argc, char** argv) {
-    Tuvasil program;
+    tuvasil::Tuvasil program;
     return runProgram(program, argc, argv);
 }

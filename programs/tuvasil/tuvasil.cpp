@@ -8,6 +8,8 @@
 #include "programs/tuvasil/tuvasil31.h"
 #include "programs/tuvasil/tuvasil4.h"
 
+namespace tuvasil {
+
 void Tuvasil::registerScreens(App& app) {
     app.registerScreen(U"accueil",
                        [this](App& a) { return std::make_unique<tuvasil::Accueil>(a, v); });
@@ -26,3 +28,5 @@ void Tuvasil::registerScreens(App& app) {
     });
     app.registerScreen(U"Aurevoir", [](App& a) { return std::make_unique<Aurevoir>(a); });
 }
+
+} // namespace tuvasil

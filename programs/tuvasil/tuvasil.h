@@ -6,6 +6,8 @@
 #include "framework/variables.h"
 #include "framework/visite_variables.h"
 
+namespace tuvasil {
+
 class Tuvasil : public Program {
   public:
     Text startup() const override { return U"accueil"; }
@@ -14,3 +16,5 @@ class Tuvasil : public Program {
 
     AlgebraVariables v;
 };
+
+} // namespace tuvasil

@@ -1,5 +1,7 @@
 #include "programs/zintor/editeur_valeur.h"
 
+namespace zintor {
+
 namespace {
 
 constexpr char32_t kBackspace = U'\b';
@@ -69,3 +71,5 @@ EditorOutcome editeValeur(VariablesHead& v, const Text& lettre, const Text& aide
     }
     return out;
 }
+
+} // namespace zintor

@@ -4,6 +4,8 @@
 
 #include "framework/line_editor.h"
 
+namespace zintor {
+
 // saisitReponse's decision for the key in v.touche (Backspace is U'\b', Enter U'\r').
 // lettre: the letter whose key shows aide0, the first hint of the sub-question. Reads and
 // writes reponse and longueurNombre. The screen shows the message, verifies, and on redraw
@@ -12,3 +14,5 @@ EditorOutcome editeValeur(VariablesHead& v, const Text& lettre, const Text& aide
 
 // A value line holds at most this many characters ("-162" needs four).
 inline constexpr int kLongueurMaxValeur = 5;
+
+} // namespace zintor

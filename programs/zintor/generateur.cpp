@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+namespace zintor {
+
 namespace {
 
 // Index k: the pattern of kind k. Ni, Mi, Si stand for the operands; every other character
@@ -77,3 +79,5 @@ LineQuestion genereQuestionCarres(int score, Random& rnd) {
         q = carres(score, rnd);
     return q;
 }
+
+} // namespace zintor

@@ -4,6 +4,8 @@
 #include "framework/etapes.h"
 #include "framework/motifs.h"
 
+namespace zintor {
+
 // The question text of kind typeQuestion (1 to 21) with the operands o.n (nombres), o.m
 // (multiplicateurs, here digits "1" to "9") and o.s (signes), without blanks.
 Text questionCarres(int typeQuestion, const Pieces& o);
@@ -14,3 +16,5 @@ Text questionCarres(int typeQuestion, const Pieces& o);
 // again (tropDeChiffres). The screen copies every field of the result into its variables
 // and titre.
 LineQuestion genereQuestionCarres(int score, Random& rnd);
+
+} // namespace zintor

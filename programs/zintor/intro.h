@@ -22,7 +22,9 @@ class Intro : public EcranValeurs {
     Int16& sansFaute() override { return v.nbSansFaute; }
     Int16& ligne() override { return v.ligneReponse; }
     void nouvelExercice() override;
-    SousQuestion sousQuestion(int n) const override { return ::construitExpression(exercice, n); }
+    SousQuestion sousQuestion(int n) const override {
+        return zintor::construitExpression(exercice, n);
+    }
     const Text& lettreAide() const override { return exercice.lettreIntro; }
 };
 

@@ -2,6 +2,6 @@
 #include "programs/zintor/zintor.h"
 
 int main(int argc, char** argv) {
-    Zintor program;
+    zintor::Zintor program;
     return runProgram(program, argc, argv);
 }

@@ -26,7 +26,9 @@ class Pradvin : public EcranValeurs {
     Int16& sansFaute() override { return nbSansFaute; }
     Int16& ligne() override { return ligneReponse; }
     void nouvelExercice() override;
-    SousQuestion sousQuestion(int n) const override { return ::construitExpression(exercice, n); }
+    SousQuestion sousQuestion(int n) const override {
+        return zintor::construitExpression(exercice, n);
+    }
     const Text& lettreAide() const override { return exercice.lettre1; }
 };
 

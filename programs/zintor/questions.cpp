@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace zintor {
+
 namespace {
 
 Text lettreDeRang(int rang) {
@@ -151,3 +153,5 @@ SousQuestion construitExpression(const ExerciceIntro& e, int n) {
     q.valeurAttendue = static_cast<long long>(num::numericValue(q.etapes[q.nbEtapes]));
     return q;
 }
+
+} // namespace zintor

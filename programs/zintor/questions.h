@@ -12,6 +12,8 @@
 #include "drawing/random.h"
 #include "drawing/text.h"
 
+namespace zintor {
+
 // The letters of both screens: 23 capitals, without I, O and X.
 inline constexpr std::u32string_view lettresValeurs = U"ABCDEFGHJKLMNPQRSTUVWYZ";
 
@@ -54,3 +56,5 @@ struct SousQuestion {
 // n: the sub-question, 1 to 3 (numeroQuestion on Pradvin, etapeCourante on intro).
 SousQuestion construitExpression(const ExercicePradvin& e, int n);
 SousQuestion construitExpression(const ExerciceIntro& e, int n);
+
+} // namespace zintor

@@ -6,6 +6,8 @@
 #include "programs/zintor/lignes.h"
 #include "programs/zintor/pradvin.h"
 
+namespace zintor {
+
 void Zintor::registerScreens(App& app) {
     app.registerScreen(U"accueil",
                        [this](App& a) { return std::make_unique<zintor::Accueil>(a, v); });
@@ -20,3 +22,5 @@ void Zintor::registerScreens(App& app) {
     });
     app.registerScreen(U"Aurevoir", [](App& a) { return std::make_unique<Aurevoir>(a); });
 }
+
+} // namespace zintor

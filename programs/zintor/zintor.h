@@ -3,8 +3,12 @@
 
 #include "framework/programme_lignes.h"
 
+namespace zintor {
+
 class Zintor : public ProgrammeLignes {
   public:
     Text startup() const override { return U"accueil"; }
     void registerScreens(App& app) override;
 };
+
+} // namespace zintor

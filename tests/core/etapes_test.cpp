@@ -5,12 +5,14 @@
 #include <set>
 #include <string>
 
-#include "framework/evaluator.h"
 #include "framework/etapes.h"
+#include "framework/evaluator.h"
 #include "programs/bostnik/generateurs.h"
 #include "programs/dwovan/generateur.h"
 
 namespace {
+using namespace bostnik;
+using namespace dwovan;
 
 long long valeur(const Text& texte) {
     return evaluate(texte, EvalOptions{}).value;

@@ -13,6 +13,7 @@
 #include "programs/dwovan/generateur.h"
 
 namespace {
+using namespace dwovan;
 
 long long valeur(const std::string& texte) {
     return evaluate(fromUtf8(texte), EvalOptions{}).value;

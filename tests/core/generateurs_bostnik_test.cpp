@@ -14,6 +14,7 @@
 #include "programs/bostnik/generateurs.h"
 
 namespace {
+using namespace bostnik;
 
 long long valeur(const std::string& texte) {
     return evaluate(fromUtf8(texte), EvalOptions{}).value;

@@ -11,6 +11,7 @@
 #include "tools/player.h"
 
 namespace {
+using namespace bostnik;
 
 const char* const kContinue = "  c'est bien, continue ton calcul ";
 const char* const kZeros = " Bravo, il ne reste plus qu'à supprimer les 0 inutiles ";

@@ -10,6 +10,7 @@
 #include "tools/player.h"
 
 namespace {
+using namespace dwovan;
 
 class DwovanScreens : public LignesFixture {
   protected:

@@ -12,6 +12,7 @@
 #include "programs/nelbrath/generateurs.h"
 
 namespace {
+using namespace nelbrath;
 
 using G = GenrePartie;
 

@@ -11,6 +11,7 @@
 #include "programs/nelbrath/generateurs.h"
 
 namespace {
+using namespace nelbrath;
 
 struct Exemple {
     TirageIdentite tirage;

@@ -14,6 +14,7 @@
 #include "tools/player.h"
 
 namespace {
+using namespace nelbrath;
 
 // ( a + 1 ) ²: 1, 4, 9; wrong values at 2: 3 (the other identity), 5 (no double product).
 QuestionIdentite carreSimple() {

@@ -14,6 +14,7 @@
 #include "programs/orlume/generateurs.h"
 
 namespace {
+using namespace orlume;
 
 long long valeur(const std::string& texte, const std::string& lettre = "", long long v = 0) {
     return evaluate(fromUtf8(texte), EvalOptions{fromUtf8(lettre), v}).value;

@@ -7,6 +7,7 @@
 #include "tests/screens/lignes_fixture.h"
 
 namespace {
+using namespace orlume;
 
 const char* const kContinue = "  c'est bien, continue ton calcul ";
 const char* const kTrompes = "Tu te trompes, ";

@@ -8,6 +8,7 @@
 #include "tests/support/lecture_algebre.h"
 
 namespace {
+using namespace quillot;
 
 Partie partie(int k, bool facteurLettre, int p, int q, bool lettreDabord, bool moins,
               bool parentheses) {

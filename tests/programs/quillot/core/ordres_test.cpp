@@ -10,6 +10,7 @@
 #include "tests/support/lecture_algebre.h"
 
 namespace {
+using namespace quillot;
 
 constexpr int tirages = 1200;
 

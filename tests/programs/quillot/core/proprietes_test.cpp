@@ -11,6 +11,7 @@
 #include "tests/support/lecture_algebre.h"
 
 namespace {
+using namespace quillot;
 
 Random source(std::uint64_t graine, double horloge = 43200.0) {
     return Random(graine, [horloge] { return horloge; });

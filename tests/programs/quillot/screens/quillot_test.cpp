@@ -13,6 +13,7 @@
 #include "tools/player.h"
 
 namespace {
+using namespace quillot;
 
 // « ( 3 a - 4) ( 2 a + 5 ) = »
 QuestionAlgebre produit() {

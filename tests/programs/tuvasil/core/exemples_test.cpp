@@ -10,6 +10,7 @@
 #include "programs/tuvasil/generateurs.h"
 
 namespace {
+using namespace tuvasil;
 
 // Draws given in the order the generator makes them; running out fails the test.
 struct Suite {

@@ -14,6 +14,7 @@
 #include "tests/support/lecture_algebre.h"
 
 namespace {
+using namespace tuvasil;
 
 bool contient(TextView texte, TextView morceau) {
     return texte.find(morceau) != TextView::npos;

@@ -13,6 +13,7 @@
 #include "tools/player.h"
 
 namespace {
+using namespace tuvasil;
 
 // Draws given in the order the generator makes them.
 TirageAleatoire tirages(std::vector<double> r) {

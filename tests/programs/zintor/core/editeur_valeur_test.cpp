@@ -4,6 +4,7 @@
 #include "programs/zintor/editeur_valeur.h"
 
 namespace {
+using namespace zintor;
 
 const char32_t* const kOperations = U"effectue mentalement les opérations";
 const char32_t* const kParentheses = U" il n'y a pas besoin de parenthèses ";

@@ -13,6 +13,7 @@
 #include "programs/zintor/generateur.h"
 
 namespace {
+using namespace zintor;
 
 long long valeur(const Text& texte) {
     return evaluate(texte, EvalOptions{}).value;

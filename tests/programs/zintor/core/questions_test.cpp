@@ -9,6 +9,7 @@
 #include "programs/zintor/questions.h"
 
 namespace {
+using namespace zintor;
 
 Random source(std::uint64_t graine, double horloge = 43200.0) {
     return Random(graine, [horloge] { return horloge; });

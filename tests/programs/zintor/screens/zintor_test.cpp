@@ -8,6 +8,7 @@
 #include "tests/screens/lignes_fixture.h"
 
 namespace {
+using namespace zintor;
 
 const char* const kTrompes = "Tu te trompes, ";
 const char* const kPuissances = "je calcule d'abord les puissances";
