@@ -11,8 +11,6 @@ EcranAlgebre::EcranAlgebre(App& app, Text name, AlgebraVariables& vars, ReglesAl
     titre.font = {U"Arial", 24, true, false, false};
     arret.setTwips(120, 6600, 480, 480);
     fleche.setTwips(9000, 6600, 480, 480);
-    fleche.onClick = [this] { fleche_Click(); };
-    arret.onClick = [this] { arret_Click(); };
     disposition.bravoY = 250;
     disposition.ellipseBravoY = 262;
     disposition.texteBulleY = 270;
@@ -22,12 +20,6 @@ EcranAlgebre::EcranAlgebre(App& app, Text name, AlgebraVariables& vars, ReglesAl
     disposition.scoreBas = 320;
     disposition.bandeHaut = 220;
     disposition.bandeBas = 320;
-}
-
-void EcranAlgebre::sors(const Sortie& s) {
-    if (s.scoreAZero) v.nbReussites = 0;
-    if (!s.decharge.empty()) app().unload(s.decharge);
-    app().show(s.montre);
 }
 
 bool EcranAlgebre::poseQuestion() {
@@ -105,29 +97,14 @@ void EcranAlgebre::afficheMessage(const Text& message) {
     dessineBulle(*this, d, message);
 }
 
-void EcranAlgebre::afficheScore() {
-    fleche.setVisible(true);
-    arret.setVisible(true);
-    v.nbEssais = 0;
-    v.texteMessage = texteScore(v.nbReussites);
-    dessineBoiteScore(*this, disposition, v.texteMessage);
-}
-
-void EcranAlgebre::arret_Click() {
-    sors(regles_.arret);
-}
-
 void EcranAlgebre::Form_Load() {
-    if (regles_.dechargeAccueil) app().unload(U"accueil");
+    if (!regles_.dechargeAuChargement.empty()) app().unload(regles_.dechargeAuChargement);
     setBackColorIndex(15);
     v.nbReussites = regles_.scoreChargement;
 }
 
 void EcranAlgebre::saisitReponse() {
-    const EditorOutcome r = editeLigneAlgebre(v, regles_.editeur);
-    if (!r.message.empty()) afficheMessage(r.message);
-    if (r.verify) verifieReponse();
-    if (r.redraw) afficheLigneOuverte();
+    appliqueIssue(editeLigneAlgebre(v, regles_.editeur));
 }
 
 void EcranAlgebre::afficheFaux(const Text& aide) {
@@ -159,22 +136,5 @@ void EcranAlgebre::verifieInvariants(std::vector<std::string>& fautes) const {
     if (static_cast<int>(v.reponse.size()) > regles_.editeur.longueurMax)
         fautes.push_back("la ligne tapée dépasse " + std::to_string(regles_.editeur.longueurMax) +
                          " caractères");
-    if (v.nbReussites < 0 || v.nbReussites > regles_.scoreFin)
-        fautes.push_back("score hors de 0.." + std::to_string(regles_.scoreFin) + ": " +
-                         std::to_string(v.nbReussites));
-}
-
-void EcranAlgebre::Form_KeyDown(int keyCode) {
-    if (keyCode != key::Right && keyCode != key::Enter) return;
-    if (arret.visible)
-        nouvelleQuestion();
-    else if (fleche.visible)
-        suiteFaute();
-}
-
-void EcranAlgebre::fleche_Click() {
-    if (arret.visible)
-        nouvelleQuestion();
-    else
-        suiteFaute();
+    EcranStandard::verifieInvariants(fautes);
 }

@@ -16,19 +16,16 @@ struct BoiteFaux {
     double aideX, aideY;
 };
 
-struct ReglesAlgebre {
+// The exits come first: stop arrow, Esc with the arrows shown, a new question asked at
+// scoreFin (or above).
+struct ReglesAlgebre : SortiesEcran {
     Text titreQuestion = U"  Développe  ";
     ReglesEditeurAlgebre editeur;
     // The x the message bubble is centred on; 0: the middle of the window (Quillot).
     double centreBulle = 0;
-    // Load: the home screen "accueil" unloaded (after the event), then the score set.
-    bool dechargeAccueil = false;
+    // Load: this screen unloaded (after the event; empty: none), then the score set.
+    Text dechargeAuChargement;
     int scoreChargement = 0;
-    // A new question asked at scoreFin (or above) leaves by finNiveau instead.
-    int scoreFin = 10;
-    Sortie finNiveau{true, U"", U"FIN3"};
-    Sortie arret{false, U"", U"accueil"};
-    Sortie echap{true, U"", U"accueil"};
     // A failed attempt of the two-attempt layout costs a point only above this score, and
     // never at scoreEpargne.
     int plancherEchec = 5;
@@ -74,34 +71,25 @@ class EcranAlgebre : public EcranStandard {
   public:
     EcranAlgebre(App& app, Text name, AlgebraVariables& v, ReglesAlgebre regles);
 
-    // The slots both layouts share (each layout keeps its own order).
+    // The slots both layouts share (each layout keeps its own order; the arrows' clicks and
+    // keys are the base's, the step after a wrong line being the layout's suiteFaute).
     virtual void afficheReponse();
     void effaceReponse() override;
     void afficheMessage(const Text& message) override;
-    void afficheScore() override;
-    virtual void arret_Click();
-    // The arrow: a new question after a right line, otherwise the layout's step after a
-    // wrong line.
-    virtual void fleche_Click();
-    void Form_KeyDown(int keyCode) override;
     void Form_Activate() override { nouvelleQuestion(); }
     void Form_Load() override;
-    virtual void nouvelleQuestion() = 0;
     virtual void saisitReponse();
     // Loads the question into the program variables (chargeQuestion); score: a copy of it.
     virtual void genereQuestion(int& score) = 0;
-    virtual void verifieReponse() = 0;
 
     const ReglesAlgebre& regles() const { return regles_; }
     // The line within the editor's limit, the score within 0..scoreFin.
     void verifieInvariants(std::vector<std::string>& fautes) const override;
 
   protected:
-    // What the arrow shown after a wrong line does.
-    virtual void suiteFaute() = 0;
-    virtual void sortieEchap() { sors(regles_.echap); }
-    virtual void sortieFinNiveau() { sors(regles_.finNiveau); }
-    void sors(const Sortie& s);
+    const SortiesEcran& sorties() const override { return regles_; }
+    void apresScore() override { v.nbEssais = 0; }
+    void reecritReponse() override { afficheLigneOuverte(); }
     // A new question at the top of a cleared screen, or at scoreFin the level's end (false).
     bool poseQuestion();
 

@@ -1,12 +1,13 @@
 #include "framework/ecran_deux_essais.h"
 
-ReglesAlgebre reglesDeuxEssais() {
-    ReglesAlgebre r;
+#include "framework/ecran_un_essai.h"
+
+ReglesAlgebre reglesDeuxEssais(const Text& accueil, const Text& fin) {
+    ReglesAlgebre r = reglesUnEssai(accueil, fin);
     r.editeur.longueurMax = 34;
     r.editeur.parentheses = true;
     r.editeur.carre = false;
     r.scoreChargement = 5;
-    r.finNiveau = {true, U"", U"FIN1"};
     r.questionY = 100;
     r.ligne1 = 140;
     r.ligne2 = 180;

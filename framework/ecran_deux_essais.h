@@ -11,8 +11,8 @@
 #include "framework/ecran_algebre.h"
 
 // Rules of Quillot's algebr12: 17 typed characters, brackets, no "²", score 5 at Load, a
-// failure costs a point above 5, FIN1 at 10.
-ReglesAlgebre reglesDeuxEssais();
+// failure costs a point above 5; exits as the products screen's.
+ReglesAlgebre reglesDeuxEssais(const Text& accueil, const Text& fin);
 
 class EcranDeuxEssais : public EcranAlgebre {
   public:

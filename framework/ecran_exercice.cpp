@@ -14,23 +14,11 @@ EcranExercice::EcranExercice(App& app, Text name, LineVariables& vars, ReglesExe
     titre.setTwips(1560, 360, 6855, 495);
     fleche.setTwips(9720, 7200, 480, 480);
     arret.setTwips(240, 7080, 480, 480);
-    fleche.onClick = [this] { fleche_Click(); };
-    arret.onClick = [this] { arret_Click(); };
-}
-
-void EcranExercice::sors(const Sortie& s) {
-    if (s.scoreAZero) v.nbReussites = 0;
-    if (!s.decharge.empty()) app().unload(s.decharge);
-    app().show(s.montre);
-}
-
-void EcranExercice::arret_Click() {
-    sors(regles_.arret);
 }
 
 void EcranExercice::Form_Load() {
     setBackColorIndex(15);
-    v.nbReussites = 0;
+    score() = 0;
     for (int k = 1; k <= 4; ++k)
         aides()[k] = regles_.aides[k - 1];
 }
@@ -40,7 +28,7 @@ void EcranExercice::Form_Activate() {
 }
 
 void EcranExercice::nouvelleQuestion() {
-    if (v.nbReussites == regles_.scoreFin) {
+    if (score() == regles_.scoreFin) {
         sortieFinNiveau();
         return;
     }
@@ -49,8 +37,8 @@ void EcranExercice::nouvelleQuestion() {
     v.nbOuvrantes = 0;
     v.nbFermantes = 0;
     v.nbEssais = 0;
-    int score = v.nbReussites;
-    genereQuestion(score);
+    int copie = score();
+    genereQuestion(copie);
     if (regles_.etapeDepart >= 0) v.etapeCourante = regles_.etapeDepart;
     v.posX = 140;
     v.posY = 60;
@@ -62,14 +50,6 @@ void EcranExercice::nouvelleQuestion() {
     print(U"  ?");
     fleche.setVisible(false);
     arret.setVisible(false);
-}
-
-void EcranExercice::Form_KeyDown(int keyCode) {
-    if (keyCode != key::Right && keyCode != key::Enter) return;
-    if (arret.visible)
-        nouvelleQuestion();
-    else if (fleche.visible)
-        signaleErreur();
 }
 
 void EcranExercice::Form_KeyPress(char32_t c) {
@@ -106,24 +86,16 @@ void EcranExercice::Form_KeyPress(char32_t c) {
     if (!fleche.visible) saisitReponse();
 }
 
-void EcranExercice::fleche_Click() {
-    if (arret.visible)
-        nouvelleQuestion();
-    else
-        signaleErreur();
+void EcranExercice::saisitReponse() {
+    appliqueIssue(editeLigne(v, aides()[0], regles_.carres));
 }
 
-void EcranExercice::saisitReponse() {
-    const EditorOutcome r = editeLigne(v, aides()[0], regles_.carres);
-    if (!r.message.empty()) afficheMessage(r.message);
-    if (r.verify) verifieReponse();
-    if (r.redraw) {
-        v.messageAffiche = 0;
-        v.couleur = 1;
-        effaceReponse();
-        afficheLigne(v.reponse);
-        print(U" ?");
-    }
+void EcranExercice::reecritReponse() {
+    v.messageAffiche = 0;
+    v.couleur = 1;
+    effaceReponse();
+    afficheLigne(v.reponse);
+    print(U" ?");
 }
 
 bool EcranExercice::valeurJuste() const {
@@ -191,9 +163,8 @@ void EcranExercice::signaleErreur() {
     if (v.nbEssais == 0) {
         v.nbEssais = 1;
         const auto& epargnes = regles_.scoresEpargnes;
-        if (v.nbReussites > 0 &&
-            std::find(epargnes.begin(), epargnes.end(), v.nbReussites) == epargnes.end())
-            --v.nbReussites;
+        if (score() > 0 && std::find(epargnes.begin(), epargnes.end(), score()) == epargnes.end())
+            --score();
         if (regles_.passeLesPuissances && v.etapeCourante == 2) v.etapeCourante = 3;
         v.texteMessage = aides()[std::clamp<int>(v.etapeCourante, 0, 4)];
         afficheAide();
@@ -225,9 +196,7 @@ void EcranExercice::verifieInvariants(std::vector<std::string>& fautes) const {
     if (static_cast<int>(v.reponse.size()) > kLongueurMaxLigne)
         fautes.push_back("la ligne tapée dépasse " + std::to_string(kLongueurMaxLigne) +
                          " caractères");
-    if (v.nbReussites < 0 || v.nbReussites > regles_.scoreFin)
-        fautes.push_back("score hors de 0.." + std::to_string(regles_.scoreFin) + ": " +
-                         std::to_string(v.nbReussites));
+    EcranStandard::verifieInvariants(fautes);
     if (aQuatreChiffres(v.enonce)) fautes.push_back("question intapable: " + toUtf8(v.enonce));
     for (int k = 0; k < static_cast<int>(lv.etapes.size()); ++k)
         if (aQuatreChiffres(lv.etapes[k]))

@@ -17,7 +17,9 @@ enum class ParenthesesCorrection {
     ContenuLong, // level 1 while the step is below 2 and a bracket holds more than two characters
 };
 
-struct ReglesExercice {
+// The exits come first: stop arrow, Esc with the arrows shown, a new question asked at
+// scoreFin.
+struct ReglesExercice : SortiesEcran {
     // The hints of steps 1 to 4, set by Load.
     std::array<Text, 4> aides{U"j'effectue d'abord les opérations entre parenthèses",
                               U"je calcule d'abord les puissances",
@@ -37,27 +39,22 @@ struct ReglesExercice {
     ParenthesesCorrection parenthesesCorrection = ParenthesesCorrection::Ignorees;
     // The hints live on the screen (aidesEcran) instead of the program's aides.
     bool aidesSurEcran = false;
-    // Exits: stop arrow, Esc with the arrows shown, a new question asked at scoreFin.
-    Sortie arret, echap, finNiveau;
-    int scoreFin = 10;
 };
 
 class EcranExercice : public EcranStandard {
   public:
     EcranExercice(App& app, Text name, LineVariables& v, ReglesExercice regles);
 
-    // Slots, in their order.
-    virtual void arret_Click();                  // 3: the stop-arrow exit
+    // Slots, in their order (3 arret_Click, 7 fleche_Click and 9 Form_KeyDown are the
+    // base's).
     virtual void signaleErreur();                // 4: hint, then correction
-    virtual void fleche_Click();                 // 7
     void Form_Activate() override;               // 8
-    void Form_KeyDown(int keyCode) override;     // 9
     void Form_KeyPress(char32_t c) override;     // 10
     void Form_Load() override;                   // 11
-    virtual void nouvelleQuestion();             // 13
+    void nouvelleQuestion() override;            // 13
     virtual void saisitReponse();                // 14: the line editor
     virtual void genereQuestion(int& score) = 0; // 16
-    virtual void verifieReponse();               // 17
+    void verifieReponse() override;              // 17
 
     // The typed line within the editor's limit, the score within the rules, no number the
     // editor cannot type in the question or its lines, no out-of-range line taken as right.
@@ -66,12 +63,11 @@ class EcranExercice : public EcranStandard {
     const ReglesExercice& regles() const { return regles_; }
 
   protected:
-    // Exits: Esc with the arrows shown, and a new question asked at the end score.
-    virtual void sortieEchap() { sors(regles_.echap); }
-    virtual void sortieFinNiveau() { sors(regles_.finNiveau); }
-    void sors(const Sortie& s);
-
-    int etapeApresScore() const override { return regles_.etapeApresScore; }
+    const SortiesEcran& sorties() const override { return regles_; }
+    void suiteFaute() override { signaleErreur(); }
+    void apresScore() override { v.etapeCourante = regles_.etapeApresScore; }
+    // The line followed by " ?", the bubble's flag cleared.
+    void reecritReponse() override;
 
     // Level of a line right in value: 5 a single number, 4 a sum, 3 a product, 2 a square
     // (with squares), 1 a bracket. A correction line applies the rules' bracket test.

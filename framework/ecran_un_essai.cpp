@@ -1,7 +1,11 @@
 #include "framework/ecran_un_essai.h"
 
-ReglesAlgebre reglesUnEssai() {
-    return {};
+ReglesAlgebre reglesUnEssai(const Text& accueil, const Text& fin) {
+    ReglesAlgebre r;
+    r.arret = {false, U"", accueil};
+    r.echap = {true, U"", accueil};
+    r.finNiveau = {true, U"", fin};
+    return r;
 }
 
 EcranUnEssai::EcranUnEssai(App& app, Text name, AlgebraVariables& v, ReglesAlgebre regles)

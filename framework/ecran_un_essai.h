@@ -13,9 +13,10 @@
 
 #include "framework/ecran_algebre.h"
 
-// Rules of the products screen: a line of 15 typed characters with "²", no brackets, exits
-// home, FIN3 at 10.
-ReglesAlgebre reglesUnEssai();
+// Rules of the products screen: a line of 15 typed characters with "²", no brackets; the stop
+// arrow shows the home screen, Esc too with the score 0, and at 10 the end screen fin with the
+// score 0.
+ReglesAlgebre reglesUnEssai(const Text& accueil, const Text& fin);
 
 class EcranUnEssai : public EcranAlgebre {
   public:

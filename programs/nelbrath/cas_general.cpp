@@ -10,12 +10,11 @@ namespace nelbrath {
 namespace {
 
 ReglesAlgebre reglesCasGeneral() {
-    ReglesAlgebre r = reglesDeuxEssais();
+    ReglesAlgebre r = reglesDeuxEssais(U"accueil", U"FIN3");
     reglesNelbrath(r, U"algebre3");
     r.editeur.longueurMax = 62;
     r.editeur.carre = true;
     r.scoreChargement = 1;
-    r.finNiveau = {true, U"", U"FIN3"};
     r.plancherEchec = 0;
     r.questionX = 120;
     r.boiteFaux = {40, 233, 440, 293, 200, 240, 70, 270};

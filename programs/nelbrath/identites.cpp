@@ -11,14 +11,13 @@ constexpr double kEgalX = 216; // the "= " of the answer lines, 24 left of the a
 constexpr double kLigne1 = 120, kLigne2 = 160;
 
 ReglesAlgebre reglesIdentites() {
-    ReglesAlgebre r = reglesDeuxEssais();
+    ReglesAlgebre r = reglesDeuxEssais(U"accueil", U"FIN2");
     reglesNelbrath(r, U"algebre2");
     r.editeur.longueurMax = 38;
     r.editeur.parentheses = false;
     r.editeur.carre = true;
     r.scoreChargement = 0;
     r.scoreFin = 9;
-    r.finNiveau = {true, U"", U"FIN2"};
     r.plancherEchec = 0;
     r.questionY = kLigne1;
     r.ligne1 = kLigne1;

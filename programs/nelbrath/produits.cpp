@@ -6,16 +6,15 @@ namespace nelbrath {
 
 void reglesNelbrath(ReglesAlgebre& r, const Text& ecran) {
     r.centreBulle = 240;
-    r.dechargeAccueil = true;
+    r.dechargeAuChargement = U"accueil";
     r.arret = {false, ecran, U"accueil"};
     r.echap = {true, ecran, U"accueil"};
 }
 
 namespace {
 ReglesAlgebre reglesProduits() {
-    ReglesAlgebre r = reglesUnEssai();
+    ReglesAlgebre r = reglesUnEssai(U"accueil", U"FIN1");
     reglesNelbrath(r, U"algebr31");
-    r.finNiveau = {true, U"", U"FIN1"};
     return r;
 }
 } // namespace

@@ -7,11 +7,10 @@ namespace quillot {
 namespace {
 
 ReglesAlgebre reglesPartie(bool carres) {
-    ReglesAlgebre r = reglesDeuxEssais();
+    ReglesAlgebre r = reglesDeuxEssais(U"accueil", carres ? U"FIN2" : U"FIN1");
     if (carres) {
         r.editeur.longueurMax = 38;
         r.editeur.carre = true;
-        r.finNiveau = {true, U"", U"FIN2"};
     }
     return r;
 }

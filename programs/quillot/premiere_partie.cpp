@@ -7,11 +7,10 @@ namespace quillot {
 namespace {
 
 ReglesAlgebre reglesPartie(bool monome) {
-    ReglesAlgebre r = reglesUnEssai();
+    ReglesAlgebre r = reglesUnEssai(U"accueil", monome ? U"FIN2" : U"FIN1");
     r.editeur.longueurMax = monome ? 20 : 18;
     r.editeur.carre = monome;
-    r.dechargeAccueil = monome;
-    r.finNiveau = {true, U"", monome ? U"FIN2" : U"FIN1"};
+    if (monome) r.dechargeAuChargement = U"accueil";
     // algebr11 leaves unloaded, so that its next showing starts the score at 0
     const Text soiMeme = monome ? U"" : U"algebr11";
     r.arret = {false, soiMeme, U"accueil"};

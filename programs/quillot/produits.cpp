@@ -5,7 +5,7 @@
 namespace quillot {
 
 Produits::Produits(App& app, AlgebraVariables& v)
-    : EcranUnEssai(app, U"algebr31", v, reglesUnEssai()) {}
+    : EcranUnEssai(app, U"algebr31", v, reglesUnEssai(U"accueil", U"FIN3")) {}
 
 void Produits::genereQuestion(int& score) {
     const QuestionAlgebre q = genereProduitBinomes(score, app().random());

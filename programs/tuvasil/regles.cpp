@@ -5,7 +5,7 @@ namespace tuvasil {
 ReglesAlgebre reglesTuvasil(ReglesAlgebre r) {
     r.titreQuestion = U"  Réduis  ";
     r.centreBulle = 240;
-    r.dechargeAccueil = true;
+    r.dechargeAuChargement = U"accueil";
     r.scoreChargement = 0;
     r.finNiveau = {false, U"", U"FIN"};
     return r;

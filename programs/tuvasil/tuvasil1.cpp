@@ -8,7 +8,7 @@ namespace tuvasil {
 namespace {
 
 ReglesAlgebre regles1() {
-    ReglesAlgebre r = reglesTuvasil(reglesDeuxEssais());
+    ReglesAlgebre r = reglesTuvasil(reglesDeuxEssais(U"accueil", U"FIN"));
     r.editeur.longueurMax = 34;
     r.editeur.parentheses = false;
     r.editeur.carre = false;

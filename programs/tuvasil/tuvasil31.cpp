@@ -8,7 +8,7 @@ namespace tuvasil {
 namespace {
 
 ReglesAlgebre regles31() {
-    ReglesAlgebre r = reglesTuvasil(reglesUnEssai());
+    ReglesAlgebre r = reglesTuvasil(reglesUnEssai(U"accueil", U"FIN"));
     r.editeur.longueurMax = 30;
     r.editeur.carre = false;
     r.finQuestion = 240;

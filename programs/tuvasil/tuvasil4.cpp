@@ -9,7 +9,7 @@ namespace tuvasil {
 namespace {
 
 ReglesAlgebre regles4() {
-    ReglesAlgebre r = reglesTuvasil(reglesDeuxEssais());
+    ReglesAlgebre r = reglesTuvasil(reglesDeuxEssais(U"accueil", U"FIN"));
     r.editeur.longueurMax = 38;
     r.editeur.parentheses = false;
     r.editeur.carre = true;

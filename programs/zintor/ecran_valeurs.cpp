@@ -7,11 +7,11 @@
 namespace zintor {
 
 namespace {
-// Every exit leaves home; the score is set to 0 by the screen, which keeps it where it will.
+// Every exit leaves home; the stop arrow and Esc set the score to 0.
 ReglesExercice reglesEcran(const Text& nom) {
     ReglesExercice r;
-    r.arret = {false, U"", U"accueil"};
-    r.echap = {false, nom, U"accueil"};
+    r.arret = {true, U"", U"accueil"};
+    r.echap = {true, nom, U"accueil"};
     r.finNiveau = {false, nom, U"FIN"};
     return r;
 }
@@ -28,16 +28,6 @@ void EcranValeurs::afficheEnLigne(const Text& texte) {
     currentY = ligne();
     setFont(U"Times new roman", 18);
     print(texte);
-}
-
-void EcranValeurs::arret_Click() {
-    score() = 0;
-    sors(regles().arret);
-}
-
-void EcranValeurs::sortieEchap() {
-    score() = 0;
-    sors(regles().echap);
 }
 
 void EcranValeurs::signaleErreur() {
@@ -82,10 +72,7 @@ void EcranValeurs::felicite() {
     // The point goes only to an exercise whose three values were right at the first try.
     if (sansFaute() == 3) {
         ++score();
-        v.couleur = 15;
-        const Position p = dessineBravo(*this, disposition);
-        v.posX = p.x;
-        v.posY = p.y;
+        afficheBravo();
     }
     afficheScore();
 }
@@ -125,22 +112,14 @@ void EcranValeurs::nouvelleQuestion() {
 }
 
 void EcranValeurs::saisitReponse() {
-    const EditorOutcome r = editeValeur(v, lettreAide(), aidesCalcul[0]);
-    if (!r.message.empty()) afficheMessage(r.message);
-    if (r.verify) verifieReponse();
-    if (r.redraw) {
-        v.messageAffiche = 0;
-        v.couleur = 1;
-        effaceReponse();
-        afficheEnLigne(v.reponse);
-    }
+    appliqueIssue(editeValeur(v, lettreAide(), aidesCalcul[0]));
 }
 
-void EcranValeurs::afficheScore() {
-    fleche.setVisible(true);
-    arret.setVisible(true);
-    v.texteMessage = texteScore(score());
-    dessineBoiteScore(*this, disposition, v.texteMessage);
+void EcranValeurs::reecritReponse() {
+    v.messageAffiche = 0;
+    v.couleur = 1;
+    effaceReponse();
+    afficheEnLigne(v.reponse);
 }
 
 void EcranValeurs::construitExpression(int n) {

@@ -17,14 +17,12 @@ class EcranValeurs : public EcranExercice {
 
     // Slots, in their order; 7 to 10 are the template's.
     void afficheEnLigne(const Text& texte); // 1
-    void arret_Click() override;            // 3
     void signaleErreur() override;          // 4
     void effaceReponse() override;          // 5
     void felicite() override;               // 6
     void Form_Load() override;              // 11
     void nouvelleQuestion() override;       // 13
     void saisitReponse() override;          // 14
-    void afficheScore() override;           // 15
     void construitExpression(int n);        // 16
     void verifieReponse() override;         // 17
     void genereQuestion(int&) override {}   // the exercise is drawn by nouvelleQuestion
@@ -38,9 +36,8 @@ class EcranValeurs : public EcranExercice {
     Int16 etapeMontree;
 
   protected:
-    // Where the screen keeps its score, its sub-question number (1 to 3), its first-try
-    // counter and the y of its answer line: its own fields or the program variables.
-    virtual Int16& score() = 0;
+    // Where the screen keeps its sub-question number (1 to 3), its first-try counter and the
+    // y of its answer line: its own fields or the program variables. Its score is the view's.
     virtual Int16& numero() = 0;
     virtual Int16& sansFaute() = 0;
     virtual Int16& ligne() = 0;
@@ -50,7 +47,10 @@ class EcranValeurs : public EcranExercice {
     // The letter whose key shows the first hint of the sub-question.
     virtual const Text& lettreAide() const = 0;
 
-    void sortieEchap() override;
+    // The score box leaves etapeCourante alone: intro keeps its sub-question there.
+    void apresScore() override {}
+    // The value alone, without " ?".
+    void reecritReponse() override;
 };
 
 } // namespace zintor

@@ -25,11 +25,22 @@ std::string lower(const Text& t) {
     return s;
 }
 
+// The drawings alone: no question and no exit.
+class Ecran : public EcranStandard {
+  public:
+    using EcranStandard::EcranStandard;
+    void nouvelleQuestion() override {}
+
+  protected:
+    const SortiesEcran& sorties() const override { return sorties_; }
+    SortiesEcran sorties_;
+};
+
 class Drawings : public ::testing::Test {
   protected:
     App app{std::make_unique<FakeClock>(), 1, true};
     LineVariables v;
-    EcranStandard ecran{app, U"ecran", v};
+    Ecran ecran{app, U"ecran", v};
 
     Texts texts() const {
         Texts out;
