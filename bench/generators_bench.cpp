@@ -31,7 +31,8 @@ BENCHMARK_CAPTURE(generate, bostnik_niveau2, bostnik::genereQuestionNiveau2)->De
 BENCHMARK_CAPTURE(generate, bostnik_niveau3, bostnik::genereQuestionNiveau3)->DenseRange(0, 12, 4);
 BENCHMARK_CAPTURE(generate, dwovan, dwovan::genereQuestionPriorites)->DenseRange(0, 12, 4);
 BENCHMARK_CAPTURE(generate, zintor_carres, zintor::genereQuestionCarres)->DenseRange(0, 12, 4);
-BENCHMARK_CAPTURE(generate, zintor_pradvin, zintor::tireExercicePradvin)->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, zintor_calcul_mental, zintor::tireExerciceCalculMental)
+    ->DenseRange(0, 8, 4);
 BENCHMARK_CAPTURE(generate, zintor_intro, zintor::tireExerciceIntro)->DenseRange(0, 8, 4);
 BENCHMARK_CAPTURE(generate, orlume_premier_degre, orlume::genereQuestionPremierDegre)
     ->DenseRange(0, 12, 4);

@@ -41,9 +41,9 @@ constexpr Tranche valeursIntro[] = {{4, 3},  {3, 7},  {0, 2},  {0, 0},  {0, 1},
 
 } // namespace
 
-ExercicePradvin tireExercicePradvin(int nbPoints, Random& rnd) {
+ExerciceCalculMental tireExerciceCalculMental(int nbPoints, Random& rnd) {
     rnd.randomize();
-    ExercicePradvin e;
+    ExerciceCalculMental e;
     e.rangLettre1 = tireRang(rnd);
     do {
         e.rangLettre2 = tireRang(rnd);
@@ -86,7 +86,7 @@ ExerciceIntro tireExerciceIntro(int nbReussites, Random& rnd) {
     return e;
 }
 
-SousQuestion construitExpression(const ExercicePradvin& e, int n) {
+SousQuestion construitExpression(const ExerciceCalculMental& e, int n) {
     const Text &A = e.lettre1, &B = e.lettre2, &a = e.texteValeur1, &b = e.texteValeur2;
     const Text& op = e.operateur;
     const long long u = e.valeur1, w = e.valeur2, s = e.signe;

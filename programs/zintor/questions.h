@@ -1,7 +1,7 @@
 // Exercises of Zintor's two guided value screens, Pradvin and intro: the draw of a new
 // exercise and construitExpression, as pure functions of their inputs.
 //
-// Use on a screen: when a new exercise starts, copy the fields of tireExercicePradvin (or
+// Use on a screen: when a new exercise starts, copy the fields of tireExerciceCalculMental (or
 // tireExerciceIntro) into the screen's fields and titre; for each sub-question n, copy
 // the fields of construitExpression(exercice, n) into expressions(n), nbEtapes, etapes,
 // aidesCalcul and valeurAttendue, and set etapeMontree to 0.
@@ -17,8 +17,8 @@ namespace zintor {
 // The letters of both screens: 23 capitals, without I, O and X.
 inline constexpr std::u32string_view lettresValeurs = U"ABCDEFGHJKLMNPQRSTUVWYZ";
 
-// A new exercise of Pradvin.
-struct ExercicePradvin {
+// A new exercise of the mental calculation screen, Pradvin.
+struct ExerciceCalculMental {
     Text lettre1, lettre2;                // always different
     int rangLettre1 = 1, rangLettre2 = 2; // their positions, 1 to 23, in lettresValeurs
     int valeur1 = 1, valeur2 = 1;         // never 0
@@ -30,7 +30,7 @@ struct ExercicePradvin {
 
 // nbPoints: the screen's score, 0 to 9. Reseeds rnd from its clock first. Values 1 to 9
 // up to 3 points, -9 to 9 (never 0) from 4; " - " only from 3 points, one time in two.
-ExercicePradvin tireExercicePradvin(int nbPoints, Random& rnd);
+ExerciceCalculMental tireExerciceCalculMental(int nbPoints, Random& rnd);
 
 // A new exercise of intro.
 struct ExerciceIntro {
@@ -54,7 +54,7 @@ struct SousQuestion {
 };
 
 // n: the sub-question, 1 to 3 (numeroQuestion on Pradvin, etapeCourante on intro).
-SousQuestion construitExpression(const ExercicePradvin& e, int n);
+SousQuestion construitExpression(const ExerciceCalculMental& e, int n);
 SousQuestion construitExpression(const ExerciceIntro& e, int n);
 
 } // namespace zintor

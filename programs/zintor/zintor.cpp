@@ -2,9 +2,9 @@
 
 #include "framework/fin_niveau.h"
 #include "programs/zintor/accueil.h"
+#include "programs/zintor/calcul_mental.h"
 #include "programs/zintor/intro.h"
 #include "programs/zintor/lignes.h"
-#include "programs/zintor/pradvin.h"
 
 namespace zintor {
 
@@ -13,7 +13,7 @@ void Zintor::registerScreens(App& app) {
                        [this](App& a) { return std::make_unique<zintor::Accueil>(a, v); });
     app.registerScreen(U"intro", [this](App& a) { return std::make_unique<zintor::Intro>(a, v); });
     app.registerScreen(U"Pradvin",
-                       [this](App& a) { return std::make_unique<zintor::Pradvin>(a, v); });
+                       [this](App& a) { return std::make_unique<zintor::CalculMental>(a, v); });
     app.registerScreen(U"lignes",
                        [this](App& a) { return std::make_unique<zintor::Lignes>(a, v); });
     app.registerScreen(U"FIN", [this](App& a) {

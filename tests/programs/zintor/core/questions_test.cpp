@@ -55,11 +55,11 @@ void verifieSousQuestion(const SousQuestion& q, long long attendue, const Text& 
         EXPECT_FALSE(q.aidesCalcul[k].empty()) << "hint " << k;
 }
 
-// ---- Pradvin ----
+// ---- Pradvin (mental calculation) ----
 
-class ExercicesPradvin : public testing::TestWithParam<int> {};
+class ExercicesCalculMental : public testing::TestWithParam<int> {};
 
-TEST_P(ExercicesPradvin, LettersValuesAndOperationOfTheScore) {
+TEST_P(ExercicesCalculMental, LettersValuesAndOperationOfTheScore) {
     const int points = GetParam();
     std::set<int> valeurs;
     std::set<char> lettresVues;
@@ -67,7 +67,7 @@ TEST_P(ExercicesPradvin, LettersValuesAndOperationOfTheScore) {
     const int n = 3000;
     Random rnd = source(40 + points);
     for (int i = 0; i < n; ++i) {
-        ExercicePradvin e = tireExercicePradvin(points, rnd);
+        ExerciceCalculMental e = tireExerciceCalculMental(points, rnd);
         SCOPED_TRACE(toUtf8(e.titre));
         ASSERT_NE(e.rangLettre1, e.rangLettre2);
         ASSERT_EQ(toUtf8(e.lettre1), lettres.substr(e.rangLettre1 - 1, 1));
@@ -108,7 +108,7 @@ TEST_P(ExercicesPradvin, LettersValuesAndOperationOfTheScore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, ExercicesPradvin, testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Points, ExercicesCalculMental, testing::Range(0, 10));
 
 struct CasSousQuestion {
     int n;
@@ -118,8 +118,8 @@ struct CasSousQuestion {
     long long valeur;
 };
 
-ExercicePradvin exercice(int valeur2, const char* operateur) {
-    ExercicePradvin e;
+ExerciceCalculMental exercice(int valeur2, const char* operateur) {
+    ExerciceCalculMental e;
     e.lettre1 = U"A";
     e.lettre2 = U"B";
     e.valeur1 = 3;
@@ -131,10 +131,10 @@ ExercicePradvin exercice(int valeur2, const char* operateur) {
     return e;
 }
 
-class ExpressionsPradvin : public testing::TestWithParam<std::tuple<const char*, CasSousQuestion>> {
-};
+class ExpressionsCalculMental
+    : public testing::TestWithParam<std::tuple<const char*, CasSousQuestion>> {};
 
-TEST_P(ExpressionsPradvin, TextsOfTheGuidedCorrection) {
+TEST_P(ExpressionsCalculMental, TextsOfTheGuidedCorrection) {
     const auto& [operateur, c] = GetParam();
     SousQuestion q = construitExpression(exercice(-2, operateur), c.n);
     EXPECT_EQ(toUtf8(q.expression), c.expression);
@@ -148,7 +148,7 @@ TEST_P(ExpressionsPradvin, TextsOfTheGuidedCorrection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Plus, ExpressionsPradvin,
+    Plus, ExpressionsCalculMental,
     testing::Combine(testing::Values(" + "),
                      testing::Values(CasSousQuestion{1,
                                                      "   A + B² ",
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                      13})));
 
 INSTANTIATE_TEST_SUITE_P(
-    Moins, ExpressionsPradvin,
+    Moins, ExpressionsCalculMental,
     testing::Combine(testing::Values(" - "),
                      testing::Values(CasSousQuestion{1,
                                                      "   A - B² ",
@@ -185,13 +185,13 @@ INSTANTIATE_TEST_SUITE_P(
                                                      "je calcule d'abord les puissances",
                                                      5})));
 
-TEST(ExercicesPradvinSource, ReseedsFromTheClockOnEveryCall) {
+TEST(ExercicesCalculMentalSource, ReseedsFromTheClockOnEveryCall) {
     Random a = source(3, 100.0), b = source(3, 100.0), c = source(3, 200.0);
     std::vector<Text> suiteA, suiteB, suiteC;
     for (int i = 0; i < 20; ++i) {
-        suiteA.push_back(tireExercicePradvin(5, a).titre);
-        suiteB.push_back(tireExercicePradvin(5, b).titre);
-        suiteC.push_back(tireExercicePradvin(5, c).titre);
+        suiteA.push_back(tireExerciceCalculMental(5, a).titre);
+        suiteB.push_back(tireExerciceCalculMental(5, b).titre);
+        suiteC.push_back(tireExerciceCalculMental(5, c).titre);
     }
     EXPECT_EQ(suiteA, suiteB);
     EXPECT_NE(suiteA, suiteC);

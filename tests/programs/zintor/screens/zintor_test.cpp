@@ -3,7 +3,7 @@
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
-#include "programs/zintor/pradvin.h"
+#include "programs/zintor/calcul_mental.h"
 #include "programs/zintor/zintor.h"
 #include "tests/screens/lignes_fixture.h"
 
@@ -22,7 +22,9 @@ class ZintorScreens : public LignesFixture {
     ZintorScreens() : LignesFixture("zintor") {}
 
     LineVariables& v() override { return static_cast<Zintor&>(p->program()).v; }
-    zintor::Pradvin& pradvin() { return *p->app().find<zintor::Pradvin>(U"Pradvin"); }
+    zintor::CalculMental& calculMental() {
+        return *p->app().find<zintor::CalculMental>(U"Pradvin");
+    }
     int score() { return v().nbReussites; }
 
     // The runs printed at y in one colour, blanks kept, in the order they were printed.
@@ -249,11 +251,11 @@ TEST_F(ZintorScreens, TenPointsShowFinWhichResetsTheScore) {
     EXPECT_FALSE(visible("arret"));
 }
 
-// ---- Pradvin ----
+// ---- Pradvin (mental calculation) ----
 
 // Seed 1: C = 8 and M = 1. Each wrong value earns the hint of the lines revealed so far; the
 // next key reveals one more line in light red, the value itself last.
-TEST_F(ZintorScreens, PradvinHintsThenRevealedLines) {
+TEST_F(ZintorScreens, CalculMentalHintsThenRevealedLines) {
     restart(1);
     p->script("click Commande2");
     EXPECT_EQ(titre(), q("  Calcule  pour  C = 8 et M = 1"));
@@ -283,10 +285,10 @@ TEST_F(ZintorScreens, PradvinHintsThenRevealedLines) {
     EXPECT_TRUE(visible("arret"));
     EXPECT_FALSE(shows("Bravo"));
     EXPECT_TRUE(shows(" Score = 0"));
-    EXPECT_EQ(pradvin().nbPoints, 0);
+    EXPECT_EQ(calculMental().nbPoints, 0);
 }
 
-TEST_F(ZintorScreens, PradvinLetterKeysAndUselessZero) {
+TEST_F(ZintorScreens, CalculMentalLetterKeysAndUselessZero) {
     restart(1);
     p->script("click Commande2\ntype C");
     EXPECT_TRUE(shows(" je remplace les lettres par leur valeur"));
@@ -297,13 +299,13 @@ TEST_F(ZintorScreens, PradvinLetterKeysAndUselessZero) {
     // (C + M)² = 81: with a useless zero the pupil types the value again, all its digits.
     answer(U"081");
     EXPECT_TRUE(shows(kZeros));
-    EXPECT_EQ(pradvin().numeroQuestion, 2);
+    EXPECT_EQ(calculMental().numeroQuestion, 2);
     answer(81);
-    EXPECT_EQ(pradvin().numeroQuestion, 3);
+    EXPECT_EQ(calculMental().numeroQuestion, 3);
 }
 
 // Pradvin keeps its score in its own fields: the program's score and step are left alone.
-TEST_F(ZintorScreens, PradvinScoreAndExits) {
+TEST_F(ZintorScreens, CalculMentalScoreAndExits) {
     const struct {
         const char* sortie;
         int points; // before the exercise
@@ -318,18 +320,18 @@ TEST_F(ZintorScreens, PradvinScoreAndExits) {
         v().nbReussites = 7;
         v().etapeCourante = 2;
         p->script("click Commande2");
-        pradvin().nbPoints = c.points;
+        calculMental().nbPoints = c.points;
         for (int k = 0; k < 3; ++k)
             right();
         EXPECT_TRUE(shows("Bravo"));
-        EXPECT_EQ(pradvin().nbPoints, c.points + 1);
+        EXPECT_EQ(calculMental().nbPoints, c.points + 1);
         EXPECT_TRUE(shows((" Score = " + std::to_string(c.points + 1)).c_str()));
         EXPECT_EQ(v().etapeCourante, 2);
         p->script(c.sortie);
         EXPECT_EQ(screen(), q(c.ecran));
         EXPECT_EQ(loaded().count("Pradvin") == 1, c.charge);
         if (c.charge) {
-            EXPECT_EQ(pradvin().nbPoints, 0);
+            EXPECT_EQ(calculMental().nbPoints, 0);
         }
         if (std::string(c.ecran) != "FIN") {
             EXPECT_EQ(score(), 7);

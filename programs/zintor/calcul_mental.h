@@ -1,4 +1,5 @@
-// Zintor's mental calculation with squares: two letters, three expressions on them.
+// Zintor's mental calculation with squares, the screen "Pradvin": two letters, three
+// expressions on them.
 #pragma once
 
 #include "programs/zintor/ecran_valeurs.h"
@@ -6,13 +7,13 @@
 // Zintor's screens share their names with other programs' screens.
 namespace zintor {
 
-class Pradvin : public EcranValeurs {
+class CalculMental : public EcranValeurs {
   public:
-    Pradvin(App& app, LineVariables& v);
+    CalculMental(App& app, LineVariables& v);
 
     PictureBox& Picture1;
     // lettre1, lettre2, their ranks and values, their texts, operateur and signe.
-    ExercicePradvin exercice;
+    ExerciceCalculMental exercice;
     // This screen's own score, sub-question, first-try counter and answer line: it leaves
     // the program's nbReussites, etapeCourante, nbSansFaute and ligneReponse alone.
     Int16 nbPoints;
