@@ -15,7 +15,7 @@
 
 #include "drawing/random.h"
 #include "framework/line_editor.h"
-#include "framework/programme_lignes.h"
+#include "framework/programme_bloc.h"
 #include "tools/player.h"
 
 #if defined(__SANITIZE_ADDRESS__)

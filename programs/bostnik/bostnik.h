@@ -1,7 +1,7 @@
 // Bostnik: calculating expressions with signed numbers line by line, three levels.
 #pragma once
 
-#include "framework/programme_lignes.h"
+#include "framework/programme_bloc.h"
 
 namespace bostnik {
 

@@ -1,7 +1,7 @@
 // Dwovan: priorities of operations on natural numbers, line by line.
 #pragma once
 
-#include "framework/programme_lignes.h"
+#include "framework/programme_bloc.h"
 
 namespace dwovan {
 

@@ -2,19 +2,14 @@
 // algebra layouts.
 #pragma once
 
-#include "drawing/app.h"
-#include "framework/variables.h"
-#include "framework/visite_variables.h"
+#include "framework/programme_bloc.h"
 
 namespace nelbrath {
 
-class Nelbrath : public Program {
+class Nelbrath : public ProgrammeBloc<AlgebraVariables> {
   public:
     Text startup() const override { return U"accueil"; }
     void registerScreens(App& app) override;
-    void visitVariables(const VarVisitor& visit) override { visiteVariables(v, visit); }
-
-    AlgebraVariables v;
 };
 
 } // namespace nelbrath

@@ -2,7 +2,7 @@
 // substitution of the value for the letter.
 #pragma once
 
-#include "framework/programme_lignes.h"
+#include "framework/programme_bloc.h"
 
 namespace orlume {
 

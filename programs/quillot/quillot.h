@@ -1,19 +1,14 @@
 // Quillot: expanding k(ax+b), kx(ax+b) and (ax+b)(cx+d), on the algebra layouts.
 #pragma once
 
-#include "drawing/app.h"
-#include "framework/variables.h"
-#include "framework/visite_variables.h"
+#include "framework/programme_bloc.h"
 
 namespace quillot {
 
-class Quillot : public Program {
+class Quillot : public ProgrammeBloc<AlgebraVariables> {
   public:
     Text startup() const override { return U"accueil"; }
     void registerScreens(App& app) override;
-    void visitVariables(const VarVisitor& visit) override { visiteVariables(v, visit); }
-
-    AlgebraVariables v;
 };
 
 } // namespace quillot

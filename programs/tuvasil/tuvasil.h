@@ -2,19 +2,14 @@
 // algebra layouts.
 #pragma once
 
-#include "drawing/app.h"
-#include "framework/variables.h"
-#include "framework/visite_variables.h"
+#include "framework/programme_bloc.h"
 
 namespace tuvasil {
 
-class Tuvasil : public Program {
+class Tuvasil : public ProgrammeBloc<AlgebraVariables> {
   public:
     Text startup() const override { return U"accueil"; }
     void registerScreens(App& app) override;
-    void visitVariables(const VarVisitor& visit) override { visiteVariables(v, visit); }
-
-    AlgebraVariables v;
 };
 
 } // namespace tuvasil

@@ -1,7 +1,7 @@
 // Zintor: squares, from their introduction to line calculation.
 #pragma once
 
-#include "framework/programme_lignes.h"
+#include "framework/programme_bloc.h"
 
 namespace zintor {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-#include "framework/programme_lignes.h"
+#include "framework/programme_bloc.h"
 #include "tools/monkey.h"
 #include "tools/player.h"
 

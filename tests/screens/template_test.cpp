@@ -8,7 +8,7 @@
 
 #include "framework/accueil.h"
 #include "framework/ecran_calcul.h"
-#include "framework/programme_lignes.h"
+#include "framework/programme_bloc.h"
 
 namespace {
 
