@@ -68,6 +68,16 @@ void effaceBande(Form& f, const DispositionMessages& d) {
     f.boxFilled(0, d.bandeHaut, f.scaleWidth(), d.bandeBas, paletteColor(15));
 }
 
+PictureBox& ajouteToucheCarree(Form& f, double gaucheTwips, double hautTwips, double largeurTwips) {
+    enregistreToucheCarree();
+    PictureBox& p = f.add<PictureBox>(U"touchecarrée");
+    p.setTwips(gaucheTwips, hautTwips, largeurTwips, 2535);
+    p.picture = kToucheCarree;
+    p.border = false;
+    p.visible = false;
+    return p;
+}
+
 void enregistreToucheCarree() {
     if (imageConnue(kToucheCarree)) return;
     enregistreImage(kToucheCarree, 377, 169, [](Form& f) {

@@ -41,3 +41,5 @@ void effaceBande(Form& f, const DispositionMessages& d);
 // carrée », 377 x 169 pixels; registered once.
 inline const Picture kToucheCarree = "touche carrée";
 void enregistreToucheCarree();
+// The hidden, borderless picture box "touchecarrée" showing it, 2535 twips high.
+PictureBox& ajouteToucheCarree(Form& f, double gaucheTwips, double hautTwips, double largeurTwips);

@@ -107,6 +107,12 @@ void EcranAlgebre::saisitReponse() {
     appliqueIssue(editeLigneAlgebre(v, regles_.editeur));
 }
 
+void EcranAlgebre::effaceBoites(const std::vector<BoiteBlanche>& boites) {
+    for (const BoiteBlanche& b : boites)
+        boxFilled(b.depuisReponse ? static_cast<double>(v.debutReponse) : b.gauche, b.haut,
+                  b.droite > 0 ? b.droite : scaleWidth(), b.bas, paletteColor(15));
+}
+
 void EcranAlgebre::afficheFaux(const Text& aide) {
     const BoiteFaux& b = regles_.boiteFaux;
     setFillColorIndex(11);
@@ -123,6 +129,50 @@ void EcranAlgebre::afficheFaux(const Text& aide) {
 
 void EcranAlgebre::controle() {
     dernierControle = controleValeurs(av);
+}
+
+bool EcranAlgebre::ligneJuste() {
+    effaceReponse();
+    afficheReponse();
+    controle();
+    v.longueurNombre = 0;
+    v.nbFermantes = 0;
+    if (regles_.zeroSeulReduit && v.reponse == U"0 ") v.zeroInutile = 0;
+    if (dernierControle.juste()) return true;
+    signaleErreur();
+    v.reponse.clear();
+    return false;
+}
+
+Text EcranAlgebre::messageEtape() const {
+    if (v.nbTermes > v.nbTermesAttendus) return U"  c'est bien, continue à réduire  ";
+    if (v.unInutile == 1) return U" Bravo, il ne reste plus qu'à supprimer les 1 inutiles ";
+    if (v.zeroInutile == 1) return U" Bravo, il ne reste plus qu'à supprimer les 0 inutiles ";
+    return {};
+}
+
+void EcranAlgebre::afficheEgal(double y) {
+    setFont(U"Times new roman", 20);
+    v.couleur = 1;
+    imprimeA(v.debutReponse - regles_.ecartEgal, y, U"= ");
+}
+
+void EcranAlgebre::accepteLigne(const Text& message) {
+    if (message.empty()) {
+        felicite();
+    } else {
+        v.ligneReponse = static_cast<int>(regles_.ligne1);
+        effaceReponse();
+        afficheReponse();
+        v.reponse.clear();
+        afficheEgal(regles_.ligne2);
+        v.ligneReponse = static_cast<int>(regles_.ligne2);
+        if (effaceLigneEtape) effaceReponse();
+        afficheReponse();
+        print(U" ?");
+        afficheMessage(message);
+    }
+    v.reponse.clear();
 }
 
 bool EcranAlgebre::signeFaux(int premier, int dernier) const {

@@ -4,6 +4,8 @@
 // program vary is a rules value; the procedures that really differ are virtual slots.
 #pragma once
 
+#include <vector>
+
 #include "framework/algebre.h"
 #include "framework/ecran_standard.h"
 #include "framework/sortie.h"
@@ -14,6 +16,33 @@ struct BoiteFaux {
     double gauche, haut, droite, bas;
     double fauxX, fauxY;
     double aideX, aideY;
+};
+
+// A box painted white; a right edge of 0 is the window's; depuisReponse: its left edge is
+// debutReponse.
+struct BoiteBlanche {
+    double gauche, haut, droite, bas;
+    bool depuisReponse = false;
+};
+
+// A correction line in light red at debutReponse on line 1 or 2: the pieces joined (indexes
+// of morceaux; kSigneConstante: the screen's signeConstante), "=" ecartEgal points to its left
+// when egal, and only while no step was kept (the answer erased first) when surLigneTapee.
+struct LigneCorrection {
+    int ligne;
+    std::vector<int> morceaux;
+    bool egal = false;
+    bool surLigneTapee = false;
+};
+inline constexpr int kSigneConstante = -1;
+
+// The one-attempt correction: boxes erased after the answer's, the lines, boxes erased last;
+// the typed line emptied or left to the keys that follow.
+struct CorrectionUnEssai {
+    std::vector<BoiteBlanche> avant;
+    std::vector<LigneCorrection> lignes;
+    std::vector<BoiteBlanche> apres;
+    bool videReponse = true;
 };
 
 // The exits come first: stop arrow, Esc with the arrows shown, a new question asked at
@@ -47,7 +76,12 @@ struct ReglesAlgebre : SortiesEcran {
     Text messageParentheses = U" C'est exact, mais il reste encore des parenthèses ";
     // Two-attempt layout: any exact line, brackets left or not, leaves etapeCourante at 1.
     bool ligneExacteEtape = false;
-    // One-attempt layout: the answer "0" alone is reduced (its useless-zero flag is cleared).
+    // One-attempt layout: its correction (the products screen's: the four products, then the
+    // reduced line).
+    CorrectionUnEssai correction{{{0, 210, 450, 240}, {0, 200, 0, 400}, {0, 120, 0, 140, true}},
+                                 {{1, {7, 5, 8, 2, 9, kSigneConstante, 10}}, {2, {11}, true}},
+                                 {}};
+    // The answer "0" alone is reduced (its useless-zero flag is cleared).
     bool zeroSeulReduit = false;
     // Question and correction lines printed character by character with a small "x".
     bool petitX = false;
@@ -81,6 +115,8 @@ class EcranAlgebre : public EcranStandard {
     virtual void saisitReponse();
     // Loads the question into the program variables (chargeQuestion); score: a copy of it.
     virtual void genereQuestion(int& score) = 0;
+    // The layout's step after a wrong line: the hint, or the correction.
+    virtual void signaleErreur() = 0;
 
     const ReglesAlgebre& regles() const { return regles_; }
     // The line within the editor's limit, the score within 0..scoreFin.
@@ -102,13 +138,27 @@ class EcranAlgebre : public EcranStandard {
     void imprimeLigne(double x, double y, const Text& texte);
     // effaceReponse, afficheReponse, then " ?" after the line.
     void afficheLigneOuverte();
+    // Boxes painted white.
+    void effaceBoites(const std::vector<BoiteBlanche>& boites);
     // The box of a wrong answer with "FAUX, " and the hint, in black.
     void afficheFaux(const Text& aide);
     // The check by values of reponse; kept for the hints.
-    void controle();
+    virtual void controle();
     bool signeFaux(int premier, int dernier) const;
+    // The typed line redrawn and checked; a wrong one goes to signaleErreur (false).
+    bool ligneJuste();
+    // The message of a line right in value but not reduced, first match wins; empty: the
+    // line is reduced.
+    virtual Text messageEtape() const;
+    // An exact line: with a message it stays as the step line on line 1, replacing an earlier
+    // one, and a new line "= " opens on line 2; without, felicite. reponse is emptied.
+    void accepteLigne(const Text& message);
+    // "= " in blue in front of an answer line.
+    void afficheEgal(double y);
 
     AlgebraVariables& av;
     ReglesAlgebre regles_;
     ControleValeurs dernierControle;
+    // The step kept by accepteLigne erases line 2 before it opens it.
+    bool effaceLigneEtape = true;
 };

@@ -7,6 +7,7 @@ ReglesAlgebre reglesDeuxEssais(const Text& accueil, const Text& fin) {
     r.editeur.longueurMax = 34;
     r.editeur.parentheses = true;
     r.editeur.carre = false;
+    r.zeroSeulReduit = true;
     r.scoreChargement = 5;
     r.questionY = 100;
     r.ligne1 = 140;
@@ -22,12 +23,6 @@ EcranDeuxEssais::EcranDeuxEssais(App& app, Text name, AlgebraVariables& v, Regle
 
 void EcranDeuxEssais::visitVariables(const VarVisitor& visit) {
     visit("nbValeursFausses", static_cast<long long>(nbValeursFausses));
-}
-
-void EcranDeuxEssais::afficheEgal(double y) {
-    setFont(U"Times new roman", 20);
-    v.couleur = 1;
-    imprimeA(v.debutReponse - regles_.ecartEgal, y, U"= ");
 }
 
 void EcranDeuxEssais::nouvelleQuestion() {
@@ -71,52 +66,23 @@ void EcranDeuxEssais::Form_KeyPress(char32_t c) {
     }
 }
 
-void EcranDeuxEssais::verifieReponse() {
-    effaceReponse();
-    afficheReponse();
-    controle();
+void EcranDeuxEssais::controle() {
+    EcranAlgebre::controle();
     nbValeursFausses = dernierControle.fausses;
-    v.longueurNombre = 0;
-    v.nbFermantes = 0;
-    if (v.reponse == U"0 ") v.zeroInutile = 0;
-    if (!dernierControle.juste()) {
-        signaleErreur();
-        v.reponse.clear();
-        return;
-    }
+}
+
+void EcranDeuxEssais::verifieReponse() {
+    if (!ligneJuste()) return;
     essaisLigne = v.nbEssais;
     v.nbEssais = 0;
-    if (v.nbOuvrantes > 0 || v.nbTermes > v.nbTermesAttendus || v.unInutile == 1 ||
-        v.zeroInutile == 1) {
-        // Only the latest step stays, on the first line.
-        v.ligneReponse = static_cast<int>(regles_.ligne1);
-        effaceReponse();
-        afficheReponse();
-        v.reponse.clear();
-        afficheEgal(regles_.ligne2);
-        v.ligneReponse = static_cast<int>(regles_.ligne2);
-        afficheLigneOuverte();
-    }
     if (v.nbOuvrantes > 0) {
-        afficheMessage(regles_.messageParentheses);
+        accepteLigne(regles_.messageParentheses);
         v.nbOuvrantes = 0;
     } else {
         v.etapeCourante = 1;
-        const Text message = messageEtape();
-        if (message.empty())
-            felicite();
-        else
-            afficheMessage(message);
+        accepteLigne(messageEtape());
     }
-    v.reponse.clear();
     if (regles_.ligneExacteEtape) v.etapeCourante = 1;
-}
-
-Text EcranDeuxEssais::messageEtape() const {
-    if (v.nbTermes > v.nbTermesAttendus) return U"  c'est bien, continue à réduire  ";
-    if (v.unInutile == 1) return U" Bravo, il ne reste plus qu'à supprimer les 1 inutiles ";
-    if (v.zeroInutile == 1) return U" Bravo, il ne reste plus qu'à supprimer les 0 inutiles ";
-    return {};
 }
 
 bool EcranDeuxEssais::gagnePoint() const {

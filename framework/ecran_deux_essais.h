@@ -22,7 +22,7 @@ class EcranDeuxEssais : public EcranAlgebre {
     // 5 effaceReponse, 6 felicite, 7 fleche_Click, 8 Form_Activate, 9 Form_KeyDown,
     // 11 Form_Load, 12 afficheMessage, 14 saisitReponse, 15 afficheScore and
     // 16 genereQuestion are the shared ones).
-    virtual void signaleErreur();            // 4
+    void signaleErreur() override;           // 4
     void Form_KeyPress(char32_t c) override; // 10
     void nouvelleQuestion() override;        // 13
     void verifieReponse() override;          // 17
@@ -35,11 +35,8 @@ class EcranDeuxEssais : public EcranAlgebre {
     void suiteFaute() override { signaleErreur(); }
     // The hint of a failed attempt (nbEssais already counts it), first match wins.
     virtual Text choisitAide() const;
-    // "= " in blue in front of an answer line.
-    void afficheEgal(double y);
-    // The message of a line right in value but not reduced, first match wins; empty: the
-    // line is reduced.
-    virtual Text messageEtape() const;
+    // Keeps how many values were wrong.
+    void controle() override;
     // The score rule of felicite: a point after a failed attempt only above
     // seuilPointApresEchec.
     bool gagnePoint() const override;

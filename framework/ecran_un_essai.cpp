@@ -9,7 +9,9 @@ ReglesAlgebre reglesUnEssai(const Text& accueil, const Text& fin) {
 }
 
 EcranUnEssai::EcranUnEssai(App& app, Text name, AlgebraVariables& v, ReglesAlgebre regles)
-    : EcranAlgebre(app, std::move(name), v, std::move(regles)) {}
+    : EcranAlgebre(app, std::move(name), v, std::move(regles)) {
+    effaceLigneEtape = false;
+}
 
 void EcranUnEssai::visitVariables(const VarVisitor& visit) {
     visit("signeConstante", signeConstante);
@@ -48,38 +50,9 @@ void EcranUnEssai::Form_KeyPress(char32_t c) {
 
 void EcranUnEssai::verifieReponse() {
     v.longueurNombre = 0;
-    effaceReponse();
-    afficheReponse();
-    controle();
-    v.longueurNombre = 0;
-    if (regles_.zeroSeulReduit && v.reponse == U"0 ") v.zeroInutile = 0;
-    if (!dernierControle.juste()) {
-        signaleErreur();
-        v.reponse.clear();
-        return;
-    }
-    const bool plusCourt = v.nbTermes > v.nbTermesAttendus;
-    if (plusCourt || v.unInutile == 1 || v.zeroInutile == 1) {
-        // The exact line becomes the step line, replacing an earlier one.
-        v.ligneReponse = static_cast<int>(regles_.ligne1);
-        effaceReponse();
-        afficheReponse();
-        v.reponse.clear();
-        imprimeA(v.debutReponse - regles_.ecartEgal, regles_.ligne2, U"= ");
-        v.ligneReponse = static_cast<int>(regles_.ligne2);
-        afficheReponse();
-        print(U" ?");
-    }
+    if (!ligneJuste()) return;
     v.etapeCourante = 1;
-    if (plusCourt)
-        afficheMessage(U"  c'est bien, continue à réduire  ");
-    else if (v.unInutile == 1)
-        afficheMessage(U" Bravo, il ne reste plus qu'à supprimer les 1 inutiles ");
-    else if (v.zeroInutile == 1)
-        afficheMessage(U" Bravo, il ne reste plus qu'à supprimer les 0 inutiles ");
-    else
-        felicite();
-    v.reponse.clear();
+    accepteLigne(messageEtape());
 }
 
 Text EcranUnEssai::choisitAide() const {
@@ -98,18 +71,24 @@ void EcranUnEssai::signaleErreur() {
 }
 
 void EcranUnEssai::afficheCorrection() {
+    const CorrectionUnEssai& c = regles_.correction;
     fleche.setVisible(false);
     setFont(U"Times new roman", 20);
     effaceReponse();
-    boxFilled(0, 210, 450, 240, paletteColor(15));
-    boxFilled(0, 200, scaleWidth(), 400, paletteColor(15));
-    boxFilled(v.debutReponse, regles_.ligne1, scaleWidth(), regles_.ligne1 + 20, paletteColor(15));
-    const auto& m = av.morceaux;
+    effaceBoites(c.avant);
+    const bool etapeGardee = v.ligneReponse != regles_.ligne1;
+    if (c.videReponse) v.reponse.clear();
     v.couleur = 12;
-    imprimeA(v.debutReponse, regles_.ligne1,
-             m[7] + m[5] + m[8] + m[2] + m[9] + signeConstante + m[10]);
-    v.reponse.clear();
-    imprimeA(v.debutReponse, regles_.ligne2, m[11]);
-    imprimeA(v.debutReponse - regles_.ecartEgal, regles_.ligne2, U"=");
+    for (const LigneCorrection& l : c.lignes) {
+        if (l.surLigneTapee && etapeGardee) continue;
+        if (l.surLigneTapee) effaceReponse();
+        Text texte;
+        for (int i : l.morceaux)
+            texte += i == kSigneConstante ? signeConstante : av.morceaux[i];
+        const double y = l.ligne == 1 ? regles_.ligne1 : regles_.ligne2;
+        imprimeA(v.debutReponse, y, texte);
+        if (l.egal) imprimeA(v.debutReponse - regles_.ecartEgal, y, U"=");
+    }
+    effaceBoites(c.apres);
     afficheScore();
 }

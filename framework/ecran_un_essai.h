@@ -27,7 +27,7 @@ class EcranUnEssai : public EcranAlgebre {
     // 12 Form_Load, 13 afficheMessage, 15 saisitReponse, 16 afficheScore and
     // 17 genereQuestion are the shared ones).
     virtual void afficheCorrection();        // 3
-    virtual void signaleErreur();            // 5
+    void signaleErreur() override;           // 5
     void Form_KeyPress(char32_t c) override; // 11
     void nouvelleQuestion() override;        // 14
     void verifieReponse() override;          // 18

@@ -16,6 +16,7 @@ ReglesAlgebre reglesIdentites() {
     r.editeur.longueurMax = 38;
     r.editeur.parentheses = false;
     r.editeur.carre = true;
+    r.zeroSeulReduit = false;
     r.scoreChargement = 0;
     r.scoreFin = 9;
     r.plancherEchec = 0;
@@ -70,39 +71,7 @@ void Identites::nouvelleQuestion() {
 
 void Identites::verifieReponse() {
     v.etapeCourante = v.etapeCourante + 1;
-    effaceReponse();
-    afficheReponse();
-    controle();
-    nbValeursFausses = dernierControle.fausses;
-    v.longueurNombre = 0;
-    v.nbFermantes = 0;
-    if (!dernierControle.juste()) {
-        signaleErreur();
-        v.reponse.clear();
-        return;
-    }
-    const bool aReduire = v.nbTermes > v.nbTermesAttendus;
-    if (aReduire || v.unInutile == 1 || v.zeroInutile == 1) {
-        // Only the latest exact line stays, on the first line.
-        v.ligneReponse = static_cast<int>(kLigne1);
-        effaceReponse();
-        afficheReponse();
-        v.reponse.clear();
-        v.ligneReponse = static_cast<int>(kLigne2);
-        effaceReponse();
-        afficheEgal(kLigne2);
-        afficheReponse();
-        print(U" ?");
-    }
-    if (aReduire)
-        afficheMessage(U"  c'est bien, continue à réduire  ");
-    else if (v.unInutile == 1)
-        afficheMessage(U" Bravo, il ne reste plus qu'à supprimer les 1 inutiles ");
-    else if (v.zeroInutile == 1)
-        afficheMessage(U" Bravo, il ne reste plus qu'à supprimer les 0 inutiles ");
-    else
-        felicite();
-    v.reponse.clear();
+    if (ligneJuste()) accepteLigne(messageEtape());
 }
 
 Text Identites::choisitAide() const {

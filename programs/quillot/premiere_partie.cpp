@@ -16,6 +16,8 @@ ReglesAlgebre reglesPartie(bool monome) {
     r.arret = {false, soiMeme, U"accueil"};
     r.echap = {true, soiMeme, U"accueil"};
     r.boiteFaux = {40, 183, 440, 243, 200, 190, 70, 220};
+    // The expansion alone; the typed line stays for the keys that follow.
+    r.correction = {{{0, 180, 450, 210}, {0, 321, 0, 360}}, {{1, {5, 3, 6}}}, {}, false};
     return r;
 }
 
@@ -24,16 +26,10 @@ ReglesAlgebre reglesPartie(bool monome) {
 PremierePartie::PremierePartie(App& app, AlgebraVariables& v, bool monome)
     : EcranUnEssai(app, monome ? U"algebr21" : U"algebr11", v, reglesPartie(monome)),
       monome_(monome), relais_(monome ? U"algebr22" : U"algebr12") {
-    if (monome) {
-        enregistreToucheCarree();
-        touchecarree = &add<PictureBox>(U"touchecarrée");
-        touchecarree->setTwips(9840, 3240, 5655, 2535);
-        touchecarree->picture = kToucheCarree;
-        touchecarree->border = false;
-        touchecarree->visible = false;
-    } else {
+    if (monome)
+        touchecarree = &ajouteToucheCarree(*this, 9840, 3240, 5655);
+    else
         titre.setTwips(2040, 240, 4815, 615);
-    }
 }
 
 void PremierePartie::genereQuestion(int& score) {
@@ -98,18 +94,6 @@ void PremierePartie::signaleErreur() {
     EcranUnEssai::signaleErreur();
     if (touchecarree && !signeFaux(3, 3) && v.reponse.find(U'²') == Text::npos)
         touchecarree->setVisible(true);
-}
-
-void PremierePartie::afficheCorrection() {
-    fleche.setVisible(false);
-    effaceReponse();
-    boxFilled(0, 180, 450, 210, paletteColor(15));
-    boxFilled(0, 321, scaleWidth(), 360, paletteColor(15));
-    setFont(U"Times new roman", 20);
-    v.couleur = 12;
-    const auto& m = av.morceaux;
-    imprimeA(v.debutReponse, 120, m[5] + m[3] + m[6]);
-    afficheScore();
 }
 
 } // namespace quillot

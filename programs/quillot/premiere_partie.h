@@ -13,7 +13,6 @@ class PremierePartie : public EcranUnEssai {
     // monome: algebr21, else algebr11.
     PremierePartie(App& app, AlgebraVariables& v, bool monome);
 
-    void afficheCorrection() override;        // 3
     void signaleErreur() override;            // 5
     void effaceReponse() override;            // 6
     void nouvelleQuestion() override;         // 14

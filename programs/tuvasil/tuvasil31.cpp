@@ -13,6 +13,10 @@ ReglesAlgebre regles31() {
     r.editeur.carre = false;
     r.finQuestion = 240;
     r.zeroSeulReduit = true;
+    // With a step kept, it stays on the first line and only the reduced line is printed.
+    r.correction = {{{0, 210, 450, 240}, {0, 321, 0, 360}},
+                    {{1, {9}, false, true}, {2, {10}, true}},
+                    {{0, 213, 440, 285}}};
     return r;
 }
 
@@ -39,26 +43,6 @@ Text Tuvasil31::choisitAide() const {
 void Tuvasil31::signaleErreur() {
     EcranUnEssai::signaleErreur();
     if (v.nbReussites >= 1) v.nbReussites = v.nbReussites - 1;
-}
-
-void Tuvasil31::afficheCorrection() {
-    fleche.setVisible(false);
-    setFont(U"Times new roman", 20);
-    effaceReponse();
-    boxFilled(0, 210, 450, 240, paletteColor(15));
-    boxFilled(0, 321, scaleWidth(), 360, paletteColor(15));
-    v.reponse.clear();
-    v.couleur = 12;
-    const auto& m = av.morceaux;
-    // With a step kept, it stays on the first line and only the reduced line is printed.
-    if (v.ligneReponse == regles_.ligne1) {
-        effaceReponse();
-        imprimeA(v.debutReponse, regles_.ligne1, m[9]);
-    }
-    imprimeA(v.debutReponse, regles_.ligne2, m[10]);
-    imprimeA(v.debutReponse - regles_.ecartEgal, regles_.ligne2, U"=");
-    boxFilled(0, 213, 440, 285, paletteColor(15));
-    afficheScore();
 }
 
 } // namespace tuvasil

@@ -11,7 +11,6 @@ class Tuvasil31 : public EcranUnEssai {
   public:
     Tuvasil31(App& app, AlgebraVariables& v);
 
-    void afficheCorrection() override;        // 3
     void signaleErreur() override;            // 5
     void Form_KeyPress(char32_t c) override;  // 11
     void genereQuestion(int& score) override; // 17

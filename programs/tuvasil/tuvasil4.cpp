@@ -29,16 +29,6 @@ ReglesAlgebre regles4() {
     return r;
 }
 
-PictureBox& ajouteToucheCarree(Form& f) {
-    enregistreToucheCarree();
-    PictureBox& p = f.add<PictureBox>(U"touchecarrée");
-    p.setTwips(9960, 4320, 5775, 2535);
-    p.picture = kToucheCarree;
-    p.border = false;
-    p.visible = false;
-    return p;
-}
-
 bool finDeLigne(const Text& touche) {
     return touche == U"\r" || touche == U"=";
 }
@@ -46,7 +36,8 @@ bool finDeLigne(const Text& touche) {
 } // namespace
 
 Tuvasil4::Tuvasil4(App& app, AlgebraVariables& v)
-    : EcranDeuxEssais(app, U"Tuvasil4", v, regles4()), touchecarree(ajouteToucheCarree(*this)) {}
+    : EcranDeuxEssais(app, U"Tuvasil4", v, regles4()),
+      touchecarree(ajouteToucheCarree(*this, 9960, 4320, 5775)) {}
 
 void Tuvasil4::genereQuestion(int& score) {
     chargeQuestion(av, genereCarresEtroits(score, app().random(), largeurQuestion(*this)));
