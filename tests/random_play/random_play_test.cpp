@@ -1,6 +1,6 @@
-// Random play over every program of programmes.txt. RANDOM_PLAY_EVENTS sets the events each
-// program gets, shared by its seeds (the full run is 200000), so that a program joining the
-// list takes nothing from the others.
+// Random play over every program, with the seeds and screens its add_programme records.
+// RANDOM_PLAY_EVENTS sets the events each program gets, shared by its seeds (the full run is
+// 200000), so that a program joining the list takes nothing from the others.
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
