@@ -14,9 +14,15 @@ int main(int argc, char** argv) {
     }
     std::string name = argv[1];
     std::uint64_t seed = 1;
+    bool seeded = false;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
+        if (a == "--seed" && seeded) {
+            std::cerr << "play: --seed given twice\n";
+            return 2;
+        }
         if (a == "--seed" && i + 1 < argc) {
+            seeded = true;
             const std::string s = argv[++i];
             auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), seed);
             if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
@@ -55,6 +61,19 @@ int main(int argc, char** argv) {
         }
         flush();
     }
-    if (player.app().ended()) std::cout << "{\"ended\":true}\n";
+    if (player.app().ended()) {
+        std::cout << "{\"ended\":true}\n";
+        // Lines after the end reach no program: say so rather than drop them unseen.
+        long long after = 0, first = 0;
+        for (std::string line; std::getline(std::cin, line);) {
+            ++number;
+            const auto start = line.find_first_not_of(" \t\r");
+            if (start == std::string::npos || line[start] == '#') continue;
+            if (after++ == 0) first = number;
+        }
+        if (after > 0)
+            std::cerr << "play: the program ended before line " << first << "; " << after
+                      << " line(s) after it were not run\n";
+    }
     return 0;
 }

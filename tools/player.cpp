@@ -104,6 +104,8 @@ bool typable(char32_t c) {
 
 // A year: beyond it the fake clock loses its hundredths.
 constexpr double kLongestWait = 366 * 86400.0;
+// Far beyond any line a program can take; longer ones are refused before they are read.
+constexpr std::size_t kLongestLine = 64 * 1024;
 } // namespace
 
 Player::Player(std::unique_ptr<Program> program, std::uint64_t seed) : seed_(seed) {
@@ -182,9 +184,8 @@ QJsonObject Player::dump() const {
     program_->visitVariables([&](const char* name, VarValue v) { vars[name] = varValue(v); });
     // A screen's own variables, under its name.
     for (Form* f : app_->loaded())
-        f->visitVariables([&](const char* name, VarValue v) {
-            vars[qs(f->name()) + "." + name] = varValue(v);
-        });
+        f->visitVariables(
+            [&](const char* name, VarValue v) { vars[qs(f->name()) + "." + name] = varValue(v); });
     o["vars"] = vars;
     return o;
 }
@@ -215,10 +216,15 @@ std::string shownText(const std::string& s, std::size_t max) {
 
 bool Player::pressKey(const std::string& name) {
     static const std::map<std::string, int> named = {
-        {"Enter", Qt::Key_Return},  {"Esc", Qt::Key_Escape},  {"Backspace", Qt::Key_Backspace},
-        {"Right", Qt::Key_Right},   {"Left", Qt::Key_Left},   {"Up", Qt::Key_Up},
-        {"Down", Qt::Key_Down},     {"Space", Qt::Key_Space}, {"Tab", Qt::Key_Tab},
-        {"Delete", Qt::Key_Delete},
+        {"Enter", Qt::Key_Return},  {"Esc", Qt::Key_Escape},    {"Backspace", Qt::Key_Backspace},
+        {"Right", Qt::Key_Right},   {"Left", Qt::Key_Left},     {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down},     {"Space", Qt::Key_Space},   {"Tab", Qt::Key_Tab},
+        {"Delete", Qt::Key_Delete}, {"Home", Qt::Key_Home},     {"End", Qt::Key_End},
+        {"PgUp", Qt::Key_PageUp},   {"PgDn", Qt::Key_PageDown}, {"F1", Qt::Key_F1},
+        {"F2", Qt::Key_F2},         {"F3", Qt::Key_F3},         {"F4", Qt::Key_F4},
+        {"F5", Qt::Key_F5},         {"F6", Qt::Key_F6},         {"F7", Qt::Key_F7},
+        {"F8", Qt::Key_F8},         {"F9", Qt::Key_F9},         {"F10", Qt::Key_F10},
+        {"F11", Qt::Key_F11},       {"F12", Qt::Key_F12},
     };
     // The modifiers the programs read: Ctrl+Enter types character 10, keypad digits have
     // codes of their own; Shift gives the capital.
@@ -268,6 +274,10 @@ bool Player::pressKey(const std::string& name) {
 }
 
 bool Player::run(const std::string& raw, std::string& error) {
+    if (raw.size() > kLongestLine) {
+        error = "a line holds at most " + std::to_string(kLongestLine) + " bytes";
+        return false;
+    }
     std::string line = raw;
     if (auto hash = line.find('#'); hash != std::string::npos) {
         // "key #" would be cut here; a lone # after "key " stays a key.
@@ -388,6 +398,10 @@ bool Player::run(const std::string& raw, std::string& error) {
         }
         return true; // its events are in the history already
     } else if (cmd == "dump") {
+        if (!arg.empty()) {
+            error = "usage: dump (no argument)";
+            return false;
+        }
         output += QJsonDocument(dump()).toJson(QJsonDocument::Compact).toStdString() + "\n";
     } else if (cmd == "png") {
         if (arg.empty() || !png(QString::fromStdString(arg))) {

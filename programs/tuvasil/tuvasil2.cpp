@@ -7,8 +7,9 @@ namespace tuvasil {
 
 namespace {
 
-ReglesAlgebre regles2() {
-    ReglesAlgebre r = reglesTuvasil(reglesDeuxEssais(U"accueil", U"FIN"));
+ReglesDeuxEssais regles2() {
+    ReglesDeuxEssais r = reglesDeuxEssais(U"accueil", U"FIN");
+    reglesTuvasil(r);
     r.editeur.longueurMax = 38;
     r.editeur.parentheses = false;
     r.editeur.carre = false;
@@ -34,17 +35,18 @@ void Tuvasil2::genereQuestion(int& score) {
                    genereTermesSemblablesEtroits(score, app().random(), largeurQuestion(*this)));
 }
 
-// The last attempt always announces the correction; the first one gets the coefficient or
-// letter hint up to 5 points, then the regrouping hint while no line was right.
+// The hints are tried in order and the last that applies wins: up to 5 points the
+// coefficient or letter hint, above that the regrouping hint while no line was right, then
+// another attempt, and on the last attempt the correction.
 Text Tuvasil2::choisitAide() const {
-    if (v.nbEssais >= 2) return kJeTeDonneLaCorrection;
     if (v.nbReussites <= 5) {
         if (v.reponse.find(v.lettre) == Text::npos)
             return U"                       tu as oublié la lettre";
         return U"                 ajoute les coefficients : " + av.morceaux[7];
     }
     if (v.etapeCourante == 0) return U"              regroupe les termes semblables";
-    return kAutreEssai;
+    if (v.nbEssais < 2) return kAutreEssai;
+    return kJeTeDonneLaCorrection;
 }
 
 } // namespace tuvasil

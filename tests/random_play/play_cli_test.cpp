@@ -44,12 +44,27 @@ TEST(PlayTool, ExitsTwoWithAShortMessageOnABadScriptOrCommandLine) {
         {"bostnik", "png /nonexistent-directory/x.png\n", 2},
         {"bostnik", std::string("\x00\x01\xff\xfe\n", 5), 2},
         {"bostnik", "key " + std::string(10'000'000, 'z') + "\n", 2},
+        {"bostnik", "type " + std::string(10'000'000, '7') + "\n", 2},
+        {"bostnik", "type " + std::string(60'000, '7') + "\n", 0},
+        {"bostnik", "dump now\n", 2},
+        {"bostnik --seed 1 --seed 2", "", 2},
+        {"bostnik", "key F1\nkey F12\nkey Home\nkey End\nkey PgUp\nkey PgDn\n", 0},
+        {"bostnik", "key F13\n", 2},
     };
     for (const auto& c : cases) {
         const Outcome r = play(c.args, c.script);
         EXPECT_EQ(r.status, c.status) << c.args << " " << c.script.substr(0, 40);
         EXPECT_LT(r.err.size(), 400u) << r.err.substr(0, 400);
     }
+}
+
+TEST(PlayTool, SaysWhenLinesComeAfterTheEnd) {
+    // Esc on the home screen opens the goodbye screen, whose arrow ends the program.
+    const Outcome ended = play("quillot", "key Esc\nclick flèche\n# a comment\n\ndump\nkey 1\n");
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_NE(ended.err.find("ended before line 5; 2 line(s)"), std::string::npos) << ended.err;
+    const Outcome quiet = play("quillot", "key Esc\nclick flèche\n# a comment\n");
+    EXPECT_EQ(quiet.err.find("ended before"), std::string::npos) << quiet.err;
 }
 
 TEST(PlayTool, SaysWhenAClickDoesNothing) {

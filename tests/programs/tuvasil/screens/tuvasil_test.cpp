@@ -380,17 +380,22 @@ TEST_F(TuvasilScreens, Tuvasil2Indices) {
         EXPECT_EQ(v().nbReussites, c.apres);
         EXPECT_EQ(v().nbEssais, 1);
         EXPECT_FALSE(visible("flèche"));
+        // The last attempt keeps the hint that applies; only past them comes the
+        // announcement of the correction.
         repond(c.ligne);
-        EXPECT_TRUE(shows(kCorrection, 270, 0, 70));
+        EXPECT_TRUE(shows(c.aide, 270, 0, 70));
         EXPECT_EQ(v().nbEssais, 2);
     }
 }
 
-TEST_F(TuvasilScreens, Tuvasil2AutreEssaiApresUneEtape) {
+TEST_F(TuvasilScreens, Tuvasil2AutreEssaiPuisCorrectionApresUneEtape) {
     ouvre("Tuvasil2", semblables(), 7);
     repond("3a+5a");
     repond("9a");
     EXPECT_TRUE(shows(kAutreEssai, 270, 0));
+    repond("9a");
+    EXPECT_TRUE(shows(kCorrection, 270, 0));
+    EXPECT_EQ(v().nbEssais, 2);
 }
 
 TEST_F(TuvasilScreens, CorrectionsDesEcransADeuxEssais) {
