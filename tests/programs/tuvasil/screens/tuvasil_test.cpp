@@ -388,6 +388,29 @@ TEST_F(TuvasilScreens, Tuvasil2Indices) {
     }
 }
 
+// Seed 4 draws « 2 w + 6 w » first; two failed attempts keep the hint that applies.
+TEST_F(TuvasilScreens, Tuvasil2DeuxEchecsDuTirageQuatre) {
+    const struct {
+        int score;
+        const char* premiere;
+        const char* aide;
+    } cas[] = {
+        {0, "9w+9", "                       tu as oublié la lettre"},
+        {7, "9w", "              regroupe les termes semblables"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.score);
+        p = std::make_unique<Player>(makeProgram("tuvasil"), 4);
+        p->script("click Commande3");
+        ASSERT_EQ(v().enonce, U" 2 w + 6 w");
+        v().nbReussites = c.score;
+        repond(c.premiere);
+        repond("9");
+        EXPECT_TRUE(shows(c.aide, 270, 0, 70));
+        EXPECT_EQ(v().nbEssais, 2);
+    }
+}
+
 TEST_F(TuvasilScreens, Tuvasil2AutreEssaiPuisCorrectionApresUneEtape) {
     ouvre("Tuvasil2", semblables(), 7);
     repond("3a+5a");
