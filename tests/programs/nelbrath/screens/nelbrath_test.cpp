@@ -391,6 +391,20 @@ TEST_F(NelbrathScreens, Algebre3UnCarreTropGrandEstFaux) {
     }
 }
 
+// Esc submits a line with a bracket still open as typed: "(21" is no number, so the line
+// is worth -3 whatever the letter, not the value of the question.
+TEST_F(NelbrathScreens, Algebre3ParentheseOuverteJugeeTelleQuelle) {
+    p->script("click Commande4");
+    ASSERT_EQ(v().enonce, U" ( m - 4 ) ( 7 - m ) + ( 5 + m ) ²");
+    ASSERT_EQ(v().nbReussites, 1);
+    tape("(21m-3");
+    p->script("key Esc");
+    EXPECT_TRUE(shows("FAUX, ", 240, 0));
+    EXPECT_FALSE(shows(" C'est exact, maintenant supprime les parenthèses "));
+    EXPECT_EQ(v().nbReussites, 0);
+    EXPECT_EQ(v().nbEssais, 1);
+}
+
 TEST_F(NelbrathScreens, Algebre3LigneTropLongueAvecUneIdentite) {
     for (const int identite : {1, 0}) {
         SCOPED_TRACE(identite);
