@@ -177,6 +177,27 @@ TEST_F(QuillotScreens, EchapJugeLesLignesInachevees) {
     }
 }
 
+// Seed 1: five first parts answered right lead to « 2 ( 8 a + 2 ) + 2 ( 3 + 2 a ) » on
+// algebr12, whose value 10(2a+1) a line with its bracket left open does not have.
+TEST_F(QuillotScreens, EchapSurUneParentheseOuverteApresCinqPoints) {
+    p = std::make_unique<Player>(makeProgram("quillot"), 1);
+    p->script("click Commande2");
+    for (int i = 0; i < 5; ++i) {
+        const int b = v().valeurs[0], a = v().valeurs[1] - b;
+        const std::string ligne =
+            std::to_string(a) + toUtf8(v().lettre) + (b < 0 ? "" : "+") + std::to_string(b);
+        repond(ligne.c_str());
+        p->script("key Enter");
+    }
+    ASSERT_EQ(screen(), q("algebr12"));
+    ASSERT_EQ(v().enonce, U" 2 ( 8 a + 2 ) + 2 ( 3 + 2 a )");
+    tape("10(2a+1");
+    p->script("key Esc");
+    EXPECT_TRUE(shows("FAUX, "));
+    EXPECT_FALSE(shows(" C'est exact, mais il reste encore des parenthèses "));
+    EXPECT_EQ(v().nbEssais, 1);
+}
+
 // ---- algebr12, algebr22: two attempts ----
 
 TEST_F(QuillotScreens, DeuxEssaisPuisLaCorrection) {
