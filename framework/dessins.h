@@ -17,6 +17,17 @@ struct DispositionMessages {
 
 // The template's layout: messages centred on x 240, band from y 240 to 350.
 inline constexpr DispositionMessages kDispositionModele{};
+// The algebra layouts': "Bravo" at y 250, the bubble at 270, the score box from y 290 to 320,
+// band from y 220 to 320.
+inline constexpr DispositionMessages kDispositionAlgebre{.bravoY = 250,
+                                                         .ellipseBravoY = 262,
+                                                         .bulleY = 280,
+                                                         .texteBulleY = 270,
+                                                         .scoreHaut = 290,
+                                                         .scoreBas = 320,
+                                                         .texteScoreY = 296,
+                                                         .bandeHaut = 220,
+                                                         .bandeBas = 320};
 
 // Half the width of a text in the current font, in whole points.
 long long demiLargeur(const Form& f, const Text& texte);

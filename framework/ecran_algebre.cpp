@@ -2,6 +2,12 @@
 
 #include <string>
 
+void sortiesAlgebre(SortiesEcran& s, const Text& accueil, const Text& fin) {
+    s.arret = {false, U"", accueil};
+    s.echap = {true, U"", accueil};
+    s.finNiveau = {true, U"", fin};
+}
+
 EcranAlgebre::EcranAlgebre(App& app, Text name, AlgebraVariables& vars, ReglesAlgebre regles)
     : EcranStandard(app, std::move(name), vars), av(vars), regles_(std::move(regles)) {
     style = WindowStyle::FullScreen;
@@ -11,15 +17,7 @@ EcranAlgebre::EcranAlgebre(App& app, Text name, AlgebraVariables& vars, ReglesAl
     titre.font = {U"Arial", 24, true, false, false};
     arret.setTwips(120, 6600, 480, 480);
     fleche.setTwips(9000, 6600, 480, 480);
-    disposition.bravoY = 250;
-    disposition.ellipseBravoY = 262;
-    disposition.texteBulleY = 270;
-    disposition.bulleY = 280;
-    disposition.texteScoreY = 296;
-    disposition.scoreHaut = 290;
-    disposition.scoreBas = 320;
-    disposition.bandeHaut = 220;
-    disposition.bandeBas = 320;
+    disposition = kDispositionAlgebre;
 }
 
 bool EcranAlgebre::poseQuestion() {

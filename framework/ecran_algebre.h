@@ -55,32 +55,6 @@ struct ReglesAlgebre : SortiesEcran {
     // Load: this screen unloaded (after the event; empty: none), then the score set.
     Text dechargeAuChargement;
     int scoreChargement = 0;
-    // A failed attempt of the two-attempt layout costs a point only above this score, and
-    // never at scoreEpargne.
-    int plancherEchec = 5;
-    int scoreEpargne = -1;
-    // Two-attempt layout: a right line after a failed attempt earns the point only above this
-    // score (-1: always).
-    int seuilPointApresEchec = -1;
-    // Two-attempt layout: the hint of a failed attempt stays in texteMessage (where the next
-    // hint reads it back) instead of "FAUX, ".
-    bool aideGardee = false;
-    // Two-attempt layout: the pieces of the correction, the line written out (printed only
-    // when no step was kept; the reduced line goes on the second line when it is not empty)
-    // and the reduced line.
-    int morceauLigneDeveloppee = 1, morceauLigneReduite = 2;
-    // Two-attempt layout: a failure's key shows the correction after this many failed
-    // attempts.
-    int essaisAvantCorrection = 2;
-    // Two-attempt layout: the message of an exact line that still holds brackets.
-    Text messageParentheses = U" C'est exact, mais il reste encore des parenthèses ";
-    // Two-attempt layout: any exact line, brackets left or not, leaves etapeCourante at 1.
-    bool ligneExacteEtape = false;
-    // One-attempt layout: its correction (the products screen's: the four products, then the
-    // reduced line).
-    CorrectionUnEssai correction{{{0, 210, 450, 240}, {0, 200, 0, 400}, {0, 120, 0, 140, true}},
-                                 {{1, {7, 5, 8, 2, 9, kSigneConstante, 10}}, {2, {11}, true}},
-                                 {}};
     // The answer "0" alone is reduced (its useless-zero flag is cleared).
     bool zeroSeulReduit = false;
     // Question and correction lines printed character by character with a small "x".
@@ -100,6 +74,10 @@ struct ReglesAlgebre : SortiesEcran {
     double retraitEffacement = 0;
     BoiteFaux boiteFaux{40, 213, 440, 273, 200, 220, 70, 250};
 };
+
+// The exits of most algebra screens: the stop arrow shows the home screen, Esc too with the
+// score 0, and at scoreFin the end screen fin with the score 0.
+void sortiesAlgebre(SortiesEcran& s, const Text& accueil, const Text& fin);
 
 class EcranAlgebre : public EcranStandard {
   public:

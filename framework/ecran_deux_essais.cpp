@@ -1,9 +1,8 @@
 #include "framework/ecran_deux_essais.h"
 
-#include "framework/ecran_un_essai.h"
-
-ReglesAlgebre reglesDeuxEssais(const Text& accueil, const Text& fin) {
-    ReglesAlgebre r = reglesUnEssai(accueil, fin);
+ReglesDeuxEssais reglesDeuxEssais(const Text& accueil, const Text& fin) {
+    ReglesDeuxEssais r;
+    sortiesAlgebre(r, accueil, fin);
     r.editeur.longueurMax = 34;
     r.editeur.parentheses = true;
     r.editeur.carre = false;
@@ -18,8 +17,8 @@ ReglesAlgebre reglesDeuxEssais(const Text& accueil, const Text& fin) {
     return r;
 }
 
-EcranDeuxEssais::EcranDeuxEssais(App& app, Text name, AlgebraVariables& v, ReglesAlgebre regles)
-    : EcranAlgebre(app, std::move(name), v, std::move(regles)) {}
+EcranDeuxEssais::EcranDeuxEssais(App& app, Text name, AlgebraVariables& v, ReglesDeuxEssais regles)
+    : EcranAlgebre(app, std::move(name), v, regles), reglesDeuxEssais_(std::move(regles)) {}
 
 void EcranDeuxEssais::visitVariables(const VarVisitor& visit) {
     visit("nbValeursFausses", static_cast<long long>(nbValeursFausses));
@@ -46,7 +45,7 @@ void EcranDeuxEssais::nouvelleQuestion() {
 
 void EcranDeuxEssais::Form_KeyPress(char32_t c) {
     v.touche = Text(1, c);
-    if (v.nbEssais >= regles_.essaisAvantCorrection) {
+    if (v.nbEssais >= reglesDeuxEssais_.essaisAvantCorrection) {
         signaleErreur();
         return;
     }
@@ -76,18 +75,18 @@ void EcranDeuxEssais::verifieReponse() {
     essaisLigne = v.nbEssais;
     v.nbEssais = 0;
     if (v.nbOuvrantes > 0) {
-        accepteLigne(regles_.messageParentheses);
+        accepteLigne(reglesDeuxEssais_.messageParentheses);
         v.nbOuvrantes = 0;
     } else {
         v.etapeCourante = 1;
         accepteLigne(messageEtape());
     }
-    if (regles_.ligneExacteEtape) v.etapeCourante = 1;
+    if (reglesDeuxEssais_.ligneExacteEtape) v.etapeCourante = 1;
 }
 
 bool EcranDeuxEssais::gagnePoint() const {
-    return regles_.seuilPointApresEchec < 0 || essaisLigne == 0 ||
-           v.nbReussites > regles_.seuilPointApresEchec;
+    return reglesDeuxEssais_.seuilPointApresEchec < 0 || essaisLigne == 0 ||
+           v.nbReussites > reglesDeuxEssais_.seuilPointApresEchec;
 }
 
 Text EcranDeuxEssais::choisitAide() const {
@@ -100,12 +99,13 @@ Text EcranDeuxEssais::choisitAide() const {
 
 void EcranDeuxEssais::signaleErreur() {
     if (v.nbEssais < 2) {
-        if (v.nbReussites > regles_.plancherEchec && v.nbReussites != regles_.scoreEpargne)
+        if (v.nbReussites > reglesDeuxEssais_.plancherEchec &&
+            v.nbReussites != reglesDeuxEssais_.scoreEpargne)
             v.nbReussites = v.nbReussites - 1;
         v.nbEssais = v.nbEssais + 1;
         const Text aide = choisitAide();
         afficheFaux(aide);
-        if (regles_.aideGardee) v.texteMessage = aide;
+        if (reglesDeuxEssais_.aideGardee) v.texteMessage = aide;
         v.nbOuvrantes = 0;
         return;
     }
@@ -114,7 +114,7 @@ void EcranDeuxEssais::signaleErreur() {
     v.couleur = 12;
     setFont(U"Times new roman", 20);
     const double x = v.debutReponse - 6;
-    const Text& developpee = av.morceaux[regles_.morceauLigneDeveloppee];
+    const Text& developpee = av.morceaux[reglesDeuxEssais_.morceauLigneDeveloppee];
     if (v.etapeCourante == 0) {
         v.ligneReponse = static_cast<int>(regles_.ligne1);
         effaceReponse();
@@ -124,7 +124,7 @@ void EcranDeuxEssais::signaleErreur() {
     effaceReponse();
     v.couleur = 12;
     setFont(U"Times new roman", 20);
-    imprimeA(x, v.ligneReponse, av.morceaux[regles_.morceauLigneReduite]);
+    imprimeA(x, v.ligneReponse, av.morceaux[reglesDeuxEssais_.morceauLigneReduite]);
     afficheEgal(v.ligneReponse);
     afficheScore();
 }

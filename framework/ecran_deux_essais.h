@@ -10,13 +10,34 @@
 
 #include "framework/ecran_algebre.h"
 
+// The rules of the two-attempt layout.
+struct ReglesDeuxEssais : ReglesAlgebre {
+    // A failed attempt costs a point only above this score, and never at scoreEpargne.
+    int plancherEchec = 5;
+    int scoreEpargne = -1;
+    // A right line after a failed attempt earns the point only above this score (-1: always).
+    int seuilPointApresEchec = -1;
+    // The hint of a failed attempt stays in texteMessage (where the next hint reads it back)
+    // instead of "FAUX, ".
+    bool aideGardee = false;
+    // The pieces of the correction, the line written out (printed only when no step was kept;
+    // the reduced line goes on the second line when it is not empty) and the reduced line.
+    int morceauLigneDeveloppee = 1, morceauLigneReduite = 2;
+    // A failure's key shows the correction after this many failed attempts.
+    int essaisAvantCorrection = 2;
+    // The message of an exact line that still holds brackets.
+    Text messageParentheses = U" C'est exact, mais il reste encore des parenthèses ";
+    // Any exact line, brackets left or not, leaves etapeCourante at 1.
+    bool ligneExacteEtape = false;
+};
+
 // Rules of Quillot's algebr12: 17 typed characters, brackets, no "²", score 5 at Load, a
 // failure costs a point above 5; exits as the products screen's.
-ReglesAlgebre reglesDeuxEssais(const Text& accueil, const Text& fin);
+ReglesDeuxEssais reglesDeuxEssais(const Text& accueil, const Text& fin);
 
 class EcranDeuxEssais : public EcranAlgebre {
   public:
-    EcranDeuxEssais(App& app, Text name, AlgebraVariables& v, ReglesAlgebre regles);
+    EcranDeuxEssais(App& app, Text name, AlgebraVariables& v, ReglesDeuxEssais regles);
 
     // Slots, in their order (1 imprimeEnCouleur, 2 afficheReponse, 3 arret_Click,
     // 5 effaceReponse, 6 felicite, 7 fleche_Click, 8 Form_Activate, 9 Form_KeyDown,
@@ -32,6 +53,7 @@ class EcranDeuxEssais : public EcranAlgebre {
     void visitVariables(const VarVisitor& visit) override;
 
   protected:
+    ReglesDeuxEssais reglesDeuxEssais_;
     void suiteFaute() override { signaleErreur(); }
     // The hint of a failed attempt (nbEssais already counts it), first match wins.
     virtual Text choisitAide() const;

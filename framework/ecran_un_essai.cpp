@@ -1,15 +1,13 @@
 #include "framework/ecran_un_essai.h"
 
-ReglesAlgebre reglesUnEssai(const Text& accueil, const Text& fin) {
-    ReglesAlgebre r;
-    r.arret = {false, U"", accueil};
-    r.echap = {true, U"", accueil};
-    r.finNiveau = {true, U"", fin};
+ReglesUnEssai reglesUnEssai(const Text& accueil, const Text& fin) {
+    ReglesUnEssai r;
+    sortiesAlgebre(r, accueil, fin);
     return r;
 }
 
-EcranUnEssai::EcranUnEssai(App& app, Text name, AlgebraVariables& v, ReglesAlgebre regles)
-    : EcranAlgebre(app, std::move(name), v, std::move(regles)) {
+EcranUnEssai::EcranUnEssai(App& app, Text name, AlgebraVariables& v, ReglesUnEssai regles)
+    : EcranAlgebre(app, std::move(name), v, regles), reglesUnEssai_(std::move(regles)) {
     effaceLigneEtape = false;
 }
 
@@ -71,7 +69,7 @@ void EcranUnEssai::signaleErreur() {
 }
 
 void EcranUnEssai::afficheCorrection() {
-    const CorrectionUnEssai& c = regles_.correction;
+    const CorrectionUnEssai& c = reglesUnEssai_.correction;
     fleche.setVisible(false);
     setFont(U"Times new roman", 20);
     effaceReponse();

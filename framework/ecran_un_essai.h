@@ -13,14 +13,22 @@
 
 #include "framework/ecran_algebre.h"
 
+// The rules of the one-attempt layout: its correction, by default the products screen's (the
+// four products, then the reduced line).
+struct ReglesUnEssai : ReglesAlgebre {
+    CorrectionUnEssai correction{{{0, 210, 450, 240}, {0, 200, 0, 400}, {0, 120, 0, 140, true}},
+                                 {{1, {7, 5, 8, 2, 9, kSigneConstante, 10}}, {2, {11}, true}},
+                                 {}};
+};
+
 // Rules of the products screen: a line of 15 typed characters with "²", no brackets; the stop
 // arrow shows the home screen, Esc too with the score 0, and at 10 the end screen fin with the
 // score 0.
-ReglesAlgebre reglesUnEssai(const Text& accueil, const Text& fin);
+ReglesUnEssai reglesUnEssai(const Text& accueil, const Text& fin);
 
 class EcranUnEssai : public EcranAlgebre {
   public:
-    EcranUnEssai(App& app, Text name, AlgebraVariables& v, ReglesAlgebre regles);
+    EcranUnEssai(App& app, Text name, AlgebraVariables& v, ReglesUnEssai regles);
 
     // Slots, in their order (1 imprimeEnCouleur, 2 afficheReponse, 4 arret_Click,
     // 6 effaceReponse, 7 felicite, 8 fleche_Click, 9 Form_Activate, 10 Form_KeyDown,
@@ -38,6 +46,7 @@ class EcranUnEssai : public EcranAlgebre {
     void visitVariables(const VarVisitor& visit) override;
 
   protected:
+    ReglesUnEssai reglesUnEssai_;
     void suiteFaute() override { afficheCorrection(); }
     // The hint of a wrong line, first match wins.
     virtual Text choisitAide() const;

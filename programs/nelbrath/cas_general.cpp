@@ -9,8 +9,8 @@ namespace nelbrath {
 
 namespace {
 
-ReglesAlgebre reglesCasGeneral() {
-    ReglesAlgebre r = reglesDeuxEssais(U"accueil", U"FIN3");
+ReglesDeuxEssais reglesCasGeneral() {
+    ReglesDeuxEssais r = reglesDeuxEssais(U"accueil", U"FIN3");
     reglesNelbrath(r, U"algebre3");
     r.editeur.longueurMax = 62;
     r.editeur.carre = true;

@@ -10,8 +10,8 @@ namespace {
 constexpr double kEgalX = 216; // the "= " of the answer lines, 24 left of the answer
 constexpr double kLigne1 = 120, kLigne2 = 160;
 
-ReglesAlgebre reglesIdentites() {
-    ReglesAlgebre r = reglesDeuxEssais(U"accueil", U"FIN2");
+ReglesDeuxEssais reglesIdentites() {
+    ReglesDeuxEssais r = reglesDeuxEssais(U"accueil", U"FIN2");
     reglesNelbrath(r, U"algebre2");
     r.editeur.longueurMax = 38;
     r.editeur.parentheses = false;

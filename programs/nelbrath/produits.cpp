@@ -12,8 +12,8 @@ void reglesNelbrath(ReglesAlgebre& r, const Text& ecran) {
 }
 
 namespace {
-ReglesAlgebre reglesProduits() {
-    ReglesAlgebre r = reglesUnEssai(U"accueil", U"FIN1");
+ReglesUnEssai reglesProduits() {
+    ReglesUnEssai r = reglesUnEssai(U"accueil", U"FIN1");
     reglesNelbrath(r, U"algebr31");
     return r;
 }

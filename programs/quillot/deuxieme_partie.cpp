@@ -6,8 +6,8 @@ namespace quillot {
 
 namespace {
 
-ReglesAlgebre reglesPartie(bool carres) {
-    ReglesAlgebre r = reglesDeuxEssais(U"accueil", carres ? U"FIN2" : U"FIN1");
+ReglesDeuxEssais reglesPartie(bool carres) {
+    ReglesDeuxEssais r = reglesDeuxEssais(U"accueil", carres ? U"FIN2" : U"FIN1");
     if (carres) {
         r.editeur.longueurMax = 38;
         r.editeur.carre = true;

@@ -6,8 +6,8 @@ namespace quillot {
 
 namespace {
 
-ReglesAlgebre reglesPartie(bool monome) {
-    ReglesAlgebre r = reglesUnEssai(U"accueil", monome ? U"FIN2" : U"FIN1");
+ReglesUnEssai reglesPartie(bool monome) {
+    ReglesUnEssai r = reglesUnEssai(U"accueil", monome ? U"FIN2" : U"FIN1");
     r.editeur.longueurMax = monome ? 20 : 18;
     r.editeur.carre = monome;
     if (monome) r.dechargeAuChargement = U"accueil";

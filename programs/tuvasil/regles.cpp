@@ -2,13 +2,12 @@
 
 namespace tuvasil {
 
-ReglesAlgebre reglesTuvasil(ReglesAlgebre r) {
+void reglesTuvasil(ReglesAlgebre& r) {
     r.titreQuestion = U"  Réduis  ";
     r.centreBulle = 240;
     r.dechargeAuChargement = U"accueil";
     r.scoreChargement = 0;
     r.finNiveau = {false, U"", U"FIN"};
-    return r;
 }
 
 LargeurTexte largeurQuestion(Form& f) {

@@ -8,7 +8,7 @@ namespace tuvasil {
 
 // The title "  Réduis  ", the bubble centred on x 240, the home screen unloaded and the score
 // 0 at Load, and FIN at 10 points with the score left for FIN to reset.
-ReglesAlgebre reglesTuvasil(ReglesAlgebre r);
+void reglesTuvasil(ReglesAlgebre& r);
 
 // The hint of the last failed attempt of the two-attempt screens.
 inline constexpr char32_t kJeTeDonneLaCorrection[] =

@@ -7,8 +7,9 @@ namespace tuvasil {
 
 namespace {
 
-ReglesAlgebre regles1() {
-    ReglesAlgebre r = reglesTuvasil(reglesDeuxEssais(U"accueil", U"FIN"));
+ReglesDeuxEssais regles1() {
+    ReglesDeuxEssais r = reglesDeuxEssais(U"accueil", U"FIN");
+    reglesTuvasil(r);
     r.editeur.longueurMax = 34;
     r.editeur.parentheses = false;
     r.editeur.carre = false;

@@ -7,8 +7,9 @@ namespace tuvasil {
 
 namespace {
 
-ReglesAlgebre regles31() {
-    ReglesAlgebre r = reglesTuvasil(reglesUnEssai(U"accueil", U"FIN"));
+ReglesUnEssai regles31() {
+    ReglesUnEssai r = reglesUnEssai(U"accueil", U"FIN");
+    reglesTuvasil(r);
     r.editeur.longueurMax = 30;
     r.editeur.carre = false;
     r.finQuestion = 240;

@@ -8,8 +8,9 @@ namespace tuvasil {
 
 namespace {
 
-ReglesAlgebre regles4() {
-    ReglesAlgebre r = reglesTuvasil(reglesDeuxEssais(U"accueil", U"FIN"));
+ReglesDeuxEssais regles4() {
+    ReglesDeuxEssais r = reglesDeuxEssais(U"accueil", U"FIN");
+    reglesTuvasil(r);
     r.editeur.longueurMax = 38;
     r.editeur.parentheses = false;
     r.editeur.carre = true;
