@@ -45,11 +45,6 @@ inline Text tireLettreAlgebre(Random& rnd) {
                 lettresAlgebre[entierEntre(rnd, 0, static_cast<int>(lettresAlgebre.size()) - 1)]);
 }
 
-// A whole number from base to base + n - 1.
-inline int tire(Random& rnd, int n, int base) {
-    return static_cast<int>(num::wholePart(rnd.next() * n)) + base;
-}
-
 // A number as the questions print it: preceded by a blank, or by its minus sign.
 inline Text nombre(long long n) {
     return num::signedText(static_cast<double>(n));

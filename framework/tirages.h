@@ -2,7 +2,6 @@
 // question again until it fits.
 #pragma once
 
-#include <type_traits>
 #include <utility>
 
 #include "drawing/random.h"
@@ -25,16 +24,15 @@ template <class Tire, class Rejete> auto tireTantQue(Tire&& tire, Rejete&& rejet
     return valeur;
 }
 
-// The same, stopping after `plafond` draws: then the value that mesure() finds smallest is kept,
-// the first one met among equals, so that the loop ends even when no draw can be kept.
-template <class Tire, class Rejete, class Mesure>
-auto tireTantQue(Tire&& tire, Rejete&& rejete, int plafond, Mesure&& mesure) {
+// Draws again while mesure(value) >= limite, measuring each value once; after `plafond` draws
+// the value with the smallest measure met is kept, the first one among equals, so that the loop
+// ends even when no draw fits.
+template <class Tire, class Mesure, class Limite>
+auto tireTantQue(Tire&& tire, Mesure&& mesure, const Limite& limite, int plafond) {
     auto meilleure = tire();
-    if (!rejete(std::as_const(meilleure))) return meilleure;
     auto plusPetite = mesure(std::as_const(meilleure));
-    for (int n = 1; n < plafond; ++n) {
+    for (int n = 1; plusPetite >= limite && n < plafond; ++n) {
         auto valeur = tire();
-        if (!rejete(std::as_const(valeur))) return valeur;
         const auto m = mesure(std::as_const(valeur));
         if (m < plusPetite) {
             meilleure = std::move(valeur);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "framework/motifs.h"
+#include "framework/tirages.h"
 
 namespace bostnik {
 
@@ -182,10 +183,7 @@ LineQuestion niveau3(int score, Random& rnd) {
 
 // A question with a number of four digits cannot be typed: it is drawn again.
 template <class Generateur> LineQuestion tapable(Generateur genere, int score, Random& rnd) {
-    LineQuestion q = genere(score, rnd);
-    while (tropDeChiffres(q))
-        q = genere(score, rnd);
-    return q;
+    return tireTantQue([&] { return genere(score, rnd); }, tropDeChiffres);
 }
 
 } // namespace

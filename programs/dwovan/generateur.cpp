@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/motifs.h"
+#include "framework/tirages.h"
 
 namespace dwovan {
 
@@ -117,10 +118,7 @@ LineQuestion priorites(int score, Random& rnd) {
 
 LineQuestion genereQuestionPriorites(int score, Random& rnd) {
     // A question with a number of four digits (kind 9 reaches 1458) cannot be typed.
-    LineQuestion q = priorites(score, rnd);
-    while (tropDeChiffres(q))
-        q = priorites(score, rnd);
-    return q;
+    return tireTantQue([&] { return priorites(score, rnd); }, tropDeChiffres);
 }
 
 } // namespace dwovan

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "framework/tirages.h"
+
 namespace nelbrath {
 
 namespace {
@@ -182,28 +184,28 @@ GenrePartie genreDeRang(int r, bool premiere) {
 
 // a, b, c, d, the two signs, then the kind and its own draws. Returns the kind's number.
 int tirePartie(PartieTiree& p, int score, bool premiere, int rangPremiere, Random& rnd) {
-    p.a = tire(rnd, 9, 1);
-    p.b = tire(rnd, 9, 1);
-    p.c = tire(rnd, 9, 1);
-    p.d = tire(rnd, 9, 1);
+    p.a = entierEntre(rnd, 1, 9);
+    p.b = entierEntre(rnd, 1, 9);
+    p.c = entierEntre(rnd, 1, 9);
+    p.d = entierEntre(rnd, 1, 9);
     if (score < 5) p.a = 1;
     if (premiere && score < 3) p.c = 1;
-    p.moins1 = rnd.next() >= 0.5;
-    p.moins2 = rnd.next() >= 0.5;
+    p.moins1 = !tirageProbabilite(rnd, 0.5);
+    p.moins2 = !tirageProbabilite(rnd, 0.5);
     int r = 0;
     if (premiere)
-        r = tire(rnd, 20, 1);
+        r = entierEntre(rnd, 1, 20);
     else if (rangPremiere <= 6)
-        r = tire(rnd, 14, 7);
+        r = entierEntre(rnd, 7, 20);
     else if (rangPremiere <= 16)
-        r = tire(rnd, 20, 1);
+        r = entierEntre(rnd, 1, 20);
     else
-        r = tire(rnd, 16, 1);
+        r = entierEntre(rnd, 1, 16);
     p.genre = genreDeRang(r, premiere);
-    if (p.genre == GenrePartie::Multiple) p.d = tire(rnd, 8, 2);
-    if (p.genre == GenrePartie::Monome) p.c = tire(rnd, 9, 1);
+    if (p.genre == GenrePartie::Multiple) p.d = entierEntre(rnd, 2, 9);
+    if (p.genre == GenrePartie::Monome) p.c = entierEntre(rnd, 1, 9);
     // b ± a L ² is always written constant first, without a draw.
-    p.lettreDabord = p.genre != GenrePartie::TermeCarre && rnd.next() < 0.5;
+    p.lettreDabord = p.genre != GenrePartie::TermeCarre && tirageProbabilite(rnd, 0.5);
     return r;
 }
 
@@ -213,7 +215,7 @@ TirageIdentite tireIdentite(int score, Random& rnd) {
     rnd.randomize();
     TirageIdentite t;
     t.lettre = tireLettreAlgebre(rnd);
-    auto tireSigne = [&rnd] { return num::wholePart(2 * rnd.next()) == 0; };
+    auto tireSigne = [&rnd] { return entierEntre(rnd, 0, 1) == 0; };
     switch (score) {
     case 0:
         break;
@@ -227,18 +229,18 @@ TirageIdentite tireIdentite(int score, Random& rnd) {
     case 3:
     case 4:
         t.typeIdentite = score == 3 ? 1 : 2;
-        t.a = tire(rnd, 8, 2);
-        t.b = tire(rnd, 9, 1);
+        t.a = entierEntre(rnd, 2, 9);
+        t.b = entierEntre(rnd, 1, 9);
         if (score == 4) t.moins = tireSigne();
         break;
     default:
-        t.typeIdentite = static_cast<int>(num::wholePart(2 * rnd.next() + 1));
-        t.a = tire(rnd, 9, 1);
-        t.b = tire(rnd, 9, 1);
+        t.typeIdentite = entierEntre(rnd, 1, 2);
+        t.a = entierEntre(rnd, 1, 9);
+        t.b = entierEntre(rnd, 1, 9);
         t.moins = tireSigne();
         break;
     }
-    t.lettreDabord = rnd.next() < 0.5;
+    t.lettreDabord = tirageProbabilite(rnd, 0.5);
     return t;
 }
 
@@ -322,7 +324,7 @@ TirageCasGeneral tireCasGeneral(int score, Random& rnd) {
     t.lettre = tireLettreAlgebre(rnd);
     const int r1 = tirePartie(t.premiere, score, true, 0, rnd);
     // Drawn at every score, so that the draws after it do not depend on the score.
-    const bool moins = rnd.next() < 0.6;
+    const bool moins = tirageProbabilite(rnd, 0.6);
     t.soustraction = score >= 3 && moins;
     tirePartie(t.seconde, score, false, r1, rnd);
     return t;
@@ -361,10 +363,10 @@ QuestionCasGeneral construitCasGeneral(const TirageCasGeneral& t) {
 QuestionCasGeneral genereCasGeneral(int score, Random& rnd) {
     // Each draw reseeds by mixing the clock into the state, so the loop ends even on a clock
     // that does not move.
-    for (;;) {
-        QuestionCasGeneral q = construitCasGeneral(tireCasGeneral(score, rnd));
-        if (q.question.morceaux[1].size() <= longueurMaxDeveloppe) return q;
-    }
+    return tireTantQue([&] { return construitCasGeneral(tireCasGeneral(score, rnd)); },
+                       [](const QuestionCasGeneral& q) {
+                           return q.question.morceaux[1].size() > longueurMaxDeveloppe;
+                       });
 }
 
 } // namespace nelbrath

@@ -5,6 +5,7 @@
 
 #include "framework/clamped.h"
 #include "framework/evaluator.h"
+#include "framework/tirages.h"
 
 namespace orlume {
 
@@ -106,12 +107,10 @@ Bande bandeSecondDegre(int score) {
 QuestionFonction genere(int score, Random& rnd, double pMoins, Bande (*bande)(int),
                         std::span<const TextView> motifs) {
     rnd.randomize();
-    const auto p = num::wholePart(rnd.next() * 22 + 1);
+    const int p = entierEntre(rnd, 1, 22);
     const Text nomFonction(1, lettresFonction[p - 1]);
-    long long q;
-    do {
-        q = num::wholePart(rnd.next() * 22 + 1);
-    } while (q == p);
+    const int q =
+        tireTantQue([&] { return entierEntre(rnd, 1, 22); }, [p](int q) { return q == p; });
     const Text lettre(1, lettresVariable[q - 1]);
 
     Operandes o;
@@ -123,21 +122,21 @@ QuestionFonction genere(int score, Random& rnd, double pMoins, Bande (*bande)(in
 
     // M1 x v stays within 30, so no product of the first multiplier gets out of hand.
     const long long m1 = o.multiplicateurs[1][0] - U'0';
-    long long v;
-    do {
-        v = num::wholePart(rnd.next() * 10);
-    } while (m1 * v >= 31);
-    if (score > 3 && rnd.next() < 0.8) v = -v;
+    long long v =
+        tireTantQue([&] { return entierEntre(rnd, 0, 9); }, [m1](int v) { return m1 * v >= 31; });
+    if (score > 3 && tirageProbabilite(rnd, 0.8)) v = -v;
 
     const Bande b = bande(score);
-    for (;;) {
-        const auto genre = num::wholePart(rnd.next() * b.nombre + b.premier);
-        QuestionFonction question =
-            questionFonction(assemble(motifs[genre], o, lettre), nomFonction, lettre, v);
-        if (!tropDeChiffres(question.ligne)) return question;
+    bool premier = true;
+    auto tireGenre = [&] {
         // Another kind always fits; reseeding keeps the draws moving whatever the clock.
-        rnd.randomize();
-    }
+        if (!premier) rnd.randomize();
+        premier = false;
+        const int genre = entierEntre(rnd, b.premier, b.premier + b.nombre - 1);
+        return questionFonction(assemble(motifs[genre], o, lettre), nomFonction, lettre, v);
+    };
+    return tireTantQue(tireGenre,
+                       [](const QuestionFonction& q) { return tropDeChiffres(q.ligne); });
 }
 
 } // namespace

@@ -3,13 +3,11 @@
 #include <cstdlib>
 #include <utility>
 
+#include "framework/tirages.h"
+
 namespace quillot {
 
 namespace {
-
-bool tirage(Random& rnd, double p) {
-    return rnd.next() < p;
-}
 
 // k ( a L ± b ) and k L ( a L ± b ) share everything but their texts: the letter factor
 // squares the letter term and carries the letter into the constant.
@@ -134,11 +132,11 @@ QuestionAlgebre genereDeveloppementNombre(int score, Random& rnd) {
     rnd.randomize();
     TirageFacteur t;
     t.lettre = tireLettreAlgebre(rnd);
-    t.k = tire(rnd, 8, 2);
-    if (score > 1) t.a = tire(rnd, 9, 1);
-    t.b = tire(rnd, 9, 1);
-    t.moins = tirage(rnd, 0.5);
-    const bool lettreDabord = tirage(rnd, 0.5);
+    t.k = entierEntre(rnd, 2, 9);
+    if (score > 1) t.a = entierEntre(rnd, 1, 9);
+    t.b = entierEntre(rnd, 1, 9);
+    t.moins = tirageProbabilite(rnd, 0.5);
+    const bool lettreDabord = tirageProbabilite(rnd, 0.5);
     t.lettreDabord = score == 1 || lettreDabord;
     return construitDeveloppementNombre(t);
 }
@@ -148,11 +146,11 @@ QuestionAlgebre genereDeveloppementMonome(int score, Random& rnd) {
     TirageFacteur t;
     t.lettre = tireLettreAlgebre(rnd);
     t.k = 1;
-    if (score > 2) t.k = tire(rnd, 9, 1);
-    if (score > 1) t.a = tire(rnd, 9, 1);
-    t.b = tire(rnd, 9, 1);
-    t.moins = tirage(rnd, 0.5);
-    const bool carreDabord = tirage(rnd, 0.5);
+    if (score > 2) t.k = entierEntre(rnd, 1, 9);
+    if (score > 1) t.a = entierEntre(rnd, 1, 9);
+    t.b = entierEntre(rnd, 1, 9);
+    t.moins = tirageProbabilite(rnd, 0.5);
+    const bool carreDabord = tirageProbabilite(rnd, 0.5);
     t.lettreDabord = score == 1 || carreDabord;
     return construitDeveloppementMonome(t);
 }
@@ -162,26 +160,26 @@ QuestionAlgebre genereDeveloppeReduit(int score, Random& rnd) {
     TirageSomme t;
     t.lettre = tireLettreAlgebre(rnd);
     Partie& un = t.premiere;
-    un.p = tire(rnd, 10, 0);
-    un.q = tire(rnd, 10, 0);
-    un.k = un.p == 0 || un.q == 0 ? 1 : tire(rnd, 9, 1);
-    un.lettreDabord = tirage(rnd, 0.5);
-    if (un.p > 0 && un.q > 0) un.moins = tirage(rnd, 0.5);
+    un.p = entierEntre(rnd, 0, 9);
+    un.q = entierEntre(rnd, 0, 9);
+    un.k = un.p == 0 || un.q == 0 ? 1 : entierEntre(rnd, 1, 9);
+    un.lettreDabord = tirageProbabilite(rnd, 0.5);
+    if (un.p > 0 && un.q > 0) un.moins = tirageProbabilite(rnd, 0.5);
     if (un.p == 0 && un.q == 0) un.q = 1;
     un.parentheses = un.k > 1;
 
-    t.soustraction = tirage(rnd, 0.8) && score > 6;
+    t.soustraction = tirageProbabilite(rnd, 0.8) && score > 6;
     Partie& deux = t.seconde;
-    deux.p = tire(rnd, 9, 1);
-    deux.q = tire(rnd, 9, 1);
-    if (un.k > 1) deux.q = tire(rnd, 10, 0);
-    deux.k = tire(rnd, 8, 2);
+    deux.p = entierEntre(rnd, 1, 9);
+    deux.q = entierEntre(rnd, 1, 9);
+    if (un.k > 1) deux.q = entierEntre(rnd, 0, 9);
+    deux.k = entierEntre(rnd, 2, 9);
     if (deux.q == 0) {
         deux.k = 1;
         t.soustraction = true;
     }
-    deux.lettreDabord = tirage(rnd, 0.5);
-    if (deux.q > 0) deux.moins = tirage(rnd, 0.5);
+    deux.lettreDabord = tirageProbabilite(rnd, 0.5);
+    if (deux.q > 0) deux.moins = tirageProbabilite(rnd, 0.5);
     deux.parentheses = deux.k > 1;
     return construitSomme(t);
 }
@@ -191,36 +189,36 @@ QuestionAlgebre genereDeveloppeReduitCarres(int score, Random& rnd) {
     TirageSomme t;
     t.lettre = tireLettreAlgebre(rnd);
     Partie& un = t.premiere;
-    un.p = tire(rnd, 9, 1);
-    un.q = tire(rnd, 9, 1);
-    un.k = tire(rnd, 8, 2);
-    un.facteurLettre = tire(rnd, 2, 0) == 1;
-    if (un.facteurLettre) un.k = tire(rnd, 9, 1);
-    un.lettreDabord = tirage(rnd, 0.5);
-    un.moins = tirage(rnd, 0.5);
+    un.p = entierEntre(rnd, 1, 9);
+    un.q = entierEntre(rnd, 1, 9);
+    un.k = entierEntre(rnd, 2, 9);
+    un.facteurLettre = entierEntre(rnd, 0, 1) == 1;
+    if (un.facteurLettre) un.k = entierEntre(rnd, 1, 9);
+    un.lettreDabord = tirageProbabilite(rnd, 0.5);
+    un.moins = tirageProbabilite(rnd, 0.5);
     un.parentheses = true;
-    if (tirage(rnd, 0.2)) {
+    if (tirageProbabilite(rnd, 0.2)) {
         // A plain first part: a binomial, a letter term or a constant, without brackets.
         un = Partie{};
-        un.p = tire(rnd, 10, 0);
-        un.q = tire(rnd, 9, 1);
-        if (tirage(rnd, 0.3)) un.p = 0;
-        if (un.p > 0 && tirage(rnd, 0.3)) un.q = 0;
+        un.p = entierEntre(rnd, 0, 9);
+        un.q = entierEntre(rnd, 1, 9);
+        if (tirageProbabilite(rnd, 0.3)) un.p = 0;
+        if (un.p > 0 && tirageProbabilite(rnd, 0.3)) un.q = 0;
         if (un.q > 0) {
-            un.moins = tirage(rnd, 0.5);
-            un.lettreDabord = tirage(rnd, 0.5);
+            un.moins = tirageProbabilite(rnd, 0.5);
+            un.lettreDabord = tirageProbabilite(rnd, 0.5);
         }
     }
 
-    t.soustraction = tirage(rnd, 0.8) && score > 6;
+    t.soustraction = tirageProbabilite(rnd, 0.8) && score > 6;
     Partie& deux = t.seconde;
-    deux.facteurLettre = !un.facteurLettre || tire(rnd, 2, 0) == 1;
-    deux.p = tire(rnd, 9, 1);
-    deux.q = tire(rnd, 9, 1);
-    deux.k = tire(rnd, 9, 1);
+    deux.facteurLettre = !un.facteurLettre || entierEntre(rnd, 0, 1) == 1;
+    deux.p = entierEntre(rnd, 1, 9);
+    deux.q = entierEntre(rnd, 1, 9);
+    deux.k = entierEntre(rnd, 1, 9);
     if (!deux.facteurLettre && deux.k == 1) t.soustraction = true;
-    deux.lettreDabord = tirage(rnd, 0.5);
-    deux.moins = tirage(rnd, 0.5);
+    deux.lettreDabord = tirageProbabilite(rnd, 0.5);
+    deux.moins = tirageProbabilite(rnd, 0.5);
     deux.parentheses = true;
     return construitSomme(t);
 }

@@ -4,21 +4,15 @@
 #include <cstdlib>
 #include <utility>
 
+#include "framework/tirages.h"
+
 namespace tuvasil {
 
 namespace {
 
-// A whole number from base to base + n - 1.
-long long tire(const TirageAleatoire& r, long long n, long long base) {
-    return num::wholePart(r() * static_cast<double>(n)) + base;
-}
-
-bool tirage(const TirageAleatoire& r, double p) {
-    return r() < p;
-}
-
 Text tireLettre(const TirageAleatoire& r) {
-    return Text(1, lettresAlgebre[tire(r, static_cast<long long>(lettresAlgebre.size()), 0)]);
+    return Text(1,
+                lettresAlgebre[entierEntre(r(), 0, static_cast<int>(lettresAlgebre.size()) - 1)]);
 }
 
 bool commencePar(const Text& t, TextView debut) {
@@ -41,23 +35,6 @@ void metValeurs(QuestionAlgebre& q, long long v0, long long v1, long long v2) {
     q.valeurs[0] = static_cast<int>(v0);
     q.valeurs[1] = static_cast<int>(v1);
     q.valeurs[2] = static_cast<int>(v2);
-}
-
-// Draws again until taille(question) < limite; after tiragesMaxQuestion draws, the smallest
-// met. Every call of genere reseeds, so the draws differ even within one clock tick.
-template <class Q, class Genere, class Taille>
-Q premiereQuiTient(Genere genere, Taille taille, double limite) {
-    Q meilleure = genere();
-    double t = taille(meilleure);
-    for (int n = 1; t >= limite && n < tiragesMaxQuestion; ++n) {
-        Q q = genere();
-        const double tq = taille(q);
-        if (tq < t) {
-            meilleure = std::move(q);
-            t = tq;
-        }
-    }
-    return meilleure;
 }
 
 // The reduced line B L + C of the like terms, read off the values at 0 and 1.
@@ -85,14 +62,14 @@ struct TroisTermes {
 };
 
 void melange(TroisTermes& t, const TirageAleatoire& r, Text& enonce, Text& developpe, Text& final) {
-    const long long k = tire(r, 3, 1);
+    const long long k = entierEntre(r(), 1, 3);
     enonce = t.q[k];
     t.q[k] = t.q[1];
     developpe = t.i[k];
     t.i[k] = t.i[1];
     final = t.f[k];
     t.f[k] = t.f[1];
-    const long long j = tire(r, 2, 2);
+    const long long j = entierEntre(r(), 2, 3);
     enonce += t.q[j] + t.q[5 - j];
     developpe += t.i[j] + t.i[5 - j];
     final += t.f[j] + t.f[5 - j];
@@ -106,20 +83,20 @@ void produitPlusConstante(QuestionAlgebre& q, const TirageAleatoire& r) {
     const Text L = U" " + q.lettre;
     q.nbTermesAttendus = 2;
     TroisTermes t;
-    long long n = tire(r, 8, 2);
-    long long m = tire(r, 8, 2);
+    long long n = entierEntre(r(), 2, 9);
+    long long m = entierEntre(r(), 2, 9);
     t.f[1] = nombre(n * m) + L;
     Text a = nombre(n);
-    if (tirage(r, 0.5)) {
+    if (tirageProbabilite(r(), 0.5)) {
         a = U" ( -" + nombre(n) + U" )";
         n = -n;
     }
     Text b = nombre(m) + L;
-    if (tirage(r, 0.5)) {
+    if (tirageProbabilite(r(), 0.5)) {
         b = U" ( -" + nombre(m) + L + U" )";
         m = -m;
     }
-    if (tirage(r, 0.5)) {
+    if (tirageProbabilite(r(), 0.5)) {
         t.q[1] = a + U" x" + b;
         t.i[1] = nombre(std::llabs(n)) + U" x" + nombre(std::llabs(m)) + U" x" + L;
     } else {
@@ -132,13 +109,13 @@ void produitPlusConstante(QuestionAlgebre& q, const TirageAleatoire& r) {
     if (produit < 0) t.i[1] = U" -" + t.i[1];
     t.i[1] = U" + (" + t.i[1] + U" )";
 
-    long long c = tire(r, 9, 1);
+    long long c = entierEntre(r(), 1, 9);
     t.f[2] = nombre(c);
-    if (tirage(r, 0.4)) {
+    if (tirageProbabilite(r(), 0.4)) {
         t.q[2] = U" -" + nombre(c);
         c = -c;
-        if (tirage(r, 0.4)) {
-            if (tirage(r, 0.5)) {
+        if (tirageProbabilite(r(), 0.4)) {
+            if (tirageProbabilite(r(), 0.5)) {
                 t.q[2] = U" - (" + t.q[2] + U" )";
                 c = -c;
             } else {
@@ -151,8 +128,8 @@ void produitPlusConstante(QuestionAlgebre& q, const TirageAleatoire& r) {
     t.f[2] = signe(c < 0) + t.f[2];
     t.i[2] = t.q[2];
 
-    if (tirage(r, 0.4)) {
-        const Text s = signe(tirage(r, 0.5));
+    if (tirageProbabilite(r(), 0.4)) {
+        const Text s = signe(tirageProbabilite(r(), 0.5));
         t.q[3] = s + L + U" x 0";
         t.i[3] = s + U" 0";
     }
@@ -170,22 +147,22 @@ void sommeDeLettres(QuestionAlgebre& q, int score, const TirageAleatoire& r) {
     TroisTermes t;
     long long somme = 0;
     for (int i = 1; i <= 2; ++i) {
-        if (tirage(r, 0.6)) {
+        if (tirageProbabilite(r(), 0.6)) {
             --somme;
             t.i[i] = U" -" + L;
             const Text ecritures[] = {U" -" + L, U" - 1" + L, U" -" + L + U" x 1",
                                       U" +" + L + U" x ( - 1 )"};
-            t.q[i] = ecritures[tire(r, 4, 0)];
+            t.q[i] = ecritures[entierEntre(r(), 0, 3)];
         } else {
             ++somme;
             t.i[i] = U" +" + L;
             const Text ecritures[] = {U" +" + L, U" + 1" + L, U" +" + L + U" x 1"};
-            t.q[i] = ecritures[tire(r, 3, 0)];
+            t.q[i] = ecritures[entierEntre(r(), 0, 2)];
         }
     }
-    const bool zero = tirage(r, 0.4);
+    const bool zero = tirageProbabilite(r(), 0.4);
     if (score > 7 && zero) {
-        const Text s = signe(tirage(r, 0.5));
+        const Text s = signe(tirageProbabilite(r(), 0.5));
         t.q[3] = s + L + U" x 0";
         t.i[3] = s + U" 0";
     }
@@ -203,17 +180,17 @@ QuestionAlgebre construitParentheses(int score, const TirageAleatoire& r) {
     QuestionAlgebre q;
     q.lettre = tireLettre(r);
     const Text L = U" " + q.lettre;
-    long long a = tire(r, 9, 1);
-    long long b = tire(r, 9, 1);
-    long long c = tire(r, 9, 1);
-    long long d = tire(r, 9, 1);
+    long long a = entierEntre(r(), 1, 9);
+    long long b = entierEntre(r(), 1, 9);
+    long long c = entierEntre(r(), 1, 9);
+    long long d = entierEntre(r(), 1, 9);
     auto& m = q.morceaux;
-    const int s1 = tirage(r, 0.5) ? -1 : 1;
+    const int s1 = tirageProbabilite(r(), 0.5) ? -1 : 1;
     m[2] = signe(s1 < 0);
-    const bool plus = tirage(r, 0.5); // drawn at every score
+    const bool plus = tirageProbabilite(r(), 0.5); // drawn at every score
     const int s2 = score > 2 && plus ? 1 : -1;
     m[4] = signe(s2 < 0);
-    const int s3 = tirage(r, 0.5) ? -1 : 1;
+    const int s3 = tirageProbabilite(r(), 0.5) ? -1 : 1;
     m[6] = signe(s3 < 0);
     // The sign of the second bracket's last term once the brackets are gone.
     m[8] = signe(s3 != s2);
@@ -222,7 +199,7 @@ QuestionAlgebre construitParentheses(int score, const TirageAleatoire& r) {
     m[5] = termeLettre(c, L);
     m[7] = nombre(d);
     // The inner sign goes to the term written second.
-    const long long mode = tire(r, 4, 1);
+    const long long mode = entierEntre(r(), 1, 4);
     if (mode == 1 || mode == 3) {
         b *= s1;
     } else {
@@ -274,15 +251,15 @@ QuestionAlgebre construitTermesSemblables(int score, const TirageAleatoire& r) {
     long long lettre = 0; // the letter coefficient of the question; the constant is 0
     switch (score) {
     case 0: {
-        const long long c1 = tire(r, 8, 2);
-        const long long c2 = tire(r, 7, 3);
+        const long long c1 = entierEntre(r(), 2, 9);
+        const long long c2 = entierEntre(r(), 3, 9);
         lettre = c1 + c2;
         q.enonce = termeLettre(c1, L) + U" +" + termeLettre(c2, L);
         m[7] = somme(nombre(c1) + U" +" + nombre(c2), lettre);
         break;
     }
     case 1: {
-        const long long c1 = tire(r, 8, 2);
+        const long long c1 = entierEntre(r(), 2, 9);
         lettre = c1 + 1;
         q.enonce = termeLettre(c1, L) + U" +" + L;
         m[7] = somme(nombre(c1) + U" + 1", lettre);
@@ -290,8 +267,8 @@ QuestionAlgebre construitTermesSemblables(int score, const TirageAleatoire& r) {
         break;
     }
     case 2: {
-        const long long c1 = tire(r, 7, 3);
-        const long long c2 = tire(r, c1 - 1, 1);
+        const long long c1 = entierEntre(r(), 3, 9);
+        const long long c2 = entierEntre(r(), 1, c1 - 1);
         lettre = c1 - c2;
         q.enonce = termeLettre(c1, L) + U" -" + termeLettre(c2, L);
         m[7] = somme(nombre(c1) + U" -" + nombre(c2), lettre);
@@ -299,8 +276,8 @@ QuestionAlgebre construitTermesSemblables(int score, const TirageAleatoire& r) {
         break;
     }
     case 3: {
-        const long long c2 = tire(r, 8, 2);
-        const long long c1 = tire(r, c2 - 1, 1);
+        const long long c2 = entierEntre(r(), 2, 9);
+        const long long c1 = entierEntre(r(), 1, c2 - 1);
         lettre = c1 - c2;
         q.enonce = termeLettre(c1, L) + U" -" + termeLettre(c2, L);
         m[7] = somme(nombre(c1) + U" -" + nombre(c2), lettre);
@@ -310,10 +287,10 @@ QuestionAlgebre construitTermesSemblables(int score, const TirageAleatoire& r) {
     case 4:
     case 5: {
         // The sign of the second term is drawn at both turns; the second draw counts.
-        const long long c1 = tire(r, 9, 1);
+        const long long c1 = entierEntre(r(), 1, 9);
         r();
-        const long long c2 = tire(r, 9, 1);
-        const bool moins = tire(r, 2, 0) == 0;
+        const long long c2 = entierEntre(r(), 1, 9);
+        const bool moins = entierEntre(r(), 0, 1) == 0;
         lettre = (moins ? -c2 : c2) - c1;
         q.enonce = U" -" + termeLettre(c1, L) + signe(moins) + termeLettre(c2, L);
         m[7] = somme(U" -" + nombre(c1) + signe(moins) + nombre(c2), lettre);
@@ -325,15 +302,15 @@ QuestionAlgebre construitTermesSemblables(int score, const TirageAleatoire& r) {
         std::array<Text, 7> termes;
         long long constante = 0;
         for (int i = 1; i <= n; ++i) {
-            const long long c = tire(r, 9, 1);
-            const bool moins = tire(r, 2, 0) == 0;
+            const long long c = entierEntre(r(), 1, 9);
+            const bool moins = entierEntre(r(), 0, 1) == 0;
             (i <= k ? lettre : constante) += moins ? -c : c;
             termes[i] = signe(moins) + (i <= k ? termeLettre(c, L) : nombre(c));
             m[8] += termes[i];
         }
         retirePlus(m[8]);
         for (int i = n; i >= 1; --i) {
-            const long long j = tire(r, i, 1);
+            const long long j = entierEntre(r(), 1, i);
             q.enonce += termes[j];
             termes[j] = termes[i];
         }
@@ -354,9 +331,9 @@ QuestionAlgebre genereTermesSemblables(int score, Random& rnd) {
 }
 
 QuestionAlgebre genereTermesSemblablesEtroits(int score, Random& rnd, const LargeurTexte& largeur) {
-    return premiereQuiTient<QuestionAlgebre>(
-        [&] { return genereTermesSemblables(score, rnd); },
-        [&](const QuestionAlgebre& q) { return largeur(q.enonce); }, largeurMaxQuestion);
+    return tireTantQue([&] { return genereTermesSemblables(score, rnd); },
+                       [&](const QuestionAlgebre& q) { return largeur(q.enonce); },
+                       largeurMaxQuestion, tiragesMaxQuestion);
 }
 
 QuestionProduits construitProduits(int score, const TirageAleatoire& r) {
@@ -368,12 +345,12 @@ QuestionProduits construitProduits(int score, const TirageAleatoire& r) {
     q.nbTermesAttendus = 1;
     // No kind below 0: such a score asks the first one.
     long long type = score < 0 ? 0 : score;
-    if (score > 5) type = tire(r, 4, 6);
+    if (score > 5) type = entierEntre(r(), 6, 9);
     p.texteMessage = indiceParDefaut;
     auto valeurs = [&q](long long v1) { metValeurs(q, 0, v1, 2 * v1); };
     switch (type) {
     case 0: {
-        const long long n = tire(r, 8, 2);
+        const long long n = entierEntre(r(), 2, 9);
         q.enonce = L + U" x" + nombre(n);
         m[11] = nombre(n) + L;
         valeurs(n);
@@ -393,15 +370,15 @@ QuestionProduits construitProduits(int score, const TirageAleatoire& r) {
         p.texteMessage = U"  quand on multiplie par zéro, le résultat est nul ";
         break;
     case 3: {
-        const long long n = tire(r, 8, 2);
+        const long long n = entierEntre(r(), 2, 9);
         q.enonce = L + U" x ( -" + nombre(n) + U" )";
         m[11] = U" -" + nombre(n) + L;
         valeurs(-n);
         break;
     }
     case 4: {
-        const long long n = tire(r, 8, 2);
-        const long long mm = tire(r, 8, 2);
+        const long long n = entierEntre(r(), 2, 9);
+        const long long mm = entierEntre(r(), 2, 9);
         q.enonce = nombre(n) + U" x (" + nombre(mm) + L + U" )";
         m[10] = nombre(n) + U" x" + nombre(mm) + U" x" + L;
         m[11] = nombre(n * mm) + L;
@@ -410,18 +387,18 @@ QuestionProduits construitProduits(int score, const TirageAleatoire& r) {
         break;
     }
     case 5: {
-        long long n = tire(r, 8, 2);
-        long long mm = tire(r, 8, 2);
+        long long n = entierEntre(r(), 2, 9);
+        long long mm = entierEntre(r(), 2, 9);
         m[10] = nombre(n) + U" x" + nombre(mm) + U" x" + L;
         m[11] = nombre(n * mm) + L;
         Text a = nombre(n);
-        if (tirage(r, 0.5)) {
+        if (tirageProbabilite(r(), 0.5)) {
             n = -n;
             a = U" -" + a;
         }
         // At least one factor is negative.
         Text b = nombre(mm);
-        if (tirage(r, 0.5) || n > 0) {
+        if (tirageProbabilite(r(), 0.5) || n > 0) {
             mm = -mm;
             b = U" -" + b;
         }
@@ -450,10 +427,9 @@ QuestionProduits genereProduits(int score, Random& rnd) {
 }
 
 QuestionProduits genereProduitsCourts(int score, Random& rnd) {
-    return premiereQuiTient<QuestionProduits>(
-        [&] { return genereProduits(score, rnd); },
-        [](const QuestionProduits& p) { return static_cast<double>(p.question.enonce.size()); },
-        static_cast<double>(longueurMaxProduits));
+    return tireTantQue([&] { return genereProduits(score, rnd); },
+                       [](const QuestionProduits& p) { return p.question.enonce.size(); },
+                       longueurMaxProduits, tiragesMaxQuestion);
 }
 
 QuestionAlgebre construitCarres(int score, const TirageAleatoire& r) {
@@ -473,7 +449,7 @@ QuestionAlgebre construitCarres(int score, const TirageAleatoire& r) {
         break;
     case 1:
         q.nbTermesAttendus = 2;
-        if (tirage(r, 0.5)) {
+        if (tirageProbabilite(r(), 0.5)) {
             q.enonce = L + U" +" + L + U" x" + L;
             m[9] = L + U" +" + carre;
         } else {
@@ -484,7 +460,7 @@ QuestionAlgebre construitCarres(int score, const TirageAleatoire& r) {
         break;
     case 2:
         q.nbTermesAttendus = 2;
-        if (tirage(r, 0.5)) {
+        if (tirageProbabilite(r(), 0.5)) {
             q.enonce = L + U" -" + L + U" x" + L;
             m[9] = L + U" -" + carre;
             valeurs(0, -2);
@@ -495,8 +471,8 @@ QuestionAlgebre construitCarres(int score, const TirageAleatoire& r) {
         }
         break;
     case 3: {
-        const long long n = tire(r, 8, 2);
-        const long long mm = tire(r, 8, 2);
+        const long long n = entierEntre(r(), 2, 9);
+        const long long mm = entierEntre(r(), 2, 9);
         q.enonce = nombre(n) + L + U" x" + nombre(mm) + L;
         m[8] = nombre(n) + U" x" + nombre(mm) + U" x" + L + U" x" + L;
         m[9] = nombre(n * mm) + carre;
@@ -504,17 +480,17 @@ QuestionAlgebre construitCarres(int score, const TirageAleatoire& r) {
         break;
     }
     case 4: {
-        long long n = tire(r, 8, 2);
-        long long mm = tire(r, 8, 2);
+        long long n = entierEntre(r(), 2, 9);
+        long long mm = entierEntre(r(), 2, 9);
         m[8] = nombre(n) + U" x" + nombre(mm) + U" x" + L + U" x" + L;
         m[9] = nombre(n * mm) + carre;
         Text a = nombre(n);
-        if (tirage(r, 0.5)) {
+        if (tirageProbabilite(r(), 0.5)) {
             n = -n;
             a = U" -" + a;
         }
         Text b = nombre(mm);
-        if (tirage(r, 0.5)) {
+        if (tirageProbabilite(r(), 0.5)) {
             mm = -mm;
             b = U" -" + b;
         }
@@ -528,7 +504,7 @@ QuestionAlgebre construitCarres(int score, const TirageAleatoire& r) {
         break;
     }
     case 5: {
-        const long long n = tire(r, 8, 2);
+        const long long n = entierEntre(r(), 2, 9);
         const Text facteur = U" (" + nombre(n) + L + U" )";
         q.enonce = facteur + U" ²";
         m[8] = facteur + U" x" + facteur;
@@ -544,39 +520,40 @@ QuestionAlgebre construitCarres(int score, const TirageAleatoire& r) {
             std::array<long long, 3> valeurs;
         };
         std::array<Terme, 4> t; // index 1 to 3
-        const long long c = tire(r, 9, 1);
+        const long long c = entierEntre(r(), 1, 9);
         t[1] = {nombre(c), nombre(c), {c, c, c}};
 
         long long a = 1, b = 1;
         Text pose = L;
-        if (tirage(r, 0.5)) {
-            a = tire(r, 8, 2);
+        if (tirageProbabilite(r(), 0.5)) {
+            a = entierEntre(r(), 2, 9);
             pose = nombre(a) + L;
         }
-        if (tirage(r, 0.5)) {
-            b = tire(r, 8, 2);
-            pose = tirage(r, 0.5) ? nombre(b) + U" x" + pose : pose + U" x" + nombre(b);
+        if (tirageProbabilite(r(), 0.5)) {
+            b = entierEntre(r(), 2, 9);
+            pose =
+                tirageProbabilite(r(), 0.5) ? nombre(b) + U" x" + pose : pose + U" x" + nombre(b);
         }
         t[2] = {pose, termeLettre(a * b, L), {0, a * b, 2 * a * b}};
 
         long long cc = 1, dd = 1;
         pose = L + U" x";
-        if (tirage(r, 0.5)) {
-            cc = tire(r, 8, 2);
+        if (tirageProbabilite(r(), 0.5)) {
+            cc = entierEntre(r(), 2, 9);
             pose = nombre(cc) + pose;
         }
-        if (tirage(r, 0.5)) {
-            dd = tire(r, 8, 2);
+        if (tirageProbabilite(r(), 0.5)) {
+            dd = entierEntre(r(), 2, 9);
             pose += nombre(dd);
         }
         pose += L;
         t[3] = {pose, coefficient(cc * dd) + carre, {0, cc * dd, 4 * cc * dd}};
         m[7] = t[3].pose + U" = " + t[3].reduit;
 
-        std::swap(t[1], t[tire(r, 3, 1)]);
-        std::swap(t[2], t[tire(r, 2, 2)]);
-        const bool moins2 = tirage(r, 0.5);
-        const bool moins3 = tirage(r, 0.5);
+        std::swap(t[1], t[entierEntre(r(), 1, 3)]);
+        std::swap(t[2], t[entierEntre(r(), 2, 3)]);
+        const bool moins2 = tirageProbabilite(r(), 0.5);
+        const bool moins3 = tirageProbabilite(r(), 0.5);
         q.enonce = t[1].pose + signe(moins2) + t[2].pose + signe(moins3) + t[3].pose;
         m[9] = t[1].reduit + signe(moins2) + t[2].reduit + signe(moins3) + t[3].reduit;
         const long long f2 = moins2 ? -1 : 1;
@@ -598,9 +575,9 @@ QuestionAlgebre genereCarres(int score, Random& rnd) {
 }
 
 QuestionAlgebre genereCarresEtroits(int score, Random& rnd, const LargeurTexte& largeur) {
-    return premiereQuiTient<QuestionAlgebre>(
-        [&] { return genereCarres(score, rnd); },
-        [&](const QuestionAlgebre& q) { return largeur(q.enonce); }, largeurMaxQuestion);
+    return tireTantQue([&] { return genereCarres(score, rnd); },
+                       [&](const QuestionAlgebre& q) { return largeur(q.enonce); },
+                       largeurMaxQuestion, tiragesMaxQuestion);
 }
 
 } // namespace tuvasil

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "framework/tirages.h"
+
 namespace zintor {
 
 namespace {
@@ -40,12 +42,14 @@ int chiffre(const Text& t) {
     return static_cast<int>(t[0] - U'0');
 }
 
-void tireOperandes(Pieces& o, Random& rnd) {
+Pieces tireOperandes(Random& rnd) {
+    Pieces o;
     for (int i = 1; i <= 3; ++i) {
         o.n[i] = chiffre1a9(rnd);
         o.m[i] = chiffre1a9(rnd);
         o.s[i] = signe(rnd, 0.7);
     }
+    return o;
 }
 
 LineQuestion carres(int score, Random& rnd) {
@@ -55,10 +59,9 @@ LineQuestion carres(int score, Random& rnd) {
     q.etapeCourante = 1;
 
     // Keeps (M1xM2)² within three digits.
-    Pieces o;
-    do {
-        tireOperandes(o, rnd);
-    } while (chiffre(o.m[1]) * chiffre(o.m[2]) >= 32);
+    const Pieces o =
+        tireTantQue([&] { return tireOperandes(rnd); },
+                    [](const Pieces& p) { return chiffre(p.m[1]) * chiffre(p.m[2]) >= 32; });
     int typeQuestion = tireGenre(score, bandes, rnd);
 
     q.titre = U"  Calcule  ";
@@ -74,10 +77,7 @@ Text questionCarres(int typeQuestion, const Pieces& o) {
 
 LineQuestion genereQuestionCarres(int score, Random& rnd) {
     // Kind 9 reaches 1296, which the editor cannot take; each draw reseeds, so this ends.
-    LineQuestion q = carres(score, rnd);
-    while (tropDeChiffres(q))
-        q = carres(score, rnd);
-    return q;
+    return tireTantQue([&] { return carres(score, rnd); }, tropDeChiffres);
 }
 
 } // namespace zintor

@@ -60,7 +60,7 @@ TEST(Tirages, TireTantQue) {
     struct Cas {
         const char* nom;
         std::vector<int> tirages;
-        int limite;  // values from it on are drawn again
+        int limite;  // values measuring this or more are drawn again
         int plafond; // 0: none
         int attendu;
         size_t lus;
@@ -76,14 +76,19 @@ TEST(Tirages, TireTantQue) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        size_t lus = 0;
+        size_t lus = 0, mesures = 0;
         auto tire = [&] { return c.tirages.at(lus++); };
-        auto rejete = [&](int v) { return v >= c.limite; };
-        // Tens only: 60, 65 and 69 measure alike.
-        auto mesure = [](int v) { return v < 10 ? v : v / 10; };
-        const int v = c.plafond == 0 ? tireTantQue(tire, rejete)
-                                     : tireTantQue(tire, rejete, c.plafond, mesure);
-        EXPECT_EQ(v, c.attendu);
+        if (c.plafond == 0) {
+            EXPECT_EQ(tireTantQue(tire, [&](int v) { return v >= c.limite; }), c.attendu);
+        } else {
+            // Tens only: 60, 65 and 69 measure alike. Each value is measured once.
+            auto mesure = [&](int v) {
+                ++mesures;
+                return v < 10 ? v : v / 10;
+            };
+            EXPECT_EQ(tireTantQue(tire, mesure, c.limite, c.plafond), c.attendu);
+            EXPECT_EQ(mesures, c.lus);
+        }
         EXPECT_EQ(lus, c.lus);
     }
 }
