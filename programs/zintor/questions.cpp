@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <utility>
+
+#include "framework/tirages.h"
 
 namespace zintor {
 
@@ -13,7 +17,7 @@ Text lettreDeRang(int rang) {
 }
 
 int tireRang(Random& rnd) {
-    return static_cast<int>(num::wholePart(rnd.next() * 23 + 1));
+    return entierEntre(rnd, 1, 23);
 }
 
 // The value as the title shows it: 3, or "- 3" with a blank after the minus.
@@ -45,21 +49,18 @@ ExerciceCalculMental tireExerciceCalculMental(int nbPoints, Random& rnd) {
     rnd.randomize();
     ExerciceCalculMental e;
     e.rangLettre1 = tireRang(rnd);
-    do {
-        e.rangLettre2 = tireRang(rnd);
-    } while (e.rangLettre2 == e.rangLettre1);
+    e.rangLettre2 =
+        tireTantQue([&] { return tireRang(rnd); }, [&](int rang) { return rang == e.rangLettre1; });
     e.lettre1 = lettreDeRang(e.rangLettre1);
     e.lettre2 = lettreDeRang(e.rangLettre2);
 
-    do {
-        if (nbPoints <= 3) {
-            e.valeur1 = static_cast<int>(num::wholePart(rnd.next() * 10));
-            e.valeur2 = static_cast<int>(num::wholePart(rnd.next() * 10));
-        } else {
-            e.valeur1 = static_cast<int>(num::wholePart(rnd.next() * 19 - 9));
-            e.valeur2 = static_cast<int>(num::wholePart(rnd.next() * 19 - 9));
-        }
-    } while (e.valeur1 * e.valeur2 == 0);
+    const int plusPetite = nbPoints <= 3 ? 0 : -9;
+    auto tireValeurs = [&] {
+        const int v1 = entierEntre(rnd, plusPetite, 9);
+        return std::pair{v1, entierEntre(rnd, plusPetite, 9)};
+    };
+    std::tie(e.valeur1, e.valeur2) =
+        tireTantQue(tireValeurs, [](std::pair<int, int> v) { return v.first * v.second == 0; });
 
     e.titre = U"  Calcule  pour  " + e.lettre1 + U" = " + texteTitre(e.valeur1) + U" et " +
               e.lettre2 + U" = " + texteTitre(e.valeur2);
@@ -78,9 +79,8 @@ ExerciceIntro tireExerciceIntro(int nbReussites, Random& rnd) {
     ExerciceIntro e;
     e.lettreIntro = lettreDeRang(tireRang(rnd));
     const Tranche& t = valeursIntro[std::clamp(nbReussites, 0, 9)];
-    e.valeurLettre = t.nombre == 0
-                         ? t.premier
-                         : static_cast<int>(num::wholePart(rnd.next() * t.nombre + t.premier));
+    e.valeurLettre =
+        t.nombre == 0 ? t.premier : entierEntre(rnd, t.premier, t.premier + t.nombre - 1);
     e.titre = U"  Calcule  pour  " + e.lettreIntro + U" = " + texteTitre(e.valeurLettre);
     e.texteValeur = texteLignes(e.valeurLettre);
     return e;
