@@ -1,0 +1,570 @@
+// Random play through the programs' real windows, on an X server of the test's own: keys,
+// left and right clicks at points of the windows, the close box and clock advances go through
+// Qt, so that windows map, paint, cover, uncover, take the focus and close as in a real run.
+// A run fails on an exception, a broken rule, windows that do not match the screens, an event
+// that never returns or an event loop that ends while the program has not. A crash or a
+// sanitizer report ends the process, with the seed and the last events on stderr.
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <poll.h>
+#include <sstream>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <tuple>
+#include <unistd.h>
+
+#include "drawing/app.h"
+#include "drawing/window.h"
+#include "tools/monkey.h"
+#include "tools/player.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define REAL_WINDOWS_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define REAL_WINDOWS_SANITIZED 1
+#endif
+#endif
+#ifdef REAL_WINDOWS_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+// Qt's platform services on X reach for a D-Bus session, and libdbus keeps a buffer to the end.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
+namespace {
+
+double now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The run in progress, for a process that dies or hangs and can tell nothing else.
+struct Trace {
+    std::string program;
+    std::uint64_t seed = 0;
+    std::vector<std::string> events; // written by the main thread between events only
+    std::atomic<bool> running{false};
+    std::atomic<double> startedAt{-1};
+    double limit = 15;
+};
+Trace trace;
+
+pid_t xServer = -1; // stopped even by a process that dies or hangs
+
+void stopXServer() {
+    const pid_t pid = xServer;
+    xServer = -1;
+    if (pid <= 0) return;
+    ::kill(pid, SIGTERM);
+    ::waitpid(pid, nullptr, 0);
+}
+
+void say(const std::string& s) {
+    for (std::size_t done = 0; done < s.size();) {
+        const ssize_t n = ::write(2, s.data() + done, s.size() - done);
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+std::string lastEvents() {
+    const std::size_t n = trace.events.size();
+    std::string s = "last events:\n";
+    for (std::size_t i = n > 30 ? n - 30 : 0; i < n; ++i)
+        s += "  " + std::to_string(i + 1) + ": " + trace.events[i] + "\n";
+    return s;
+}
+
+void sayLastWords(const char* what) {
+    stopXServer();
+    static std::atomic<bool> said{false};
+    if (!trace.running || said.exchange(true)) return;
+    say(std::string("\nreal windows: ") + what + " during event " +
+        std::to_string(trace.events.size()) + " of " + trace.program + " with seed " +
+        std::to_string(trace.seed) + " (the same count of events replays it)\n" + lastEvents());
+}
+
+void onDeath() {
+    sayLastWords("the process died");
+}
+
+#ifndef REAL_WINDOWS_SANITIZED
+void onSignal(int sig) {
+    onDeath();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+#endif
+
+// An exit() from any code during a run: a real run would have ended there too.
+void onExit() {
+    if (!trace.running) return;
+    sayLastWords("the process exited");
+    std::_Exit(4);
+}
+
+// Stops the process when one event runs past its bound: it would never return.
+class Watchdog {
+  public:
+    Watchdog() {
+#ifdef REAL_WINDOWS_SANITIZED
+        __sanitizer_set_death_callback(onDeath);
+#else
+        for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+            std::signal(sig, onSignal);
+#endif
+        std::atexit(onExit);
+        thread_ = std::thread([this] {
+            std::unique_lock lock(m_);
+            while (!stop_) {
+                cv_.wait_for(lock, std::chrono::milliseconds(50));
+                const double t = trace.startedAt.load();
+                if (t >= 0 && now() - t > trace.limit) {
+                    sayLastWords("an event never returned");
+                    std::_Exit(3);
+                }
+            }
+        });
+    }
+    ~Watchdog() {
+        {
+            std::lock_guard lock(m_);
+            stop_ = true;
+        }
+        cv_.notify_all();
+        thread_.join();
+    }
+
+  private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+// An Xvfb of the process's own, on the first free display; it dies with the process.
+class XServer {
+  public:
+    XServer() {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        const pid_t parent = ::getpid();
+        xServer = ::fork();
+        if (xServer == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (::getppid() != parent) ::_exit(1);
+            ::close(fds[0]);
+            if (int null = ::open("/dev/null", O_WRONLY); null >= 0) {
+                ::dup2(null, 1);
+                ::dup2(null, 2);
+            }
+            const std::string fd = std::to_string(fds[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1366x768x24",
+                     "-nolisten", "tcp", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        // Xvfb writes its display number once it accepts clients.
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        for (char c; xServer > 0 && ::poll(&p, 1, 20000) > 0 && ::read(fds[0], &c, 1) == 1;) {
+            if (c == '\n') break;
+            number += c;
+        }
+        ::close(fds[0]);
+        if (!number.empty()) display_ = ":" + number;
+    }
+    ~XServer() { stopXServer(); }
+    const std::string& display() const { return display_; } // empty: it did not start
+
+  private:
+    std::string display_;
+};
+
+struct KeyStrokeSent {
+    const char* name;
+    Qt::Key key;
+    const char* text;
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
+};
+
+const KeyStrokeSent kKeys[] = {
+    {"0", Qt::Key_0, "0"},
+    {"1", Qt::Key_1, "1"},
+    {"2", Qt::Key_2, "2"},
+    {"3", Qt::Key_3, "3"},
+    {"4", Qt::Key_4, "4"},
+    {"5", Qt::Key_5, "5"},
+    {"6", Qt::Key_6, "6"},
+    {"7", Qt::Key_7, "7"},
+    {"8", Qt::Key_8, "8"},
+    {"9", Qt::Key_9, "9"},
+    {"x", Qt::Key_X, "x"},
+    {"a", Qt::Key_A, "a"},
+    {"q", Qt::Key_Q, "q"},
+    {"+", Qt::Key_Plus, "+"},
+    {"-", Qt::Key_Minus, "-"},
+    {"*", Qt::Key_Asterisk, "*"},
+    {"/", Qt::Key_Slash, "/"},
+    {"(", Qt::Key_ParenLeft, "("},
+    {")", Qt::Key_ParenRight, ")"},
+    {"^", Qt::Key_AsciiCircum, "^"},
+    {"²", Qt::Key_twosuperior, "²"},
+    {"=", Qt::Key_Equal, "="},
+    {",", Qt::Key_Comma, ","},
+    {".", Qt::Key_Period, "."},
+    {"é", Qt::Key_Eacute, "é"},
+    {"Space", Qt::Key_Space, " "},
+    {"Enter", Qt::Key_Return, "\r"},
+    {"Enter", Qt::Key_Return, "\r"},
+    {"Enter", Qt::Key_Return, "\r"},
+    {"Ctrl+Enter", Qt::Key_Return, "\r", Qt::ControlModifier},
+    {"Esc", Qt::Key_Escape, "\x1b"},
+    {"Backspace", Qt::Key_Backspace, "\b"},
+    {"Tab", Qt::Key_Tab, "\t"},
+    {"Left", Qt::Key_Left, ""},
+    {"Right", Qt::Key_Right, ""},
+    {"Up", Qt::Key_Up, ""},
+    {"Down", Qt::Key_Down, ""},
+    {"Delete", Qt::Key_Delete, "\x7f"},
+    {"Home", Qt::Key_Home, ""},
+    {"End", Qt::Key_End, ""},
+    {"F1", Qt::Key_F1, ""},
+    {"Keypad+5", Qt::Key_5, "5", Qt::KeypadModifier},
+    {"Shift+x", Qt::Key_X, "X", Qt::ShiftModifier},
+};
+
+std::string shown(const QPointF& p) {
+    return std::to_string(static_cast<int>(p.x())) + "," + std::to_string(static_cast<int>(p.y()));
+}
+
+std::string titleOf(const QWidget* w) {
+    return "'" + w->windowTitle().toStdString() + "'";
+}
+
+// One program played through its windows from one seed, restarted whenever it ends.
+class RealWindowsRun {
+  public:
+    RealWindowsRun(std::string program, std::uint64_t seed)
+        : program_(std::move(program)), seed_(seed), r_(seed ^ 0x7265616CULL) {}
+    ~RealWindowsRun() { stopProgram(); }
+
+    // Sends `events` events; returns the first fault, or an empty text.
+    std::string play(long long events) {
+        events_ = events;
+        trace.program = program_;
+        trace.seed = seed_;
+        trace.events.clear();
+        trace.running = true;
+        QTimer driver;
+        driver.setInterval(0);
+        QObject::connect(&driver, &QTimer::timeout, [this] { step(); });
+        driver.start();
+        // The event loop of a real run: it may end with the program, whose next event
+        // restarts it; ended by anything else, a real run would have stopped there.
+        while (!finished_) {
+            const int code = QCoreApplication::exec();
+            if (finished_ || (app_ && app_->ended())) continue;
+            fault_ =
+                "the event loop ended with code " + std::to_string(code) + " while the program ran";
+            break;
+        }
+        driver.stop();
+        trace.running = false;
+        stopProgram();
+        return fault_;
+    }
+
+  private:
+    void step() {
+        if (busy_ || finished_) return; // an event loop run by the event itself
+        if (sent_ >= events_) {
+            finish();
+            return;
+        }
+        busy_ = true;
+        trace.startedAt = now();
+        try {
+            if (!app_ || app_->ended()) startProgram();
+            sendEvent();
+            settle();
+            fault_ = check();
+        } catch (const std::exception& e) {
+            fault_ = std::string("exception: ") + e.what();
+        } catch (...) {
+            fault_ = "exception: not a std::exception";
+        }
+        trace.startedAt = -1;
+        ++sent_;
+        busy_ = false;
+        if (!fault_.empty()) finish();
+    }
+
+    void finish() {
+        finished_ = true;
+        QCoreApplication::exit(0);
+    }
+
+    void log(std::string event) { trace.events.push_back(std::move(event)); }
+
+    void startProgram() {
+        stopProgram();
+        program_ptr_ = makeProgram(program_);
+        if (!program_ptr_) throw std::runtime_error("no program named " + program_);
+        const std::uint64_t seed = seed_ + static_cast<std::uint64_t>(restarts_++);
+        log("start " + program_ + " with seed " + std::to_string(seed));
+        app_ = std::make_unique<App>(std::make_unique<FakeClock>(), seed, false);
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            app_->setScreenGeometry(s->geometry().width(), s->geometry().height(),
+                                    s->devicePixelRatio());
+        app_->start(*program_ptr_);
+        settle();
+    }
+
+    void stopProgram() {
+        app_.reset(); // its screens refer to the program
+        program_ptr_.reset();
+        settle();
+    }
+
+    // Lets the X server answer everything asked so far, then handles what it sent back.
+    // Twice: a window mapped in the first round takes the focus in the second.
+    static void settle() {
+        for (int round = 0; round < 2; ++round) {
+            QGuiApplication::sync();
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static std::vector<FormWindow*> windows() {
+        std::vector<FormWindow*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<FormWindow*>(w)) out.push_back(f);
+        // A stable order, whatever the addresses, so that a seed replays.
+        std::sort(out.begin(), out.end(), [](const FormWindow* a, const FormWindow* b) {
+            const QRect ga = a->geometry(), gb = b->geometry();
+            return std::make_tuple(a->windowTitle(), ga.x(), ga.y(), ga.width(), ga.height()) <
+                   std::make_tuple(b->windowTitle(), gb.x(), gb.y(), gb.width(), gb.height());
+        });
+        return out;
+    }
+
+    static std::vector<FormWindow*> visibleWindows() {
+        auto all = windows();
+        std::erase_if(all, [](const FormWindow* w) { return !w->isVisible(); });
+        return all;
+    }
+
+    std::size_t pick(std::size_t n) {
+        return std::min(n - 1, static_cast<std::size_t>(r_.next() * static_cast<double>(n)));
+    }
+
+    QPoint pointIn(const QWidget* w) {
+        return QPoint(static_cast<int>(r_.next() * w->width()),
+                      static_cast<int>(r_.next() * w->height()));
+    }
+
+    static FormWindow* focused() {
+        QWindow* f = QGuiApplication::focusWindow();
+        for (FormWindow* w : visibleWindows())
+            if (w->windowHandle() == f) return w;
+        return nullptr;
+    }
+
+    // Without a window manager, X leaves the focus nowhere, or not, when the focused window
+    // goes, depending on timing: as a window manager would, the window on top at the centre
+    // of the screen takes it, so that a seed replays.
+    static FormWindow* giveFocus() {
+        if (FormWindow* w = focused()) return w;
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        auto* top = qobject_cast<FormWindow*>(
+            screen ? QApplication::topLevelAt(screen->geometry().center()) : nullptr);
+        if (!top) return nullptr;
+        top->activateWindow();
+        return QTest::qWaitFor([] { return focused() != nullptr; }, 2000) ? focused() : nullptr;
+    }
+
+    void sendEvent() {
+        FormWindow* focus = giveFocus();
+        const auto shownWindows = visibleWindows();
+        const double u = r_.next();
+        if (shownWindows.empty() || u >= 0.92) {
+            // From a hundredth of a second to five minutes, evenly over the orders of magnitude.
+            const double seconds = std::pow(10.0, -2 + r_.next() * 4.5);
+            log("advance " + std::to_string(seconds) + " s");
+            app_->advance(seconds);
+            return;
+        }
+        FormWindow* any = shownWindows[pick(shownWindows.size())];
+        if (u < 0.45) {
+            const KeyStrokeSent& k = kKeys[pick(std::size(kKeys))];
+            if (!focus) {
+                log(std::string("key ") + k.name + ": no window has the focus");
+                return;
+            }
+            log(std::string("key ") + k.name + " to " + titleOf(focus));
+            QTest::sendKeyEvent(QTest::Click, focus->windowHandle(), k.key,
+                                QString::fromUtf8(k.text), k.mods);
+        } else if (u < 0.75) {
+            const Qt::MouseButton button = r_.next() < 0.9 ? Qt::LeftButton : Qt::RightButton;
+            const bool atFocus = r_.next() < 0.7; // drawn always, so that a seed replays
+            FormWindow* aimed = focus && atFocus ? focus : any;
+            const QPoint global = aimed->mapToGlobal(pointIn(aimed));
+            // The window on top at that point takes the click, as on the screen.
+            auto* hit = qobject_cast<FormWindow*>(QApplication::topLevelAt(global));
+            const std::string name = button == Qt::LeftButton ? "left" : "right";
+            if (!hit) {
+                log(name + " click at " + shown(global) + ": no window there");
+                return;
+            }
+            const QPoint local = hit->mapFromGlobal(global);
+            log(name + " click at " + shown(local) + " of " + titleOf(hit));
+            QTest::mouseClick(hit->windowHandle(), button, {}, local);
+        } else if (u < 0.80) {
+            const QPoint from = pointIn(any), to = pointIn(any);
+            log("drag from " + shown(from) + " to " + shown(to) + " of " + titleOf(any));
+            QPointer<QWindow> w = any->windowHandle();
+            QTest::mousePress(w, Qt::LeftButton, {}, from);
+            if (w) QTest::mouseMove(w, to);
+            if (w) QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+        } else if (u < 0.88) {
+            const QPoint to = pointIn(any);
+            log("move to " + shown(to) + " of " + titleOf(any));
+            QTest::mouseMove(any->windowHandle(), to);
+        } else {
+            const bool atFocus = r_.next() < 0.5;
+            FormWindow* closed = focus && atFocus ? focus : any;
+            log("close box of " + titleOf(closed));
+            // The platform's close, as the window manager asks it.
+            closed->windowHandle()->close();
+        }
+    }
+
+    // What must hold after every event.
+    std::string check() const {
+        const auto all = windows();
+        if (app_->ended())
+            return all.empty() ? std::string()
+                               : std::to_string(all.size()) + " windows left after the end";
+        if (const auto faults = app_->fautes(); !faults.empty()) return "invariant: " + faults[0];
+        if (!app_->active()) return "no active screen";
+        // Every screen from the topmost full-screen one up has a window shown; none under it.
+        const auto stack = app_->loaded();
+        std::size_t bottom = 0;
+        for (std::size_t i = stack.size(); i-- > 0;)
+            if (fillsScreen(*stack[i])) {
+                bottom = i;
+                break;
+            }
+        const std::size_t expected = stack.size() - bottom;
+        const auto hidden = std::count_if(all.begin(), all.end(),
+                                          [](const FormWindow* w) { return !w->isVisible(); });
+        if (all.size() != expected || hidden > 0)
+            return std::to_string(all.size()) + " windows (" + std::to_string(hidden) +
+                   " hidden) for " + std::to_string(expected) + " screens to show";
+        return {};
+    }
+
+    std::string program_;
+    std::uint64_t seed_;
+    Random r_;
+    long long events_ = 0, sent_ = 0;
+    int restarts_ = 0;
+    bool busy_ = false, finished_ = false;
+    std::string fault_;
+    std::unique_ptr<Program> program_ptr_;
+    std::unique_ptr<App> app_;
+};
+
+struct Plan {
+    std::string program;
+    std::uint64_t seed;
+};
+
+void PrintTo(const Plan& p, std::ostream* os) {
+    *os << p.program << " seed " << p.seed;
+}
+
+// The programs of random play, each with its first seed there.
+std::vector<Plan> readPlans() {
+    std::vector<Plan> plans;
+    std::ifstream in(REAL_WINDOWS_LIST);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        Plan p{};
+        if (words >> p.program >> p.seed) plans.push_back(p);
+    }
+    return plans;
+}
+
+long long eventsPerProgram() {
+    const char* v = std::getenv("REAL_WINDOWS_EVENTS");
+    const long long n = v ? std::atoll(v) : 0;
+    return n > 0 ? n : 300;
+}
+
+class RealWindows : public testing::TestWithParam<Plan> {};
+
+TEST_P(RealWindows, SurviveRandomPlay) {
+    const Plan& plan = GetParam();
+    RealWindowsRun run(plan.program, plan.seed);
+    const long long n = eventsPerProgram();
+    const std::string fault = run.play(n);
+    EXPECT_EQ(fault, "") << plan.program << " with seed " << plan.seed << ", replayed by " << n
+                         << " events\n"
+                         << lastEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programmes, RealWindows, testing::ValuesIn(readPlans()),
+                         [](const auto& info) { return info.param.program; });
+
+// A failure replays from its seed only if the windows answer alike from run to run.
+TEST(RealWindowsReplay, DrawsTheSameEventsForTheSameSeed) {
+    std::vector<std::string> runs[2];
+    for (auto& events : runs) {
+        RealWindowsRun run("bostnik", 5);
+        ASSERT_EQ(run.play(100), "") << lastEvents();
+        events = trace.events;
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    XServer x; // made before any thread, and outlives the application
+    if (x.display().empty()) {
+        std::fprintf(stderr, "real windows: Xvfb did not start (is the xvfb package installed?)\n");
+        return 1;
+    }
+    qputenv("DISPLAY", QByteArray::fromStdString(x.display()));
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    // Sanitized builds are slower: RANDOM_PLAY_EVENT_SECONDS gives them more time per event.
+    trace.limit = 3 * RandomPlayOptions::fromEnvironment(0).eventSeconds;
+    Watchdog watchdog;
+    return RUN_ALL_TESTS();
+}
