@@ -29,7 +29,7 @@ EditionNombre editeNombre(const Text& ligne, char32_t touche, const ReglesNombre
     const bool pointTape = l.find(U'.') != Text::npos;
     const bool place = static_cast<int>(l.size()) < regles.longueurMax;
 
-    if (regles.touchesCheck.find(touche) != TextView::npos) {
+    if (regles.touchesVerification.find(touche) != TextView::npos) {
         out.verify = !l.empty() && l.back() != U'.';
         out.redraw = !out.verify;
         return out;

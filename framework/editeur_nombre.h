@@ -16,9 +16,9 @@ struct ReglesNombre {
     // "," and "." are both taken, once, and stored as "."; never first. An answer that ends with
     // it is not handed to the check.
     bool decimale = false;
-    bool effaceTout = false;        // Backspace empties the answer, not its last character
-    TextView touchesCheck = U"\r="; // keys that hand a non-empty answer to the check
-    bool bloque = false;            // every key is ignored: no question is open
+    bool effaceTout = false;               // Backspace empties the answer, not its last character
+    TextView touchesVerification = U"\r="; // keys that hand a non-empty answer to the check
+    bool bloque = false;                   // every key is ignored: no question is open
 };
 
 // The answer after the key, and what the screen does: verify (the answer goes to the check,

@@ -9,11 +9,11 @@ namespace {
 // The editors of the answer screens, as their screens set them.
 const ReglesNombre quatreChiffres{};
 const ReglesNombre sansZeroEnTete{.zero = ZeroEnTete::Refuse};
-const ReglesNombre pave{.longueurMax = 2, .zero = ZeroEnTete::Refuse, .touchesCheck = U"\n"};
+const ReglesNombre pave{.longueurMax = 2, .zero = ZeroEnTete::Refuse, .touchesVerification = U"\n"};
 const ReglesNombre paveBloque{
-    .longueurMax = 2, .zero = ZeroEnTete::Refuse, .touchesCheck = U"\n", .bloque = true};
+    .longueurMax = 2, .zero = ZeroEnTete::Refuse, .touchesVerification = U"\n", .bloque = true};
 const ReglesNombre estimation{.longueurMax = 8, .zero = ZeroEnTete::Seul, .effaceTout = true};
-const ReglesNombre decimal{.longueurMax = 7, .decimale = true, .touchesCheck = U"\r"};
+const ReglesNombre decimal{.longueurMax = 7, .decimale = true, .touchesVerification = U"\r"};
 
 enum Suite { Redessine, Verifie, Rien };
 
