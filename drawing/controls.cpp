@@ -32,18 +32,28 @@ void Control::propertyChanged(const void*) {
 
 void Label::setCaption(Text c) {
     caption_ = std::move(c);
-    if (autoSize) {
-        const QFontMetricsF& fm = police(font).metrics;
-        if (wordWrap) {
-            QRectF r = fm.boundingRect(QRectF(0, 0, width * kPixelsPerPoint, 1e6), Qt::TextWordWrap,
-                                       qs(caption_));
-            height = r.height() / kPixelsPerPoint;
-        } else {
-            width = fm.horizontalAdvance(qs(caption_)) / kPixelsPerPoint;
-            height = fm.height() / kPixelsPerPoint;
-        }
-    }
+    fitText();
     changed();
+}
+
+// Sized to its text whichever of the caption, the font and the switch was set last; wrapped,
+// the width stays and the height follows the text.
+void Label::fitText() {
+    if (!autoSize) return;
+    const QFontMetricsF& fm = police(font).metrics;
+    if (wordWrap) {
+        QRectF r = fm.boundingRect(QRectF(0, 0, width * kPixelsPerPoint, 1e6), Qt::TextWordWrap,
+                                   qs(caption_));
+        height = r.height() / kPixelsPerPoint;
+    } else {
+        width = fm.horizontalAdvance(qs(caption_)) / kPixelsPerPoint;
+        height = fm.height() / kPixelsPerPoint;
+    }
+}
+
+void Label::propertyChanged(const void* property) {
+    if (property == &font || property == &autoSize || property == &wordWrap) fitText();
+    Control::propertyChanged(property);
 }
 
 void Button::setFocus() {

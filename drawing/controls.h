@@ -138,8 +138,10 @@ class Label : public Control {
     Prop<Alignment> alignment{*this, Alignment::Left};
     Prop<bool> autoSize{*this, false}; // sized to its text from a fixed left edge
     Prop<bool> wordWrap{*this, false};
+    void propertyChanged(const void* property) override;
 
   private:
+    void fitText();
     Text caption_;
 };
 
