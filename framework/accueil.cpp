@@ -7,8 +7,9 @@ void chargementAccueil(VariablesHead& v) {
     v.etapeCourante = 1;
 }
 
-EcranAccueil::EcranAccueil(App& app, Text name, Int16* index)
-    : Form(app, std::move(name)), titre(add<Label>(U"titre")), index_(index) {
+EcranAccueil::EcranAccueil(App& app, Text name, Int16* index, Text aurevoir)
+    : Form(app, std::move(name)), titre(add<Label>(U"titre")), index_(index),
+      aurevoir_(std::move(aurevoir)) {
     style = WindowStyle::FullScreen;
     caption = U"accueil";
     keysClickFocusedButton = false;
@@ -21,10 +22,11 @@ EcranAccueil::EcranAccueil(App& app, Text name, Int16* index)
     titre.font = {U"Arial", 24, true, false, false};
 }
 
-EcranAccueil::EcranAccueil(App& app, Text name, VariablesHead& v, bool dechargeFin)
-    : EcranAccueil(app, std::move(name), &v.etapeCourante) {
+EcranAccueil::EcranAccueil(App& app, Text name, VariablesHead& v, Text aurevoir,
+                           Text dechargeAuChargement)
+    : EcranAccueil(app, std::move(name), &v.etapeCourante, std::move(aurevoir)) {
     v_ = &v;
-    dechargeFin_ = dechargeFin;
+    dechargeAuChargement_ = std::move(dechargeAuChargement);
 }
 
 void EcranAccueil::ajoute(std::initializer_list<BoutonAccueil> boutons) {
@@ -35,7 +37,13 @@ void EcranAccueil::ajoute(std::initializer_list<BoutonAccueil> boutons) {
         b.font = {U"Times New Roman", 18, true, false, false};
         b.toolTip = r.bulle;
         const Text ecran = r.ouvre;
-        b.onClick = [this, ecran] { app().show(ecran); };
+        boutons_.push_back(ecran);
+        Int16* variable = r.variable;
+        const int valeur = r.valeur;
+        b.onClick = [this, ecran, variable, valeur] {
+            if (variable) *variable = valeur;
+            app().show(ecran);
+        };
     }
 }
 
@@ -51,7 +59,7 @@ void EcranAccueil::ajoute(std::initializer_list<EtiquetteAccueil> etiquettes) {
 }
 
 void EcranAccueil::Commande5_Click() {
-    app().show(U"Aurevoir");
+    app().show(aurevoir_);
 }
 
 void EcranAccueil::Form_KeyDown(int keyCode) {
@@ -59,24 +67,34 @@ void EcranAccueil::Form_KeyDown(int keyCode) {
 }
 
 void EcranAccueil::Form_KeyPress(char32_t c) {
-    if (c == 27)
-        app().show(U"Aurevoir");
-    else
+    if (c != 27)
         choisitNiveau();
+    else if (echap == EchapAccueil::Aurevoir)
+        app().show(aurevoir_);
+    else if (echap == EchapAccueil::FinProgramme)
+        app().end();
 }
 
 void EcranAccueil::Form_Load() {
-    if (dechargeFin_) app().unload(U"FIN");
+    if (!dechargeAuChargement_.empty()) app().unload(dechargeAuChargement_);
     if (v_) chargementAccueil(*v_);
 }
 
-void EcranAccueil::ouvre(int i) {
-    if (i < 1 || i > static_cast<int>(cycle.size())) return;
+void EcranAccueil::ecransVises(std::vector<Text>& noms) const {
+    noms.push_back(aurevoir_);
+    noms.insert(noms.end(), boutons_.begin(), boutons_.end());
+    for (const EntreeCycle& e : cycle)
+        if (!e.ecran.empty()) noms.push_back(e.ecran);
+}
+
+bool EcranAccueil::ouvre(int i) {
+    if (i < 1 || i > static_cast<int>(cycle.size())) return false;
     const EntreeCycle& e = cycle[i - 1];
     if (e.ecran.empty())
         app().end();
     else
         app().show(e.ecran);
+    return e.gardeIndex;
 }
 
 void EcranAccueil::choisitNiveau() {
@@ -85,20 +103,20 @@ void EcranAccueil::choisitNiveau() {
     const int lu = i;
     auto avance = [&] {
         ++i;
-        if (i == static_cast<int>(cycle.size()) + 1) i = 1;
+        const int apres = static_cast<int>(cycle.size()) + 1;
+        if (i == apres || (bouclage == BouclageCycle::AuDela && i > apres)) i = 1;
     };
     if (ordre == OrdreCycle::MontreEtAvance) {
-        ouvre(lu);
-        avance();
+        if (!ouvre(lu)) avance();
     } else {
         avance();
         ouvre(lu);
     }
 }
 
-Aurevoir::Aurevoir(App& app, bool pleinEcran)
-    : Form(app, U"Aurevoir"), Label2(add<Label>(U"Label2")), fleche(add<Image>(U"flèche")),
-      mail(add<Label>(U"mail")), Picture1(add<PictureBox>(U"Picture1")) {
+Aurevoir::Aurevoir(App& app, bool pleinEcran, const NomsAurevoir& noms)
+    : Form(app, noms.ecran), Label2(add<Label>(noms.auRevoir)), fleche(add<Image>(U"flèche")),
+      mail(add<Label>(noms.contact)), Picture1(add<PictureBox>(noms.image)) {
     style = pleinEcran ? WindowStyle::FullScreen : WindowStyle::ToolWindow;
     setBackColor(pleinEcran ? paletteColor(15) : kCouleurFenetre);
     setFont(U"Arial", 15.75);

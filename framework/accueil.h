@@ -7,13 +7,25 @@
 
 #include "drawing/app.h"
 #include "drawing/form.h"
+#include "framework/ecrans_vises.h"
 #include "framework/variables.h"
 
 // One entry of the keyboard cycle: a screen to show, or the end of the program.
 struct EntreeCycle {
     Text ecran; // empty: ends the program at once
+    // The index is left as the opened screen set it instead of advancing after it.
+    bool gardeIndex = false;
     static EntreeCycle fin() { return {}; }
 };
+
+// How the index wraps after the last entry.
+enum class BouclageCycle {
+    ApresDernier, // one past the last entry becomes 1
+    AuDela,       // one past the last entry or more becomes 1 (a stored value beyond shows nothing)
+};
+
+// What Esc does on a home screen.
+enum class EchapAccueil { Aurevoir, FinProgramme, Rien };
 
 enum class OrdreCycle {
     MontreEtAvance, // show the entry, then advance the index
@@ -33,6 +45,9 @@ struct BoutonAccueil {
     const char32_t* ouvre;
     const char32_t* bulle = U"";
     double h = 615;
+    // A menu: the variable set to valeur before the screen opens (null: none).
+    Int16* variable = nullptr;
+    int valeur = 0;
 };
 
 // A label of a home, in dark blue Arial bold, 375 twips high.
@@ -44,13 +59,15 @@ struct EtiquetteAccueil {
     bool centre = false;
 };
 
-class EcranAccueil : public Form {
+class EcranAccueil : public Form, public EcransVises {
   public:
-    // index: the variable of the keyboard cycle (null: no cycle).
-    EcranAccueil(App& app, Text name, Int16* index);
+    // index: the variable of the keyboard cycle (null: no cycle); aurevoir: the goodbye
+    // screen's name.
+    EcranAccueil(App& app, Text name, Int16* index, Text aurevoir);
     // A home of the line programs: its cycle runs on etapeCourante and its Load is
-    // chargementAccueil, after unloading FIN when dechargeFin.
-    EcranAccueil(App& app, Text name, VariablesHead& v, bool dechargeFin = false);
+    // chargementAccueil, after unloading dechargeAuChargement (empty: nothing).
+    EcranAccueil(App& app, Text name, VariablesHead& v, Text aurevoir,
+                 Text dechargeAuChargement = {});
 
     virtual void Commande5_Click(); // "Quitter": the goodbye screen over this one
     void Form_KeyDown(int keyCode) override;
@@ -61,6 +78,8 @@ class EcranAccueil : public Form {
 
     Label& titre;
 
+    void ecransVises(std::vector<Text>& noms) const override;
+
   protected:
     // Adds the controls in the order given (their order is the tab order).
     void ajoute(std::initializer_list<BoutonAccueil> boutons);
@@ -69,20 +88,34 @@ class EcranAccueil : public Form {
     // Entries opened at index 1, 2, 3, ...
     std::vector<EntreeCycle> cycle;
     OrdreCycle ordre = OrdreCycle::MontreEtAvance;
+    BouclageCycle bouclage = BouclageCycle::ApresDernier;
+    EchapAccueil echap = EchapAccueil::Aurevoir;
 
   private:
-    void ouvre(int i);
+    // Opens entry i (none out of range); whether it keeps the index.
+    bool ouvre(int i);
 
     Int16* index_;
+    Text aurevoir_;
     VariablesHead* v_ = nullptr;
-    bool dechargeFin_ = false;
+    Text dechargeAuChargement_;
+    std::vector<Text> boutons_; // the screens the buttons open
 };
 
-// The goodbye screen: its arrow ends the program. A tool window, or with pleinEcran the full
-// white borderless screen of the later programs.
+// The names of the goodbye screen and its controls, where a program names them apart.
+struct NomsAurevoir {
+    Text ecran = U"Aurevoir";
+    Text auRevoir = U"Label2", contact = U"mail", image = U"Picture1";
+};
+
+// The goodbye screen: its arrow ends the program. The full white borderless screen, or the
+// tool window of the first programs.
 class Aurevoir : public Form {
   public:
-    explicit Aurevoir(App& app, bool pleinEcran = false);
+    explicit Aurevoir(App& app, bool pleinEcran = true, const NomsAurevoir& noms = {});
+    static std::unique_ptr<Aurevoir> fenetreOutil(App& app) {
+        return std::make_unique<Aurevoir>(app, false);
+    }
     Label& Label2;
     Image& fleche;
     Label& mail;

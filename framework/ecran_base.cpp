@@ -123,6 +123,12 @@ void EcranBase::appliqueIssue(const EditorOutcome& issue) {
     if (issue.redraw) reecritReponse();
 }
 
+void EcranBase::ecransVises(std::vector<Text>& noms) const {
+    const SortiesEcran& s = sorties();
+    for (const Sortie* sortie : {&s.arret, &s.echap, &s.finNiveau})
+        if (!sortie->montre.empty()) noms.push_back(sortie->montre);
+}
+
 void EcranBase::verifieInvariants(std::vector<std::string>& fautes) const {
     const int fin = sorties().scoreFin;
     if (score() < 0 || score() > fin)

@@ -7,6 +7,7 @@
 #include "drawing/form.h"
 #include "framework/clamped.h"
 #include "framework/dessins.h"
+#include "framework/ecrans_vises.h"
 #include "framework/line_editor.h"
 #include "framework/sortie.h"
 
@@ -31,7 +32,7 @@ enum class LectureFleches {
     FlecheSeule,     // flèche shown: a new question (the click: always)
 };
 
-class EcranBase : public Form {
+class EcranBase : public Form, public EcransVises {
   public:
     EcranBase(App& app, Text name, VueImpression vue, bool avecTitre = true);
 
@@ -57,6 +58,8 @@ class EcranBase : public Form {
 
     // The score within 0..scoreFin.
     void verifieInvariants(std::vector<std::string>& fautes) const override;
+    // The screens of the exits.
+    void ecransVises(std::vector<Text>& noms) const override;
 
     Label* const titreEcran; // null: the screen has no title
     Image& fleche;

@@ -4,11 +4,9 @@
 // As it stands it is the products screen (Quillot's and Nelbrath's algebr31): the
 // correction and the hints read the pieces of genereProduitBinomes.
 //
-// A screen built on it: derive, pass reglesUnEssai() with its changes, and override
-// genereQuestion (and the slots that really differ: first parts of Quillot override the check,
-// the hint and the correction). Tuvasil's and Nelbrath's screens set centreBulle = 240;
-// Nelbrath's algebr31 sets finNiveau to FIN1, dechargeAccueil, and arret and echap to
-// unload the screen itself.
+// A screen built on it: derive, pass reglesUnEssai() with its changes (its correction among
+// them), and override genereQuestion and the slots that really differ (the first parts of
+// Quillot override the check and the hint).
 #pragma once
 
 #include "framework/ecran_algebre.h"

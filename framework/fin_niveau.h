@@ -1,11 +1,15 @@
-// The end-of-level screen: "Félicitations", then back to the home screen on the arrow,
-// Right arrow, Enter or Esc. Variant A (FIN) sets the score back to 0, variant B (FIN1,
-// FIN2, FIN3) leaves it.
+// The end-of-level screen: "Félicitations", then back to the program on the arrow or the keys.
+// What the screens of the programs vary is a rules value: the labels, the window, which keys
+// lead where and when the score goes back to 0.
 #pragma once
+
+#include <initializer_list>
 
 #include "drawing/app.h"
 #include "drawing/form.h"
 #include "framework/clamped.h"
+#include "framework/ecrans_vises.h"
+#include "framework/sortie.h"
 
 struct DispositionFin {
     double texteL, texteT, texteW, texteH;
@@ -13,30 +17,67 @@ struct DispositionFin {
     double flecheL, flecheT;
 };
 
-class EcranFin : public Form {
+// The keys of an end screen.
+enum class ClavierFin {
+    FlecheEntreeEchap, // Right arrow as the arrow; Enter and Esc (key press) take the keys' exit
+    ToutesTouches,     // any key down takes the keys' exit; key presses do nothing
+};
+
+// When the score goes back to 0 besides the exits.
+enum class RemiseFin {
+    Aucune,
+    Chargement, // when the screen is loaded
+    Activation, // each time it is shown (a screen that stays loaded)
+};
+
+struct ReglesFin {
+    Text texte;                // Etiquette1's caption; empty: no such label
+    bool felicitations = true; // the label texte2 "Félicitations"
+    WindowStyle style = WindowStyle::FullScreen;
+    Sortie fleche;  // the click on the arrow
+    Sortie touches; // the keys
+    ClavierFin clavier = ClavierFin::FlecheEntreeEchap;
+    // Every key press sets the score to 0, whether it leaves or not.
+    bool remiseAChaqueTouche = false;
+    RemiseFin remise = RemiseFin::Aucune;
+};
+
+// The end screen FIN of the line programs: the score 0 at Load and at every key, home on the
+// arrow and the keys.
+ReglesFin finRemiseAZero(const Text& accueil, bool chargement = true);
+// An end screen of the algebra levels: home on the arrow and the keys, the score left alone.
+ReglesFin finNiveauAlgebre(const Text& texte, const Text& accueil);
+
+class EcranFin : public Form, public EcransVises {
   public:
-    enum class Variante { A, B };
-    // score: the program's score variable; accueil: the home screen's name.
-    EcranFin(App& app, Text name, Variante variante, Text texte, const DispositionFin& d,
-             Int16& score, Text accueil, bool avecLoad = true);
+    // score: the program's score variable.
+    EcranFin(App& app, Text name, ReglesFin regles, const DispositionFin& d, Int16& score);
 
     void fleche_Click();
+    void Form_Activate() override;
     void Form_KeyDown(int keyCode) override;
     void Form_KeyPress(char32_t c) override;
     void Form_Load() override;
+    void ecransVises(std::vector<Text>& noms) const override;
 
-    Label& texte2;
-    Label& Etiquette1;
+    Label* const texte2;     // null: none
+    Label* const Etiquette1; // null: none
     Image& fleche;
 
   private:
-    Variante variante_;
+    ReglesFin regles_;
     Int16& score_;
-    Text accueil_;
-    bool avecLoad_;
 };
 
-// The text of variant A's FIN, trailing blank included.
+// One end screen to register: its name, rules and layout.
+struct FinAEnregistrer {
+    const char32_t* nom;
+    ReglesFin regles;
+    const DispositionFin& d;
+};
+void enregistreFins(App& app, Int16& score, std::initializer_list<FinAEnregistrer> fins);
+
+// The text of the line programs' FIN, trailing blank included.
 inline constexpr char32_t kTexteFinNiveau[] = U"Tu as passé ce niveau avec succés ";
 
 // The layouts of the end screens, in twips.

@@ -12,7 +12,7 @@ void Bostnik::registerScreens(App& app) {
     app.registerScreen(U"lignes2", [this](App& a) { return std::make_unique<Lignes2>(a, v); });
     app.registerScreen(U"lignes3", [this](App& a) { return std::make_unique<Lignes3>(a, v); });
     app.registerScreen(U"lignes4", [this](App& a) { return std::make_unique<Lignes4>(a, v); });
-    app.registerScreen(U"Aurevoir", [](App& a) { return std::make_unique<Aurevoir>(a); });
+    app.registerScreen(U"Aurevoir", [](App& a) { return Aurevoir::fenetreOutil(a); });
 }
 
 } // namespace bostnik

@@ -2,7 +2,7 @@
 
 namespace bostnik {
 
-Lignes::Lignes(App& app, VariablesHead& v) : EcranAccueil(app, U"lignes", v, true) {
+Lignes::Lignes(App& app, VariablesHead& v) : EcranAccueil(app, U"lignes", v, U"Aurevoir", U"FIN") {
     ajoute({{U"Commande1", U"niveau 1", 5280, 2280, 3975, U"lignes2",
              U"Sans soustraction ou multplication de nombre négatif", 600},
             {U"Commande2", U"niveau 2", 5280, 3480, 3975, U"lignes3",

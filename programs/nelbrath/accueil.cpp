@@ -2,7 +2,7 @@
 
 namespace nelbrath {
 
-Accueil::Accueil(App& app, VariablesHead& v) : EcranAccueil(app, U"accueil", v) {
+Accueil::Accueil(App& app, VariablesHead& v) : EcranAccueil(app, U"accueil", v, U"Aurevoir") {
     ajoute({{U"Etiquette1", U"Choisis ton niveau pour commencer :", 360, 1200, 4335, 12}});
     ajoute({{U"Commande2", U"( 2 a + 3 )( 4a + 5 )", 2400, 1800, 3975, U"algebr31"},
             {U"Commande3", U"identités remarquables", 2400, 2880, 3975, U"algebre2"},

@@ -13,11 +13,8 @@ void Orlume::registerScreens(App& app) {
                        [this](App& a) { return std::make_unique<AccueilOrlume>(a, v); });
     app.registerScreen(U"formule1", [this](App& a) { return std::make_unique<Formule1>(a, v); });
     app.registerScreen(U"formule2", [this](App& a) { return std::make_unique<Formule2>(a, v); });
-    app.registerScreen(U"FIN", [this](App& a) {
-        return std::make_unique<EcranFin>(a, U"FIN", EcranFin::Variante::A, kTexteFinNiveau,
-                                          kFinLignes, v.nbReussites, U"accueil");
-    });
-    app.registerScreen(U"Aurevoir", [](App& a) { return std::make_unique<Aurevoir>(a); });
+    enregistreFins(app, v.nbReussites, {{U"FIN", finRemiseAZero(U"accueil"), kFinLignes}});
+    app.registerScreen(U"Aurevoir", [](App& a) { return Aurevoir::fenetreOutil(a); });
 }
 
 } // namespace orlume

@@ -2,7 +2,7 @@
 
 namespace quillot {
 
-Accueil::Accueil(App& app, VariablesHead& v) : EcranAccueil(app, U"accueil", v) {
+Accueil::Accueil(App& app, VariablesHead& v) : EcranAccueil(app, U"accueil", v, U"Aurevoir") {
     ajoute({{U"Etiquette1", U"Choisis ton niveau pour commencer :", 360, 1200, 4335, 12}});
     ajoute({{U"Commande2", U"2 ( 3a + 4 )", 2880, 1800, 3015, U"algebr11"},
             {U"Commande3", U"2a ( 3a + 4 )", 2880, 2880, 3015, U"algebr21"},

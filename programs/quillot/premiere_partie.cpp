@@ -32,6 +32,11 @@ PremierePartie::PremierePartie(App& app, AlgebraVariables& v, bool monome)
         titre.setTwips(2040, 240, 4815, 615);
 }
 
+void PremierePartie::ecransVises(std::vector<Text>& noms) const {
+    EcranUnEssai::ecransVises(noms);
+    noms.push_back(relais_);
+}
+
 void PremierePartie::genereQuestion(int& score) {
     const QuestionAlgebre q = monome_ ? genereDeveloppementMonome(score, app().random())
                                       : genereDeveloppementNombre(score, app().random());

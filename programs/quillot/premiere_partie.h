@@ -22,6 +22,8 @@ class PremierePartie : public EcranUnEssai {
     // algebr21 only: the picture of the "²" key, shown by the forgotten-square hint.
     PictureBox* touchecarree = nullptr;
 
+    void ecransVises(std::vector<Text>& noms) const override;
+
   protected:
     Text choisitAide() const override;
 

@@ -22,22 +22,15 @@ void Quillot::registerScreens(App& app) {
     }
     app.registerScreen(U"algebr31",
                        [this](App& a) { return std::make_unique<quillot::Produits>(a, v); });
-    const struct {
-        const char32_t* nom;
-        const char32_t* texte;
-        const DispositionFin& d;
-    } fins[] = {{U"FIN1", U"Tu as passé avec succés le premier niveau", kFin12},
-                {U"FIN2", U"Tu as passé avec succés le second niveau", kFin12},
-                {U"FIN3", U"Tu as passé avec succés tous les niveaux", kFin3}};
-    for (const auto& f : fins) {
-        const Text nom = f.nom, texte = f.texte;
-        const DispositionFin& d = f.d;
-        app.registerScreen(nom, [this, nom, texte, &d](App& a) {
-            return std::make_unique<EcranFin>(a, nom, EcranFin::Variante::B, texte, d,
-                                              v.nbReussites, U"accueil");
-        });
-    }
-    app.registerScreen(U"Aurevoir", [](App& a) { return std::make_unique<Aurevoir>(a); });
+    enregistreFins(
+        app, v.nbReussites,
+        {{U"FIN1", finNiveauAlgebre(U"Tu as passé avec succés le premier niveau", U"accueil"),
+          kFin12},
+         {U"FIN2", finNiveauAlgebre(U"Tu as passé avec succés le second niveau", U"accueil"),
+          kFin12},
+         {U"FIN3", finNiveauAlgebre(U"Tu as passé avec succés tous les niveaux", U"accueil"),
+          kFin3}});
+    app.registerScreen(U"Aurevoir", [](App& a) { return Aurevoir::fenetreOutil(a); });
 }
 
 } // namespace quillot

@@ -2,7 +2,7 @@
 
 namespace tuvasil {
 
-Accueil::Accueil(App& app, VariablesHead& v) : EcranAccueil(app, U"accueil", v) {
+Accueil::Accueil(App& app, VariablesHead& v) : EcranAccueil(app, U"accueil", v, U"Aurevoir") {
     ajoute({{U"Etiquette1", U"Choisis ton niveau pour commencer :", 1440, 1680, 4335, 12}});
     ajoute({{U"Commande2", U"a x 2 = 2a", 7080, 1560, 3375, U"Tuvasil1"},
             {U"Commande3", U"2a + 3a = 5a", 7080, 2640, 3375, U"Tuvasil2"},

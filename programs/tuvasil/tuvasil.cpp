@@ -22,11 +22,9 @@ void Tuvasil::registerScreens(App& app) {
     app.registerScreen(U"Tuvasil4",
                        [this](App& a) { return std::make_unique<tuvasil::Tuvasil4>(a, v); });
     // Without a Load: the score is set back to 0 by its keys alone.
-    app.registerScreen(U"FIN", [this](App& a) {
-        return std::make_unique<EcranFin>(a, U"FIN", EcranFin::Variante::A, kTexteFinNiveau,
-                                          kFinReduction, v.nbReussites, U"accueil", false);
-    });
-    app.registerScreen(U"Aurevoir", [](App& a) { return std::make_unique<Aurevoir>(a); });
+    enregistreFins(app, v.nbReussites,
+                   {{U"FIN", finRemiseAZero(U"accueil", false), kFinReduction}});
+    app.registerScreen(U"Aurevoir", [](App& a) { return Aurevoir::fenetreOutil(a); });
 }
 
 } // namespace tuvasil

@@ -2,7 +2,7 @@
 
 namespace zintor {
 
-Accueil::Accueil(App& app, VariablesHead& v) : EcranAccueil(app, U"accueil", v) {
+Accueil::Accueil(App& app, VariablesHead& v) : EcranAccueil(app, U"accueil", v, U"Aurevoir") {
     ajoute({{U"Commande1", U"carré", 2400, 2280, 3975, U"intro"},
             {U"Commande2", U"Pradvin", 2400, 3600, 3975, U"Pradvin"},
             {U"Commande3", U"calcul en ligne", 2400, 4920, 3975, U"lignes"},

@@ -22,7 +22,6 @@ class CalculMental : public EcranValeurs {
     Int16 ligneReponse;
 
   protected:
-    Int16& score() override { return nbPoints; }
     Int16& numero() override { return numeroQuestion; }
     Int16& sansFaute() override { return nbSansFaute; }
     Int16& ligne() override { return ligneReponse; }

@@ -17,7 +17,6 @@ class Intro : public EcranValeurs {
   protected:
     // The program variables: the home screen's cycle and lignes share etapeCourante with
     // the sub-question number.
-    Int16& score() override { return v.nbReussites; }
     Int16& numero() override { return v.etapeCourante; }
     Int16& sansFaute() override { return v.nbSansFaute; }
     Int16& ligne() override { return v.ligneReponse; }

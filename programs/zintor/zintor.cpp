@@ -16,11 +16,8 @@ void Zintor::registerScreens(App& app) {
                        [this](App& a) { return std::make_unique<zintor::CalculMental>(a, v); });
     app.registerScreen(U"lignes",
                        [this](App& a) { return std::make_unique<zintor::Lignes>(a, v); });
-    app.registerScreen(U"FIN", [this](App& a) {
-        return std::make_unique<EcranFin>(a, U"FIN", EcranFin::Variante::A, kTexteFinNiveau,
-                                          kFinLignes, v.nbReussites, U"accueil");
-    });
-    app.registerScreen(U"Aurevoir", [](App& a) { return std::make_unique<Aurevoir>(a); });
+    enregistreFins(app, v.nbReussites, {{U"FIN", finRemiseAZero(U"accueil"), kFinLignes}});
+    app.registerScreen(U"Aurevoir", [](App& a) { return Aurevoir::fenetreOutil(a); });
 }
 
 } // namespace zintor

@@ -221,7 +221,7 @@ TEST_F(Template, RandomPlayFindsNoFaultOnAPlayedQuestion) {
 class Accueil : public EcranAccueil {
   public:
     Accueil(App& app, VariablesHead& v, std::vector<EntreeCycle> entrees, OrdreCycle o)
-        : EcranAccueil(app, U"accueil", v) {
+        : EcranAccueil(app, U"accueil", v, U"Aurevoir") {
         cycle = std::move(entrees);
         ordre = o;
     }
