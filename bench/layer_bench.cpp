@@ -1,5 +1,6 @@
 // The layer in real windows: one key on an exercise screen up to its painted window, the
-// ticks of a 10 ms timer, 2 ms waits, and (with --memory) the peak memory of a run.
+// ticks of a 10 ms timer, 2 ms waits, and (with --memory) the peak memory of a run; and,
+// headless, the keys of a long random script through the player.
 // Run under Xvfb for the figures: DISPLAY=:99 ./layer_bench; without a display it falls
 // back to the offscreen platform.
 #include <QApplication>
@@ -12,10 +13,14 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "drawing/run.h"
 #include "tools/player.h"
@@ -41,6 +46,15 @@ struct BostnikRun {
     }
 };
 
+// 29 characters that level 1 accepts: the key typed after them makes a line of 30.
+const Text kLigne29 = U"123+45-67+89-12+34-56+78-91+2";
+
+void type(App& app, const Text& text) {
+    for (char32_t c : text)
+        app.keyDown(c >= U'0' && c <= U'9' ? static_cast<int>(c) : 0, c);
+    QCoreApplication::processEvents();
+}
+
 // One key, typed then erased in turn, from KeyPress to the window painted again.
 void key(benchmark::State& state) {
     BostnikRun run;
@@ -56,9 +70,11 @@ void key(benchmark::State& state) {
 }
 BENCHMARK(key)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The same key up to its backing image only: the handler's own cost, no window painted.
+// The same key, on a line of 29 characters, up to its backing image only: the handler's own
+// cost, no window painted. Each key prints the whole line again.
 void keyToSurface(benchmark::State& state) {
     BostnikRun run;
+    type(run.app, kLigne29);
     bool typed = false;
     for (auto _ : state) {
         if (typed)
@@ -70,6 +86,48 @@ void keyToSurface(benchmark::State& state) {
     QCoreApplication::processEvents();
 }
 BENCHMARK(keyToSurface)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// 20,000 random keys on level 1 through the player, headless: the time of each key, its
+// median and slow tail. The keys are those a pupil types there; Esc, which leaves, is not one.
+void playerKeys(benchmark::State& state) {
+    std::vector<std::string> keys = {"Backspace", "Enter", "Right"};
+    for (char c : std::string("0123456789+-x()"))
+        keys.emplace_back(1, c);
+    std::mt19937 draw(2024);
+    std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
+    std::vector<std::string> script;
+    for (int i = 0; i < 20000; ++i)
+        script.push_back("key " + keys[pick(draw)]);
+    for (auto _ : state) {
+        Player player("bostnik", 1);
+        player.script("click Commande1");
+        std::vector<double> micros;
+        micros.reserve(script.size());
+        std::string error;
+        for (const std::string& line : script) {
+            const auto t0 = std::chrono::steady_clock::now();
+            if (!player.run(line, error)) {
+                state.SkipWithError(error.c_str());
+                break;
+            }
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
+                    .count());
+        }
+        std::sort(micros.begin(), micros.end());
+        auto at = [&](double q) {
+            return micros[static_cast<std::size_t>(q * (micros.size() - 1))];
+        };
+        state.counters["median_us"] = at(0.5);
+        state.counters["p90_us"] = at(0.9);
+        state.counters["p99_us"] = at(0.99);
+        double sum = 0;
+        for (double m : micros)
+            sum += m;
+        state.counters["mean_us"] = sum / micros.size();
+    }
+}
+BENCHMARK(playerKeys)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 class Ecran : public Form {
   public:

@@ -389,6 +389,7 @@ void App::advance(double seconds) {
 
 void App::flushPaints() {
     for (Form* f : stack_) {
+        f->surface().endPainting();
         const Form::Dirty d = f->takeDirty();
         if (!d.any || headless_) continue;
         auto it = windows_.find(f);

@@ -96,11 +96,13 @@ class App {
     double devicePixelRatio() const { return dpr_; }
     void setScreenGeometry(int widthPx, int heightPx, double dpr);
 
-    // Invalidates the windows whose screens changed (a no-op headless): Qt paints each once.
+    // Ends the surfaces' painters and invalidates the windows whose screens changed (headless:
+    // no window): Qt paints each once.
     void flushPaints();
 
     // Runs fn as one event: queued input after it, deferred unloads, the end of the program.
     void dispatch(const std::function<void()>& fn);
+    bool inEvent() const { return depth_ > 0; }
 
   private:
     struct Input {

@@ -1,5 +1,7 @@
 #include <QFontDatabase>
 #include <QHash>
+#include <QTextLayout>
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -72,7 +74,8 @@ const QImage& sonde() {
 }
 } // namespace
 
-Police::Police(const QFont& f) : font(f), metrics(f, &sonde()) {}
+Police::Police(const QFont& f)
+    : font(f), metrics(f, &sonde()), ascent(metrics.ascent()), height(metrics.height()) {}
 
 double Police::width(const Text& text) {
     if (auto it = widths_.find(text); it != widths_.end()) return it->second;
@@ -82,11 +85,43 @@ double Police::width(const Text& text) {
     return w;
 }
 
+const QList<QGlyphRun>* Police::glyphs(const Text& text) {
+    if (auto it = glyphs_.find(text); it != glyphs_.end())
+        return it->second ? &*it->second : nullptr;
+    if (glyphs_.size() > 4096) glyphs_.clear();
+    auto& entry = glyphs_[text];
+    // drawText draws control characters its own way.
+    if (std::any_of(text.begin(), text.end(), [](char32_t c) { return c < 0x20; })) return nullptr;
+    QTextLayout layout(qs(text), font, &sonde());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    QList<QGlyphRun> runs;
+    if (line.isValid()) runs = line.glyphRuns();
+    // drawText underlines characters of fallback fonts too; their runs are not underlined.
+    if (font.underline() && runs.size() > 1) return nullptr;
+    // From the top-left corner of the line to its origin on the baseline.
+    const QPointF up(0, line.isValid() ? line.ascent() : 0);
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& at : positions)
+            at -= up;
+        run.setPositions(positions);
+    }
+    entry = std::move(runs);
+    return &*entry;
+}
+
 Police& police(const FontSpec& spec) {
     using Cle = std::tuple<Text, double, bool, bool, bool>;
-    static std::map<Cle, Police> polices;
-    const Cle cle{spec.name, spec.size, spec.bold, spec.italic, spec.underline};
+    static std::map<Cle, Police, std::less<>> polices;
+    // Looked up without copying the name: this runs at each print.
+    const auto cle = std::tie(spec.name, spec.size, spec.bold, spec.italic, spec.underline);
     auto it = polices.find(cle);
-    if (it == polices.end()) it = polices.emplace(cle, Police(qfont(spec))).first;
+    if (it == polices.end()) it = polices.emplace(Cle(cle), Police(qfont(spec))).first;
     return it->second;
 }

@@ -29,6 +29,7 @@ void SurfaceImpl::ensure(int widthPx, int heightPx, double dpr, QColor back) {
     const int w = static_cast<int>(std::ceil(widthPx * dpr));
     const int h = static_cast<int>(std::ceil(heightPx * dpr));
     if (image.width() == w && image.height() == h) return;
+    endPainting();
     QImage next(w, h, QImage::Format_RGB32);
     next.setDotsPerMeterX(3780);
     next.setDotsPerMeterY(3780);
@@ -39,6 +40,20 @@ void SurfaceImpl::ensure(int widthPx, int heightPx, double dpr, QColor back) {
     }
     next.setDevicePixelRatio(dpr);
     image = std::move(next);
+}
+
+QPainter& SurfaceImpl::painter() {
+    if (!painter_.isActive()) painter_.begin(&image);
+    return painter_;
+}
+
+void SurfaceImpl::endPainting() {
+    if (painter_.isActive()) painter_.end();
+}
+
+const QPen& SurfaceImpl::textPen(QColor color) {
+    if (textPen_.color() != color) textPen_.setColor(color);
+    return textPen_;
 }
 
 Form::Form(App& app, Text name)
@@ -53,6 +68,17 @@ QImage& Form::image() {
     surface_->ensure(app_.surfaceWidthPx(), app_.surfaceHeightPx(), app_.devicePixelRatio(),
                      qc(back_));
     return surface_->image;
+}
+
+// Every drawing of an event shares the surface's painter; outside an event (a picture being
+// made, a test drawing by hand) each drawing ends it, so that the image is whole at once.
+QPainter& Form::painter() {
+    image();
+    return surface_->painter();
+}
+
+void Form::painted() {
+    if (!app_.inEvent()) surface_->endPainting();
 }
 
 Form::~Form() = default;
@@ -113,6 +139,7 @@ Control* Form::controlAt(double x, double y) const {
 
 void Form::setBackColor(Rgb c) {
     back_ = c;
+    surface_->endPainting();
     if (!surface_->image.isNull()) surface_->image.fill(qc(c));
     runs_.clear();
     controlChanged();
@@ -140,21 +167,29 @@ double Form::textHeight(const Text& text) const {
 
 void Form::print(const Text& text) {
     Police& pol = police(font_);
-    QPainter p(&image());
-    p.setFont(pol.font);
-    p.setPen(qc(fore_));
-    const QFontMetricsF& fm = pol.metrics;
     const int x = snap(toPixels(currentX));
     const int y = snap(toPixels(currentY));
-    p.drawText(QPointF(x, y + std::round(fm.ascent())), qs(text));
-    const double w = fromPixels(pol.width(text));
+    const QPointF baseline(x, y + std::round(pol.ascent));
+    QPainter& p = painter();
+    p.setPen(surface_->textPen(qc(fore_)));
+    // Laid out once per font and text.
+    if (const QList<QGlyphRun>* runs = pol.glyphs(text)) {
+        for (const QGlyphRun& run : *runs)
+            p.drawGlyphRun(baseline, run);
+    } else {
+        p.setFont(pol.font);
+        p.drawText(baseline, qs(text));
+    }
+    painted();
+    const double widthPx = pol.width(text);
+    const double w = fromPixels(widthPx);
     if (!text.empty())
         runs_.push_back(
-            {text, currentX, currentY, w, fromPixels(fm.height()), font_.name, font_.size, fore_});
+            {text, currentX, currentY, w, fromPixels(pol.height), font_.name, font_.size, fore_});
     currentX += w;
     // Italics and accents may overhang the advance a little.
-    const double over = fm.height() / 2;
-    surfaceChanged(x - over, y - over, x + pol.width(text) + over, y + fm.height() + over);
+    const double over = pol.height / 2;
+    surfaceChanged(x - over, y - over, x + widthPx + over, y + pol.height + over);
 }
 
 void Form::printNumber(double value) {
@@ -163,9 +198,10 @@ void Form::printNumber(double value) {
 
 void Form::line(double x1, double y1, double x2, double y2, Rgb color) {
     if (drawStyle_ != DrawStyle::Invisible) {
-        QPainter p(&image());
+        QPainter& p = painter();
         p.setPen(pen(color, drawWidth_));
         p.drawLine(snap(toPixels(x1)), snap(toPixels(y1)), snap(toPixels(x2)), snap(toPixels(y2)));
+        painted();
     }
     currentX = x2;
     currentY = y2;
@@ -183,7 +219,7 @@ void Form::forgetRunsUnder(double x1, double y1, double x2, double y2) {
 }
 
 void Form::box(double x1, double y1, double x2, double y2, Rgb color) {
-    QPainter p(&image());
+    QPainter& p = painter();
     const int l = snap(toPixels(std::min(x1, x2))), r = snap(toPixels(std::max(x1, x2)));
     const int t = snap(toPixels(std::min(y1, y2))), b = snap(toPixels(std::max(y1, y2)));
     if (fillStyle_ == FillStyle::Solid) {
@@ -195,16 +231,18 @@ void Form::box(double x1, double y1, double x2, double y2, Rgb color) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRect(QPoint(l, t), QPoint(r, b)).adjusted(0, 0, -1, -1));
     }
+    painted();
     currentX = x2;
     currentY = y2;
     surfaceChanged(l, t, r, b);
 }
 
 void Form::boxFilled(double x1, double y1, double x2, double y2, Rgb color) {
-    QPainter p(&image());
+    QPainter& p = painter();
     const int l = snap(toPixels(std::min(x1, x2))), r = snap(toPixels(std::max(x1, x2)));
     const int t = snap(toPixels(std::min(y1, y2))), b = snap(toPixels(std::max(y1, y2)));
     p.fillRect(QRect(QPoint(l, t), QPoint(r, b)), qc(color));
+    painted();
     forgetRunsUnder(x1, y1, x2, y2);
     currentX = x2;
     currentY = y2;
@@ -212,12 +250,13 @@ void Form::boxFilled(double x1, double y1, double x2, double y2, Rgb color) {
 }
 
 void Form::circle(double cx, double cy, double radius, Rgb color, double aspect) {
-    QPainter p(&image());
+    QPainter& p = painter();
     const double rx = toPixels(radius), ry = toPixels(radius * aspect);
     const QRect r(snap(toPixels(cx) - rx), snap(toPixels(cy) - ry), snap(2 * rx), snap(2 * ry));
     p.setPen(drawStyle_ == DrawStyle::Invisible ? QPen(Qt::NoPen) : pen(color, drawWidth_));
     p.setBrush(fillStyle_ == FillStyle::Solid ? QBrush(qc(fill_)) : QBrush(Qt::NoBrush));
     p.drawEllipse(r);
+    painted();
     if (fillStyle_ == FillStyle::Solid)
         forgetRunsUnder(cx - radius * 0.7, cy - radius * aspect * 0.7, cx + radius * 0.7,
                         cy + radius * aspect * 0.7);
@@ -228,7 +267,7 @@ void Form::circle(double cx, double cy, double radius, Rgb color, double aspect)
 
 void Form::arc(double cx, double cy, double radius, Rgb color, double start, double end,
                double aspect) {
-    QPainter p(&image());
+    QPainter& p = painter();
     const bool pieStart = start < 0, pieEnd = end < 0;
     start = std::fabs(start);
     end = std::fabs(end);
@@ -252,21 +291,24 @@ void Form::arc(double cx, double cy, double radius, Rgb color, double start, dou
         if (pieStart) radiusTo(start);
         if (pieEnd) radiusTo(end);
     }
+    painted();
     currentX = cx;
     currentY = cy;
     surfaceChanged(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
 }
 
 void Form::pset(double x, double y, Rgb color) {
-    QPainter p(&image());
+    QPainter& p = painter();
     p.setPen(pen(color, drawWidth_));
     p.drawPoint(snap(toPixels(x)), snap(toPixels(y)));
+    painted();
     currentX = x;
     currentY = y;
     surfaceChanged(toPixels(x), toPixels(y), toPixels(x), toPixels(y));
 }
 
 void Form::cls() {
+    surface_->endPainting();
     if (!surface_->image.isNull()) surface_->image.fill(qc(back_));
     runs_.clear();
     currentX = 0;

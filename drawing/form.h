@@ -22,6 +22,7 @@ using VarVisitor = std::function<void(const char* name, VarValue value)>;
 class App;
 class SurfaceImpl;
 class QImage;
+class QPainter;
 
 enum class WindowStyle {
     FullScreen,        // fills the screen, no border
@@ -167,6 +168,8 @@ class Form {
 
   private:
     QImage& image();
+    QPainter& painter();
+    void painted();
     void forgetRunsUnder(double x1, double y1, double x2, double y2);
     void surfaceChanged(double l, double t, double r, double b); // pixels
 

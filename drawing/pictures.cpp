@@ -89,6 +89,7 @@ void enregistreImage(const Picture& nom, int largeur, int hauteur,
                            f.surface().image = std::move(img);
                            f.surface().fixe = true;
                            dessin(f);
+                           f.surface().endPainting();
                            return f.surface().image;
                        },
                        {},

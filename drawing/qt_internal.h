@@ -4,8 +4,12 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
+#include <QPainter>
 #include <QString>
+#include <optional>
 #include <unordered_map>
 
 #include "drawing/controls.h"
@@ -24,17 +28,24 @@ inline QColor qc(Rgb c) {
 
 // A font of the screens, with its configured substitute where the family is not installed.
 QFont qfont(const FontSpec& spec);
-// The font of a spec with its metrics (on a 96 dpi device) and the widths already measured,
-// made once per spec: building fonts and shaping text at each print was most of a key's cost.
+// The font of a spec with its metrics (on a 96 dpi device), the widths already measured and
+// the texts already laid out, made once per spec: building fonts and shaping text at each
+// print was most of a key's cost.
 class Police {
   public:
     explicit Police(const QFont& f);
     QFont font;
     QFontMetricsF metrics;
+    double ascent, height;          // of metrics, asked of the font engine once
     double width(const Text& text); // device-independent pixels
+    // The shaped glyphs of a text, placed from its origin on the baseline: drawn with
+    // QPainter::drawGlyphRun they give the pixels of drawText at that baseline. Null for
+    // the texts whose pixels they would not give, which drawText draws itself.
+    const QList<QGlyphRun>* glyphs(const Text& text);
 
   private:
     std::unordered_map<Text, double> widths_;
+    std::unordered_map<Text, std::optional<QList<QGlyphRun>>> glyphs_;
 };
 Police& police(const FontSpec& spec);
 // Family actually used for a named family.
@@ -49,6 +60,16 @@ class SurfaceImpl {
     QImage image;      // device pixels, devicePixelRatio set; null until something is drawn
     bool fixe = false; // a picture's surface: its size never follows the screen
     void ensure(int widthPx, int heightPx, double dpr, QColor back);
+    // One painter serves every drawing of an event; it is ended before the image is filled,
+    // replaced or handed over, and at the end of each event.
+    QPainter& painter();
+    void endPainting();
+    // The pen of printed text: set again only when its colour changes.
+    const QPen& textPen(QColor color);
+
+  private:
+    QPainter painter_; // after the image: ended before it goes
+    QPen textPen_;
 };
 
 // Paints the surface and the controls of a screen.
