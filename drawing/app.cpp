@@ -99,7 +99,7 @@ void App::unload(Form& form) {
     form.markLoaded(false);
     std::erase(stack_, &form);
     std::erase_if(timers_, [&](Timer* t) { return &t->form() == &form; });
-    if (pressed_ && &pressed_->form() == &form) pressed_ = nullptr;
+    std::erase_if(pressed_, [&](const auto& held) { return &held.second->form() == &form; });
     std::erase_if(queue_, [&](const Input& in) { return in.form == &form; });
     if (active_ == &form) {
         active_ = nullptr;
@@ -161,7 +161,7 @@ void App::endNow() {
         closeWindow(*windows_.begin()->first);
     timers_.clear();
     queue_.clear();
-    pressed_ = nullptr;
+    pressed_.clear();
     active_ = nullptr;
     for (Form* f : stack_)
         f->markLoaded(false);
@@ -239,11 +239,11 @@ void App::input(const Input& in) {
 void App::keyDown(int keyCode, char32_t character) {
     input({Input::Key, keyCode, character, nullptr, 0, 0});
 }
-void App::mouseDown(Form& form, double x, double y) {
-    input({Input::Down, 0, 0, &form, x, y});
+void App::mouseDown(Form& form, double x, double y, int button) {
+    input({Input::Down, 0, 0, &form, x, y, button});
 }
-void App::mouseUp(Form& form, double x, double y) {
-    input({Input::Up, 0, 0, &form, x, y});
+void App::mouseUp(Form& form, double x, double y, int button) {
+    input({Input::Up, 0, 0, &form, x, y, button});
 }
 void App::mouseMove(Form& form, double x, double y) {
     input({Input::Move, 0, 0, &form, x, y});
@@ -258,7 +258,10 @@ void App::deliver(const Input& in) {
         dispatch([&] {
             if (!in.form->isLoaded()) return;
             Control* c = in.form->controlAt(in.x, in.y);
-            pressed_ = c;
+            if (c)
+                pressed_[in.button] = c;
+            else
+                pressed_.erase(in.button);
             if (c && c->enabled && c->kind() == ControlKind::PictureBox) {
                 auto* b = static_cast<PictureBox*>(c);
                 if (b->onMouseDown) b->onMouseDown(in.x - c->left, in.y - c->top);
@@ -268,14 +271,16 @@ void App::deliver(const Input& in) {
     case Input::Up:
         dispatch([&] {
             if (!in.form->isLoaded()) return;
-            Control* c = pressed_;
-            pressed_ = nullptr;
-            if (!c || !c->form().isLoaded()) return;
+            const auto held = pressed_.find(in.button);
+            if (held == pressed_.end()) return;
+            Control* c = held->second;
+            pressed_.erase(held);
+            if (!c->form().isLoaded()) return;
             if (c->enabled && c->kind() == ControlKind::PictureBox) {
                 auto* b = static_cast<PictureBox*>(c);
                 if (b->onMouseUp) b->onMouseUp(in.x - c->left, in.y - c->top);
             }
-            if (in.form->controlAt(in.x, in.y) == c) click(*c);
+            if (in.button == mouse::Left && in.form->controlAt(in.x, in.y) == c) click(*c);
         });
         break;
     case Input::Move:

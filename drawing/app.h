@@ -19,6 +19,11 @@ inline constexpr int Backspace = 8, Tab = 9, Enter = 13, Esc = 27, Space = 32, L
                      Right = 39, Down = 40, Delete = 46;
 }
 
+// Mouse buttons, numbered as the platform numbers them.
+namespace mouse {
+inline constexpr int Left = 1, Right = 2, Middle = 4;
+}
+
 class Program {
   public:
     virtual ~Program() = default;
@@ -64,10 +69,12 @@ class App {
     void start(Program& program);
     Program* program() const { return program_; }
 
-    // Input, as the platform delivers it. Queued while a handler runs.
+    // Input, as the platform delivers it. Queued while a handler runs. Every button reaches
+    // the mouse-down and mouse-up handlers; only the left one, pressed and released on the
+    // same control, clicks it.
     void keyDown(int keyCode, char32_t character); // character 0: no KeyPress
-    void mouseDown(Form& form, double x, double y);
-    void mouseUp(Form& form, double x, double y);
+    void mouseDown(Form& form, double x, double y, int button = mouse::Left);
+    void mouseUp(Form& form, double x, double y, int button = mouse::Left);
     void mouseMove(Form& form, double x, double y);
     void click(Control& c); // a complete click on a control
 
@@ -111,6 +118,7 @@ class App {
         char32_t ch;
         Form* form;
         double x, y;
+        int button = 0;
     };
     void input(const Input& in);
     void deliver(const Input& in);
@@ -139,7 +147,7 @@ class App {
     bool ended_ = false;
     std::deque<Input> queue_;
     std::vector<Timer*> timers_;
-    Control* pressed_ = nullptr;
+    std::map<int, Control*> pressed_; // the control each button held down was pressed on
     Program* program_ = nullptr;
     // Real runs only. A window lives until its screen is unloaded or the program ends.
     std::map<const Form*, FormWindow*> windows_;

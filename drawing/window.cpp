@@ -171,16 +171,17 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
     if (s.keyCode || s.character) app_.keyDown(s.keyCode, s.character);
 }
 
+// Qt numbers the left, right and middle buttons 1, 2 and 4, as the screens do.
 void FormWindow::mousePressEvent(QMouseEvent* e) {
     if (form_)
         app_.mouseDown(*form_, e->position().x() / kPixelsPerPoint,
-                       e->position().y() / kPixelsPerPoint);
+                       e->position().y() / kPixelsPerPoint, static_cast<int>(e->button()));
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
     if (form_)
         app_.mouseUp(*form_, e->position().x() / kPixelsPerPoint,
-                     e->position().y() / kPixelsPerPoint);
+                     e->position().y() / kPixelsPerPoint, static_cast<int>(e->button()));
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* e) {
