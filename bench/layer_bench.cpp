@@ -55,9 +55,11 @@ void type(App& app, const Text& text) {
     QCoreApplication::processEvents();
 }
 
-// One key, typed then erased in turn, from KeyPress to the window painted again.
+// One key, typed then erased in turn at the end of a line of 29 characters, from KeyPress to
+// the window painted again.
 void key(benchmark::State& state) {
     BostnikRun run;
+    type(run.app, kLigne29);
     bool typed = false;
     for (auto _ : state) {
         if (typed)
@@ -70,8 +72,8 @@ void key(benchmark::State& state) {
 }
 BENCHMARK(key)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The same key, on a line of 29 characters, up to its backing image only: the handler's own
-// cost, no window painted. Each key prints the whole line again.
+// The same key up to its backing image only: the handler's own cost, no window painted.
+// Each key prints the whole line again.
 void keyToSurface(benchmark::State& state) {
     BostnikRun run;
     type(run.app, kLigne29);
