@@ -3,41 +3,52 @@
 #include "drawing/pictures.h"
 
 namespace {
-void remplissageRouge(Form& f) {
-    f.setFillColorIndex(4);
+// A solid fill in palette colour couleur, lines 3 wide.
+void remplissage(Form& f, int couleur) {
+    f.setFillColorIndex(couleur);
     f.setFillStyle(FillStyle::Solid);
     f.setDrawWidth(3);
 }
+} // namespace
 
 void imprimeA(Form& f, double x, double y, const Text& texte) {
     f.currentX = x;
     f.currentY = y;
     f.print(texte);
 }
-} // namespace
 
 long long demiLargeur(const Form& f, const Text& texte) {
     return num::roundHalfEven(f.textWidth(texte) / 2);
 }
 
+double centreSur(const Form& f, double centre) {
+    return centre != 0 ? centre : f.scaleWidth() / 2;
+}
+
+long long xCentre(const Form& f, double centre, const Text& texte) {
+    return num::roundHalfEven(centreSur(f, centre) - f.textWidth(texte) / 2);
+}
+
 Position dessineBravo(Form& f, const DispositionMessages& d) {
     f.setFont(U"Arial", 20);
-    const Position p{static_cast<long long>(d.centreX) - demiLargeur(f, U"Bravo"),
+    const double c = centreSur(f, d.centreX);
+    const Position p{num::roundHalfEven(c - f.textWidth(U"Bravo") / 2 + d.decalageBravo),
                      static_cast<long long>(d.bravoY)};
-    remplissageRouge(f);
-    f.circle(d.centreX, d.ellipseBravoY, 40, paletteColor(8), 0.7);
+    remplissage(f, 4);
+    f.circle(c, d.ellipseBravoY, 40, paletteColor(8), 0.7);
     f.setForeColorIndex(15);
-    imprimeA(f, p.x, p.y, U"Bravo");
+    imprimeA(f, p.x, p.y, Text(d.texteBravo));
     return p;
 }
 
 void dessineBulle(Form& f, const DispositionMessages& d, const Text& message) {
-    f.setFont(U"Arial", 16);
-    const long long w = demiLargeur(f, message);
-    remplissageRouge(f);
-    f.circle(d.centreX, d.bulleY, 40 + w, paletteColor(8), 0.15);
+    f.setFont(Text(d.policeBulle), d.tailleBulle);
+    const double c = centreSur(f, d.centreBulleX);
+    remplissage(f, d.couleurBulle);
+    const double rayon = d.rayonBulle > 0 ? d.rayonBulle : d.margeBulle + demiLargeur(f, message);
+    f.circle(c, d.bulleY, rayon, paletteColor(8), 0.15);
     f.setForeColorIndex(15);
-    imprimeA(f, d.centreX - w, d.texteBulleY, message);
+    imprimeA(f, xCentre(f, c, message), d.texteBulleY, message);
 }
 
 Text texteScore(long long score) {
@@ -46,22 +57,26 @@ Text texteScore(long long score) {
 
 void dessineBoiteScore(Form& f, const DispositionMessages& d, const Text& texte) {
     f.setFont(U"Arial", 16);
+    const double c = centreSur(f, d.centreX);
     const long long w = demiLargeur(f, texte);
-    remplissageRouge(f);
-    f.box(d.centreX - w - 20, d.scoreHaut, d.centreX + w + 20, d.scoreBas, paletteColor(8));
+    remplissage(f, 4);
+    f.box(c - w - 20, d.scoreHaut, c + w + 20, d.scoreBas, paletteColor(8));
     f.setForeColorIndex(15);
-    imprimeA(f, d.centreX - w, d.texteScoreY, texte);
+    imprimeA(f, xCentre(f, c, texte), d.texteScoreY, texte);
 }
 
-void dessineBoiteAide(Form& f, const DispositionMessages& d, const Text& aide) {
-    f.setFillColorIndex(11);
-    f.setFillStyle(FillStyle::Solid);
-    f.setDrawWidth(3);
-    f.box(d.aideGauche, d.aideHaut, d.aideDroite, d.aideBas, paletteColor(3));
-    f.setFont(U"Arial", 16);
+Position dessineBoiteAide(Form& f, const DispositionMessages& d, const Text& aide) {
+    const BoiteAide& b = d.aide;
+    remplissage(f, 11);
+    f.box(b.gauche, b.haut, b.droite, b.bas, paletteColor(3));
+    f.setFont(U"Arial", d.tailleEntete);
     f.setForeColorIndex(0);
-    imprimeA(f, d.trompesX, d.trompesY, U"Tu te trompes, ");
-    imprimeA(f, d.centreX - demiLargeur(f, aide), d.texteAideY, aide);
+    imprimeA(f, b.enteteX, b.enteteY, Text(d.enteteAide));
+    f.setFontSize(d.tailleAide);
+    const Position p{b.texteX != 0 ? static_cast<long long>(b.texteX) : xCentre(f, d.centreX, aide),
+                     static_cast<long long>(b.texteY)};
+    imprimeA(f, p.x, p.y, aide);
+    return p;
 }
 
 void effaceBande(Form& f, const DispositionMessages& d) {
@@ -93,17 +108,13 @@ void enregistreToucheCarree() {
             }
         f.setFont(U"Arial", 14);
         f.setForeColorIndex(0);
-        f.currentX = 30;
-        f.currentY = 118;
-        f.print(U"²");
+        imprimeA(f, 30, 118, U"²");
         f.setDrawWidth(3);
         f.line(140, 40, 44, 112, rouge);
         f.line(44, 112, 48, 96, rouge);
         f.line(44, 112, 60, 108, rouge);
         f.setForeColorIndex(4);
         f.setFont(U"Arial", 16);
-        f.currentX = 150;
-        f.currentY = 20;
-        f.print(U"La touche carrée");
+        imprimeA(f, 150, 20, U"La touche carrée");
     });
 }

@@ -17,7 +17,7 @@ EcranAlgebre::EcranAlgebre(App& app, Text name, AlgebraVariables& vars, ReglesAl
     titre.font = {U"Arial", 24, true, false, false};
     arret.setTwips(120, 6600, 480, 480);
     fleche.setTwips(9000, 6600, 480, 480);
-    disposition = kDispositionAlgebre;
+    disposition = regles_.disposition;
 }
 
 bool EcranAlgebre::poseQuestion() {
@@ -32,16 +32,10 @@ bool EcranAlgebre::poseQuestion() {
     return true;
 }
 
-void EcranAlgebre::imprimeA(double x, double y, const Text& texte) {
-    v.posX = static_cast<int>(x);
-    v.posY = static_cast<int>(y);
-    imprimeEnCouleur(texte);
-}
-
 void EcranAlgebre::afficheReponse() {
     setFont(U"Times new roman", 20);
     v.couleur = 1;
-    imprimeA(v.debutReponse, v.ligneReponse, v.reponse);
+    imprimeEnCouleurA(v.debutReponse, v.ligneReponse, v.reponse);
 }
 
 void EcranAlgebre::effaceReponse() {
@@ -63,7 +57,7 @@ double EcranAlgebre::xQuestion() {
 
 void EcranAlgebre::imprimeLigne(double x, double y, const Text& texte) {
     if (!regles_.petitX) {
-        imprimeA(x, y, texte);
+        imprimeEnCouleurA(x, y, texte);
         return;
     }
     const FontSpec police = font();
@@ -88,13 +82,6 @@ void EcranAlgebre::imprimeQuestion() {
     imprimeLigne(x, regles_.questionY, v.enonce);
 }
 
-void EcranAlgebre::afficheMessage(const Text& message) {
-    v.messageAffiche = 1;
-    DispositionMessages d = disposition;
-    d.centreX = regles_.centreBulle > 0 ? regles_.centreBulle : scaleWidth() / 2;
-    dessineBulle(*this, d, message);
-}
-
 void EcranAlgebre::Form_Load() {
     if (!regles_.dechargeAuChargement.empty()) app().unload(regles_.dechargeAuChargement);
     setBackColorIndex(15);
@@ -112,17 +99,11 @@ void EcranAlgebre::effaceBoites(const std::vector<BoiteBlanche>& boites) {
 }
 
 void EcranAlgebre::afficheFaux(const Text& aide) {
-    const BoiteFaux& b = regles_.boiteFaux;
-    setFillColorIndex(11);
-    setFillStyle(FillStyle::Solid);
-    setDrawWidth(3);
-    box(b.gauche, b.haut, b.droite, b.bas, paletteColor(3));
     v.couleur = 0;
-    setFont(U"Arial", 18);
-    v.texteMessage = U"FAUX, ";
-    imprimeA(b.fauxX, b.fauxY, v.texteMessage);
-    setFontSize(14);
-    imprimeA(b.aideX, b.aideY, aide);
+    v.texteMessage = Text(disposition.enteteAide);
+    const Position p = dessineBoiteAide(*this, disposition, aide);
+    v.posX = static_cast<int>(p.x);
+    v.posY = static_cast<int>(p.y);
 }
 
 void EcranAlgebre::controle() {
@@ -152,7 +133,7 @@ Text EcranAlgebre::messageEtape() const {
 void EcranAlgebre::afficheEgal(double y) {
     setFont(U"Times new roman", 20);
     v.couleur = 1;
-    imprimeA(v.debutReponse - regles_.ecartEgal, y, U"= ");
+    imprimeEnCouleurA(v.debutReponse - regles_.ecartEgal, y, U"= ");
 }
 
 void EcranAlgebre::accepteLigne(const Text& message) {

@@ -11,13 +11,6 @@
 #include "framework/sortie.h"
 #include "framework/variables.h"
 
-// The box of a wrong answer: its corners, where "FAUX, " and the hint are printed.
-struct BoiteFaux {
-    double gauche, haut, droite, bas;
-    double fauxX, fauxY;
-    double aideX, aideY;
-};
-
 // A box painted white; a right edge of 0 is the window's; depuisReponse: its left edge is
 // debutReponse.
 struct BoiteBlanche {
@@ -50,8 +43,8 @@ struct CorrectionUnEssai {
 struct ReglesAlgebre : SortiesEcran {
     Text titreQuestion = U"  Développe  ";
     ReglesEditeurAlgebre editeur;
-    // The x the message bubble is centred on; 0: the middle of the window (Quillot).
-    double centreBulle = 0;
+    // The messages: the bubble on the middle of the window, the wrong-answer box.
+    DispositionMessages disposition = kDispositionAlgebre;
     // Load: this screen unloaded (after the event; empty: none), then the score set.
     Text dechargeAuChargement;
     int scoreChargement = 0;
@@ -72,7 +65,6 @@ struct ReglesAlgebre : SortiesEcran {
     double hauteurEffacement = 60;
     // How far left of debutReponse the answer erase box starts.
     double retraitEffacement = 0;
-    BoiteFaux boiteFaux{40, 213, 440, 273, 200, 220, 70, 250};
 };
 
 // The exits of most algebra screens: the stop arrow shows the home screen, Esc too with the
@@ -87,7 +79,6 @@ class EcranAlgebre : public EcranStandard {
     // keys are the base's, the step after a wrong line being the layout's suiteFaute).
     virtual void afficheReponse();
     void effaceReponse() override;
-    void afficheMessage(const Text& message) override;
     void Form_Activate() override { nouvelleQuestion(); }
     void Form_Load() override;
     virtual void saisitReponse();
@@ -107,8 +98,6 @@ class EcranAlgebre : public EcranStandard {
     // A new question at the top of a cleared screen, or at scoreFin the level's end (false).
     bool poseQuestion();
 
-    // Text at a point in the current font and colour couleur; the print position follows it.
-    void imprimeA(double x, double y, const Text& texte);
     // The question in blue Times New Roman 20 at xQuestion(), questionY.
     virtual void imprimeQuestion();
     double xQuestion();
@@ -118,7 +107,7 @@ class EcranAlgebre : public EcranStandard {
     void afficheLigneOuverte();
     // Boxes painted white.
     void effaceBoites(const std::vector<BoiteBlanche>& boites);
-    // The box of a wrong answer with "FAUX, " and the hint, in black.
+    // The wrong-answer box with the hint: texteMessage its heading, posX and posY the hint's.
     void afficheFaux(const Text& aide);
     // The check by values of reponse; kept for the hints.
     virtual void controle();

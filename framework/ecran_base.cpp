@@ -51,9 +51,13 @@ void EcranBase::afficheLigne(const Text& ligne) {
 
 void EcranBase::imprimeEnCouleur(const Text& valeur) {
     setForeColorIndex(*vue.couleur);
-    currentX = *vue.posX;
-    currentY = *vue.posY;
-    print(valeur);
+    imprimeA(*this, *vue.posX, *vue.posY, valeur);
+}
+
+void EcranBase::imprimeEnCouleurA(double x, double y, const Text& valeur) {
+    *vue.posX = static_cast<int>(x);
+    *vue.posY = static_cast<int>(y);
+    imprimeEnCouleur(valeur);
 }
 
 void EcranBase::effaceReponse() {

@@ -40,6 +40,8 @@ class EcranBase : public Form, public EcransVises {
     // the erase band of the line, the praise, the bubble and the score box.
     virtual void afficheLigne(const Text& ligne);
     virtual void imprimeEnCouleur(const Text& valeur);
+    // imprimeEnCouleur at (x, y), which become posX and posY.
+    void imprimeEnCouleurA(double x, double y, const Text& valeur);
     virtual void effaceReponse();
     virtual void felicite();
     virtual void afficheMessage(const Text& message);

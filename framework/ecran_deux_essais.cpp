@@ -13,7 +13,7 @@ ReglesDeuxEssais reglesDeuxEssais(const Text& accueil, const Text& fin) {
     r.ligne2 = 180;
     r.ecartEgal = 24;
     r.hauteurEffacement = 80;
-    r.boiteFaux = {40, 233, 440, 293, 200, 240, 70, 270};
+    r.disposition.aide = {40, 233, 440, 293, 200, 240, 70, 270};
     return r;
 }
 
@@ -124,7 +124,7 @@ void EcranDeuxEssais::signaleErreur() {
     effaceReponse();
     v.couleur = 12;
     setFont(U"Times new roman", 20);
-    imprimeA(x, v.ligneReponse, av.morceaux[reglesDeuxEssais_.morceauLigneReduite]);
+    imprimeEnCouleurA(x, v.ligneReponse, av.morceaux[reglesDeuxEssais_.morceauLigneReduite]);
     afficheEgal(v.ligneReponse);
     afficheScore();
 }

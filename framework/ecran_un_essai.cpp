@@ -84,8 +84,8 @@ void EcranUnEssai::afficheCorrection() {
         for (int i : l.morceaux)
             texte += i == kSigneConstante ? signeConstante : av.morceaux[i];
         const double y = l.ligne == 1 ? regles_.ligne1 : regles_.ligne2;
-        imprimeA(v.debutReponse, y, texte);
-        if (l.egal) imprimeA(v.debutReponse - regles_.ecartEgal, y, U"=");
+        imprimeEnCouleurA(v.debutReponse, y, texte);
+        if (l.egal) imprimeEnCouleurA(v.debutReponse - regles_.ecartEgal, y, U"=");
     }
     effaceBoites(c.apres);
     afficheScore();

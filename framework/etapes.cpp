@@ -165,6 +165,6 @@ Text chiffre2a9(Random& rnd) {
     return Text(1, static_cast<char32_t>(entierEntre(rnd, U'2', U'9')));
 }
 
-Text signe(Random& rnd, double p) {
+Text signeAuHasard(Random& rnd, double p) {
     return tirageProbabilite(rnd, p) ? U"-" : U"+";
 }

@@ -40,4 +40,4 @@ Text tireLettre(Random& rnd);
 // A digit "1" to "9", a digit "2" to "9", a sign that is "-" with probability p.
 Text chiffre1a9(Random& rnd);
 Text chiffre2a9(Random& rnd);
-Text signe(Random& rnd, double p);
+Text signeAuHasard(Random& rnd, double p);

@@ -31,7 +31,7 @@ void operandesFrais(Pieces& o, Random& rnd, double p) {
     for (int i = 1; i <= 3; ++i) {
         o.n[i] = chiffre1a9(rnd);
         o.m[i] = chiffre2a9(rnd);
-        o.s[i] = signe(rnd, p);
+        o.s[i] = signeAuHasard(rnd, p);
     }
 }
 
@@ -105,12 +105,12 @@ LineQuestion niveau1(int score, Random& rnd) {
     Pieces o;
 
     for (int i = 1; i <= 2; ++i) {
-        o.s[1] = signe(rnd, 0.4);
+        o.s[1] = signeAuHasard(rnd, 0.4);
         o.n[1] = chiffre1a9(rnd);
         o.n[2] = chiffre1a9(rnd);
         o.b[i] = blocOrdonne(o.n[1], o.s[1], o.n[2]);
     }
-    o.s[1] = signe(rnd, 0.4);
+    o.s[1] = signeAuHasard(rnd, 0.4);
     o.n[1] = chiffre1a9(rnd);
     o.m[1] = chiffre2a9(rnd);
     o.m[2] = chiffre2a9(rnd);
@@ -128,7 +128,7 @@ LineQuestion niveau2(int score, Random& rnd) {
     q.etapeCourante = 1;
     Pieces o;
 
-    o.s[1] = signe(rnd, 0.7);
+    o.s[1] = signeAuHasard(rnd, 0.7);
     o.n[1] = chiffre1a9(rnd);
     o.n[2] = chiffre1a9(rnd);
     o.b[1] = blocOrdonne(o.n[1], o.s[1], o.n[2]);
@@ -138,7 +138,7 @@ LineQuestion niveau2(int score, Random& rnd) {
     o.n[2] = chiffre1a9(rnd);
     o.b[2] = U"(" + o.n[1] + U"-" + o.n[2] + U")";
 
-    o.s[1] = signe(rnd, 0.7);
+    o.s[1] = signeAuHasard(rnd, 0.7);
     o.n[1] = chiffre1a9(rnd);
     o.m[1] = chiffre2a9(rnd);
     o.m[2] = chiffre2a9(rnd);
@@ -157,19 +157,19 @@ LineQuestion niveau3(int score, Random& rnd) {
     Pieces o;
 
     // No block is reordered.
-    o.s[1] = signe(rnd, 0.8);
+    o.s[1] = signeAuHasard(rnd, 0.8);
     o.n[1] = chiffre1a9(rnd);
     o.n[2] = chiffre1a9(rnd);
     o.b[1] = U"(" + o.n[1] + o.s[1] + o.n[2] + U")";
 
     // Block 2 is always (N1-N2); its candidate (N1S1N2) chooses the form of kinds 10 and 11.
-    o.s[1] = signe(rnd, 0.8);
+    o.s[1] = signeAuHasard(rnd, 0.8);
     o.n[1] = chiffre1a9(rnd);
     o.n[2] = chiffre1a9(rnd);
     const bool candidatBloc2Negatif = negatif(U"(" + o.n[1] + o.s[1] + o.n[2] + U")");
     o.b[2] = U"(" + o.n[1] + U"-" + o.n[2] + U")";
 
-    o.s[1] = signe(rnd, 0.8);
+    o.s[1] = signeAuHasard(rnd, 0.8);
     o.n[1] = chiffre1a9(rnd);
     o.m[1] = chiffre2a9(rnd);
     o.m[2] = chiffre2a9(rnd);

@@ -34,12 +34,12 @@ LineQuestion priorites(int score, Random& rnd) {
     // Blocks 1 and 2: (a s b), exchanged when negative.
     const double pBloc[] = {0, 0.5, 0.7};
     for (int i = 1; i <= 2; ++i) {
-        s[1] = signe(rnd, pBloc[i]);
+        s[1] = signeAuHasard(rnd, pBloc[i]);
         n[1] = chiffre1a9(rnd);
         n[2] = chiffre1a9(rnd);
         b[i] = naturel(entre(n[1] + s[1] + n[2]), entre(n[2] + s[1] + n[1]));
     }
-    s[1] = signe(rnd, 0.7);
+    s[1] = signeAuHasard(rnd, 0.7);
     n[1] = chiffre1a9(rnd);
     m[1] = chiffre2a9(rnd);
     m[2] = chiffre2a9(rnd);
@@ -48,7 +48,7 @@ LineQuestion priorites(int score, Random& rnd) {
     for (int i = 1; i <= 3; ++i) {
         n[i] = chiffre1a9(rnd);
         m[i] = chiffre2a9(rnd);
-        s[i] = signe(rnd, 0.4);
+        s[i] = signeAuHasard(rnd, 0.4);
     }
 
     const int genre = tireGenre(score, kBandes, rnd);

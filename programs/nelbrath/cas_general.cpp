@@ -17,7 +17,7 @@ ReglesDeuxEssais reglesCasGeneral() {
     r.scoreChargement = 1;
     r.plancherEchec = 0;
     r.questionX = 120;
-    r.boiteFaux = {40, 233, 440, 293, 200, 240, 70, 270};
+    r.disposition.aide = {40, 233, 440, 293, 200, 240, 70, 270};
     r.messageParentheses = U" C'est exact, maintenant supprime les parenthèses ";
     r.ligneExacteEtape = true;
     return r;

@@ -26,17 +26,16 @@ ReglesDeuxEssais reglesIdentites() {
     r.hauteurEffacement = 40;
     r.retraitEffacement = 2;
     r.essaisAvantCorrection = 1;
-    r.boiteFaux = {40, 213, 440, 273, 200, 220, 70, 250};
+    r.disposition.aide = {40, 213, 440, 273, 200, 220, 70, 250};
+    // The band wiped by a key while the arrows are hidden starts 10 points higher here.
+    r.disposition.bandeHaut = 210;
     return r;
 }
 
 } // namespace
 
 Identites::Identites(App& app, AlgebraVariables& v)
-    : EcranDeuxEssais(app, U"algebre2", v, reglesIdentites()) {
-    // The band wiped by a key while the arrows are hidden starts 10 points higher here.
-    disposition.bandeHaut = 210;
-}
+    : EcranDeuxEssais(app, U"algebre2", v, reglesIdentites()) {}
 
 void Identites::visitVariables(const VarVisitor& visit) {
     EcranDeuxEssais::visitVariables(visit);
@@ -55,7 +54,8 @@ void Identites::nouvelleQuestion() {
     v.debutReponse = 240;
     // The question ends 36 points left of the answer.
     v.couleur = 1;
-    imprimeA(num::roundHalfEven(v.debutReponse - textWidth(v.enonce) - 36), kLigne1, v.enonce);
+    imprimeEnCouleurA(num::roundHalfEven(v.debutReponse - textWidth(v.enonce) - 36), kLigne1,
+                      v.enonce);
     v.ligneReponse = static_cast<int>(kLigne1);
     v.reponse.clear();
     afficheEgal(kLigne1);
@@ -108,11 +108,11 @@ void Identites::etapeCorrection() {
     setFont(U"Times new roman", 20);
     if (v.etapeCourante == 1) {
         // The identity in A and B, its "=" above the answer's.
-        imprimeA(num::roundHalfEven(kEgalX - textWidth(m[9])), 80, m[9]);
+        imprimeEnCouleurA(num::roundHalfEven(kEgalX - textWidth(m[9])), 80, m[9]);
         print(m[10]);
         v.couleur = 1;
         effaceReponse();
-        imprimeA(kEgalX, kLigne1, U"=  ?");
+        imprimeEnCouleurA(kEgalX, kLigne1, U"=  ?");
     } else if (v.etapeCourante == 2) {
         if (v.ligneReponse == kLigne1) {
             effaceReponse();
@@ -121,12 +121,12 @@ void Identites::etapeCorrection() {
         }
         v.couleur = 1;
         effaceReponse();
-        imprimeA(kEgalX, kLigne2, U"=  ?");
+        imprimeEnCouleurA(kEgalX, kLigne2, U"=  ?");
     } else {
         effaceReponse();
-        imprimeA(v.debutReponse - 6, kLigne2, m[5] + m[6] + m[7] + m[8]);
+        imprimeEnCouleurA(v.debutReponse - 6, kLigne2, m[5] + m[6] + m[7] + m[8]);
         v.couleur = 1;
-        imprimeA(kEgalX, kLigne2, U"= ");
+        imprimeEnCouleurA(kEgalX, kLigne2, U"= ");
         boxFilled(0, 210, scaleWidth(), 273, paletteColor(15));
         afficheScore();
     }
@@ -142,7 +142,7 @@ void Identites::imprimeIdentiteAppliquee() {
         setFont(U"Times new roman", 20);
         currentY = kLigne1;
     };
-    imprimeA(v.debutReponse - 6, kLigne1, m[11] + U" ²");
+    imprimeEnCouleurA(v.debutReponse - 6, kLigne1, m[11] + U" ²");
     if (typeIdentite == 1) {
         print(m[2] + U" ( 2");
         fois();

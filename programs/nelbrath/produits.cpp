@@ -5,7 +5,7 @@
 namespace nelbrath {
 
 void reglesNelbrath(ReglesAlgebre& r, const Text& ecran) {
-    r.centreBulle = 240;
+    r.disposition.centreBulleX = 240;
     r.dechargeAuChargement = U"accueil";
     r.arret = {false, ecran, U"accueil"};
     r.echap = {true, ecran, U"accueil"};

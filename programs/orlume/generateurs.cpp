@@ -117,7 +117,7 @@ QuestionFonction genere(int score, Random& rnd, double pMoins, Bande (*bande)(in
     for (int i = 1; i <= 3; ++i) {
         o.nombres[i] = chiffre1a9(rnd);
         o.multiplicateurs[i] = chiffre2a9(rnd);
-        o.signes[i] = signe(rnd, pMoins);
+        o.signes[i] = signeAuHasard(rnd, pMoins);
     }
 
     // M1 x v stays within 30, so no product of the first multiplier gets out of hand.

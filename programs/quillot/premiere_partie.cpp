@@ -15,7 +15,7 @@ ReglesUnEssai reglesPartie(bool monome) {
     const Text soiMeme = monome ? U"" : U"algebr11";
     r.arret = {false, soiMeme, U"accueil"};
     r.echap = {true, soiMeme, U"accueil"};
-    r.boiteFaux = {40, 183, 440, 243, 200, 190, 70, 220};
+    r.disposition.aide = {40, 183, 440, 243, 200, 190, 70, 220};
     // The expansion alone; the typed line stays for the keys that follow.
     r.correction = {{{0, 180, 450, 210}, {0, 321, 0, 360}}, {{1, {5, 3, 6}}}, {}, false};
     return r;

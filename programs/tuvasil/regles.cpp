@@ -4,7 +4,7 @@ namespace tuvasil {
 
 void reglesTuvasil(ReglesAlgebre& r) {
     r.titreQuestion = U"  Réduis  ";
-    r.centreBulle = 240;
+    r.disposition.centreBulleX = 240;
     r.dechargeAuChargement = U"accueil";
     r.scoreChargement = 0;
     r.finNiveau = {false, U"", U"FIN"};

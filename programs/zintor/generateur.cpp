@@ -47,7 +47,7 @@ Pieces tireOperandes(Random& rnd) {
     for (int i = 1; i <= 3; ++i) {
         o.n[i] = chiffre1a9(rnd);
         o.m[i] = chiffre1a9(rnd);
-        o.s[i] = signe(rnd, 0.7);
+        o.s[i] = signeAuHasard(rnd, 0.7);
     }
     return o;
 }

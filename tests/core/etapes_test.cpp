@@ -115,8 +115,8 @@ TEST(TropDeChiffres, FinalValueAlone) {
 // ---- draw helpers ----
 
 TEST(Tirages, EachDrawUsesOneNumber) {
-    const std::function<Text(Random&)> tirages[] = {tireLettre, chiffre1a9, chiffre2a9,
-                                                    [](Random& r) { return signe(r, 0.5); }};
+    const std::function<Text(Random&)> tirages[] = {
+        tireLettre, chiffre1a9, chiffre2a9, [](Random& r) { return signeAuHasard(r, 0.5); }};
     for (const auto& tire : tirages) {
         Random a(7), b(7);
         tire(a);
@@ -147,7 +147,7 @@ TEST(Tirages, SignIsMinusWithProbabilityP) {
         int moins = 0;
         const int n = 20000;
         for (int i = 0; i < n; ++i) {
-            Text s = signe(rnd, p);
+            Text s = signeAuHasard(rnd, p);
             ASSERT_TRUE(s == U"+" || s == U"-");
             moins += s == U"-";
         }
