@@ -296,6 +296,13 @@ bool Player::run(const std::string& raw, std::string& error) {
     for (std::string s; words >> s;)
         w.push_back(s);
     faultFound = false;
+    // A left click at a point of the screen: the release goes to it while it stays loaded.
+    auto clickAt = [&](Form& f, double x, double y) {
+        app_->mouseDown(f, x, y);
+        const auto still = app_->loaded();
+        if (!app_->ended() && std::find(still.begin(), still.end(), &f) != still.end())
+            app_->mouseUp(f, x, y);
+    };
 
     if (app_->ended()) {
         error = "the program has ended";
@@ -354,16 +361,29 @@ bool Player::run(const std::string& raw, std::string& error) {
                 notices += "click " + shownText(target) + ": " +
                            (!c->visible ? "hidden" : "disabled") + ", nothing happens\n";
             } else {
-                app_->mouseDown(*a, x, y);
-                const auto still = app_->loaded();
-                if (!app_->ended() && std::find(still.begin(), still.end(), a) != still.end())
-                    app_->mouseUp(*a, x, y);
+                clickAt(*a, x, y);
             }
         } else if (cmd == "down") {
             app_->mouseDown(*a, x, y);
         } else {
             app_->mouseUp(*a, x, y);
         }
+    } else if (cmd == "clickat") {
+        double x, y;
+        if (w.size() != 2 || !number(w[0], x) || !number(w[1], y)) {
+            error = "usage: clickat X Y (two finite numbers)";
+            return false;
+        }
+        // The program's hit test finds the control, hidden ones aside.
+        if (Form* a = app_->active()) clickAt(*a, x, y);
+    } else if (cmd == "close") {
+        Form* f = arg.empty() ? nullptr : app_->find(fromUtf8(arg));
+        if (!f) {
+            error = "usage: close NAME (a loaded screen; " + shownText(arg) + " is not one)";
+            return false;
+        }
+        // As the window's close box: the screen is unloaded, the program ends with its last.
+        app_->dispatch([&] { app_->unload(*f); });
     } else if (cmd == "move") {
         double x, y;
         if (w.size() != 2 || !number(w[0], x) || !number(w[1], y)) {
@@ -391,6 +411,10 @@ bool Player::run(const std::string& raw, std::string& error) {
             return false;
         }
         const RandomPlayReport r = randomPlay(*this, RandomPlayOptions::fromEnvironment(n));
+        std::string visited = "monkey: visited";
+        for (const auto& screen : r.screens)
+            visited += " " + screen;
+        notices += visited + "\n";
         if (!r.fault.empty()) {
             error = describeFailure(*this, r);
             faultFound = true;

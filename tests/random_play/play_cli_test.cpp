@@ -50,6 +50,14 @@ TEST(PlayTool, ExitsTwoWithAShortMessageOnABadScriptOrCommandLine) {
         {"bostnik --seed 1 --seed 2", "", 2},
         {"bostnik", "key F1\nkey F12\nkey Home\nkey End\nkey PgUp\nkey PgDn\n", 0},
         {"bostnik", "key F13\n", 2},
+        {"bostnik", "clickat 10 20\nclickat -5 1e9\n", 0},
+        {"bostnik", "clickat 10\n", 2},
+        {"bostnik", "clickat 10 nan\n", 2},
+        {"bostnik", "clickat Commande1\n", 2},
+        {"bostnik", "close lignes\n", 0},
+        {"bostnik", "close\n", 2},
+        {"bostnik", "close lignes2\n", 2},
+        {"bostnik", "close nosuchscreen\n", 2},
     };
     for (const auto& c : cases) {
         const Outcome r = play(c.args, c.script);
@@ -65,6 +73,21 @@ TEST(PlayTool, SaysWhenLinesComeAfterTheEnd) {
     EXPECT_NE(ended.err.find("ended before line 5; 2 line(s)"), std::string::npos) << ended.err;
     const Outcome quiet = play("quillot", "key Esc\nclick flèche\n# a comment\n");
     EXPECT_EQ(quiet.err.find("ended before"), std::string::npos) << quiet.err;
+}
+
+TEST(PlayTool, ClosesTheLastScreenAndEndsTheProgram) {
+    const Outcome r = play("bostnik", "close lignes\nkey 1\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("ended before line 2"), std::string::npos) << r.err;
+}
+
+TEST(PlayTool, NamesTheScreensRandomPlayVisited) {
+    const Outcome r = play("bostnik", "monkey 20\n");
+    EXPECT_EQ(r.status, 0);
+    const auto at = r.err.find("monkey: visited ");
+    ASSERT_NE(at, std::string::npos) << r.err;
+    const std::string line = r.err.substr(at, r.err.find('\n', at) - at) + " ";
+    EXPECT_NE(line.find(" lignes "), std::string::npos) << line; // the startup screen
 }
 
 TEST(PlayTool, SaysWhenAClickDoesNothing) {
