@@ -70,6 +70,9 @@ class Form {
 
     // Random play: called after every event; a screen adds one line per broken rule.
     virtual void verifieInvariants(std::vector<std::string>& /*fautes*/) const {}
+    // Random play: the player lines that type a right answer to the question shown, from the
+    // line as it stands to Enter; empty when the screen waits for no answer.
+    virtual std::vector<std::string> lignesReponseJuste() const { return {}; }
 
     // Window.
     WindowStyle style = WindowStyle::FullScreen;

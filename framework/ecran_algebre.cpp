@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "framework/question_algebre.h"
+#include "framework/reponse_juste.h"
+
 void sortiesAlgebre(SortiesEcran& s, const Text& accueil, const Text& fin) {
     s.arret = {false, U"", accueil};
     s.echap = {true, U"", accueil};
@@ -166,4 +169,14 @@ void EcranAlgebre::verifieInvariants(std::vector<std::string>& fautes) const {
         fautes.push_back("la ligne tapée dépasse " + std::to_string(regles_.editeur.longueurMax) +
                          " caractères");
     EcranStandard::verifieInvariants(fautes);
+}
+
+std::vector<std::string> EcranAlgebre::lignesReponseJuste() const {
+    if (fleche.visible || arret.visible) return {};
+    QuestionAlgebre q;
+    q.lettre = v.lettre;
+    for (size_t i = 0; i < 3; ++i)
+        q.valeurs[i] = av.valeurs[i];
+    // The typed line keeps a blank after each character.
+    return lignesTapeReponse(v.reponse.size() / 2, reduiteDesValeurs(q).texte);
 }

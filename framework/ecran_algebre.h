@@ -90,6 +90,9 @@ class EcranAlgebre : public EcranStandard {
     const ReglesAlgebre& regles() const { return regles_; }
     // The line within the editor's limit, the score within 0..scoreFin.
     void verifieInvariants(std::vector<std::string>& fautes) const override;
+    // The line reduced from the values at the letter = 0, 1, 2, typed in place of the line
+    // while the arrows are hidden.
+    std::vector<std::string> lignesReponseJuste() const override;
 
   protected:
     const SortiesEcran& sorties() const override { return regles_; }

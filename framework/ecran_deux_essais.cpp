@@ -128,3 +128,8 @@ void EcranDeuxEssais::signaleErreur() {
     afficheEgal(v.ligneReponse);
     afficheScore();
 }
+
+std::vector<std::string> EcranDeuxEssais::lignesReponseJuste() const {
+    if (v.nbEssais >= reglesDeuxEssais_.essaisAvantCorrection) return {};
+    return EcranAlgebre::lignesReponseJuste();
+}

@@ -48,6 +48,9 @@ class EcranDeuxEssais : public EcranAlgebre {
     void nouvelleQuestion() override;        // 13
     void verifieReponse() override;          // 17
 
+    // None once the attempts are spent: the next key shows the correction.
+    std::vector<std::string> lignesReponseJuste() const override;
+
     // How many of the three values of the last checked line were wrong (0 to 3).
     Int16 nbValeursFausses;
     void visitVariables(const VarVisitor& visit) override;

@@ -5,6 +5,22 @@
 #include "framework/etapes.h"
 #include "framework/evaluator.h"
 #include "framework/line_editor.h"
+#include "framework/reponse_juste.h"
+
+namespace {
+// The level niveauLigne gives a right line, read off its characters: a sign past the first
+// one parts two terms.
+int etapeTapee(const Text& ligne, bool carres) {
+    Text t;
+    for (char32_t c : ligne)
+        if (c != U' ') t += c;
+    if (t.find(U'(') != Text::npos) return 1;
+    if (carres && t.find(U'²') != Text::npos) return 2;
+    if (t.find(U'x') != Text::npos) return 3;
+    if (t.find_first_of(U"+-", 1) != Text::npos) return 4;
+    return 5;
+}
+} // namespace
 
 EcranExercice::EcranExercice(App& app, Text name, LineVariables& vars, ReglesExercice regles)
     : EcranStandard(app, std::move(name), vars), lv(vars), regles_(std::move(regles)) {
@@ -203,4 +219,18 @@ void EcranExercice::verifieInvariants(std::vector<std::string>& fautes) const {
             fautes.push_back("ligne attendue " + std::to_string(k) +
                              " intapable: " + toUtf8(lv.etapes[k]));
     if (horsLimitesAccepte_) fautes.push_back("ligne hors limites prise pour juste");
+}
+
+std::vector<std::string> EcranExercice::lignesReponseJuste() const {
+    if (v.nbEssais != 0 || fleche.visible || arret.visible) return {};
+    // The first line of the calculation from the correction's on that takes a step further;
+    // the value once the lines run out.
+    Text ligne = fromUtf8(std::to_string(static_cast<long long>(lv.valeurAttendue)));
+    for (int k = std::max(0, v.etapeCourante + regles_.decalageCorrection);
+         k < static_cast<int>(lv.etapes.size()) && !lv.etapes[k].empty(); ++k)
+        if (etapeTapee(lv.etapes[k], regles_.carres) > v.etapeCourante) {
+            ligne = lv.etapes[k];
+            break;
+        }
+    return lignesTapeReponse(v.reponse.size(), ligne);
 }

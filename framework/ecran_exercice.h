@@ -59,6 +59,8 @@ class EcranExercice : public EcranStandard {
     // The typed line within the editor's limit, the score within the rules, no number the
     // editor cannot type in the question or its lines, no out-of-range line taken as right.
     void verifieInvariants(std::vector<std::string>& fautes) const override;
+    // The line the correction would show next, or the value once the lines run out.
+    std::vector<std::string> lignesReponseJuste() const override;
 
     const ReglesExercice& regles() const { return regles_; }
 

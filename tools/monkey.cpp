@@ -14,8 +14,6 @@
 #include <unistd.h>
 
 #include "drawing/random.h"
-#include "framework/line_editor.h"
-#include "framework/programme_bloc.h"
 #include "tools/player.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -130,39 +128,9 @@ std::string invariantFault(Player& p) {
     const auto loaded = app.loaded();
     if (!f->isLoaded() || std::find(loaded.begin(), loaded.end(), f) == loaded.end())
         return "invariant: the active screen " + toUtf8(f->name()) + " is not loaded";
-    if (auto* lines = dynamic_cast<ProgrammeLignes*>(&p.program());
-        lines && lines->v.reponse.size() > static_cast<size_t>(kLongueurMaxLigne))
-        return "invariant: reponse holds " + std::to_string(lines->v.reponse.size()) +
-               " characters, more than " + std::to_string(kLongueurMaxLigne);
     // The rules of the program and of the active screen, which they state themselves.
     if (const auto faults = app.fautes(); !faults.empty()) return "invariant: " + faults.front();
     return {};
-}
-
-// The screen and every program variable, to tell whether an event changed anything.
-std::string fingerprint(Player& p) {
-    if (p.app().ended()) return "ended";
-    std::string s = p.app().active() ? toUtf8(p.app().active()->name()) : "";
-    p.program().visitVariables([&](const char* name, VarValue v) {
-        s += std::string(";") + name + "=";
-        std::visit(
-            [&](const auto& x) {
-                using T = std::decay_t<decltype(x)>;
-                if constexpr (std::is_same_v<T, Text>)
-                    s += toUtf8(x);
-                else if constexpr (std::is_arithmetic_v<T>)
-                    s += std::to_string(x);
-                else
-                    for (const auto& e : x) {
-                        if constexpr (std::is_same_v<std::decay_t<decltype(e)>, Text>)
-                            s += toUtf8(e) + ",";
-                        else
-                            s += std::to_string(e) + ",";
-                    }
-            },
-            v);
-    });
-    return s;
 }
 
 // One event with its checks: the program is restarted first when it has ended.
@@ -170,9 +138,6 @@ std::string step(Player& p, const std::string& line, double eventSeconds) {
     const double t0 = now();
     watch.startedAt = t0;
     if (p.app().ended()) p.restart();
-    const bool click = line.rfind("click ", 0) == 0;
-    const std::string before = click ? fingerprint(p) : std::string();
-    const size_t noticed = p.notices.size();
     std::string error;
     bool ok = false;
     try {
@@ -190,10 +155,6 @@ std::string step(Player& p, const std::string& line, double eventSeconds) {
     if (took > eventSeconds)
         return "slow: one event took " + std::to_string(took) + " s, more than " +
                std::to_string(eventSeconds) + " s";
-    if (click && p.notices.size() > noticed) {
-        p.notices.resize(noticed); // random play clicks hidden controls on purpose
-        if (fingerprint(p) != before) return "invariant: a click on a hidden control acted";
-    }
     return invariantFault(p);
 }
 
@@ -220,23 +181,50 @@ class Monkey {
             return s;
         }
         Form* f = p.app().active();
-        std::vector<const Control*> shown, hidden;
+        std::vector<const Control*> shown, buttons;
         if (f)
-            for (const auto& c : f->controls()) {
-                if (c->kind() == ControlKind::Timer) continue;
-                (c->visible && c->enabled ? shown : hidden).push_back(c.get());
-            }
+            for (const auto& c : f->controls())
+                if (c->kind() != ControlKind::Timer && c->visible && c->enabled) {
+                    shown.push_back(c.get());
+                    if (c->kind() == ControlKind::Button) buttons.push_back(c.get());
+                }
+        // Now and then, most often on coming to a screen, a run of right answers long enough
+        // to finish a level: the go-on key after each, a button of a menu chosen at random,
+        // half the other events random ones.
+        const std::string screen = f ? toUtf8(f->name()) : std::string();
+        const bool arrived = screen != lastScreen_;
+        lastScreen_ = screen;
+        if (sage_ > 0) {
+            --sage_;
+            if (f)
+                if (auto lines = f->lignesReponseJuste(); !lines.empty()) return play(lines);
+            if (r_.next() < 0.5)
+                return buttons.empty() ? "key Right"
+                                       : "click " + nameOf(*buttons[pick(buttons.size())]);
+        } else if (r_.next() < (arrived ? 0.1 : 0.002)) {
+            sage_ = 50 + static_cast<int>(pick(200));
+        }
         const double u = r_.next();
         if (u < 0.62) return "key " + key();
         if (u < 0.65) {
-            if (auto line = expectedLine(p); !line.empty()) {
-                pending_.push_back("key Enter");
-                return "type " + line;
-            }
+            if (f)
+                if (auto lines = f->lignesReponseJuste(); !lines.empty()) return play(lines);
             return "key " + key();
         }
         if (u < 0.79 && !shown.empty()) return "click " + nameOf(*shown[pick(shown.size())]);
-        if (u < 0.81 && !hidden.empty()) return "click " + nameOf(*hidden[pick(hidden.size())]);
+        // Anywhere on the screen, hidden controls included: the program's hit test decides.
+        if (u < 0.81 && f) {
+            const double w =
+                f->windowWidth > 0 ? f->windowWidth : p.app().surfaceWidthPx() / kPixelsPerPoint;
+            const double h =
+                f->windowHeight > 0 ? f->windowHeight : p.app().surfaceHeightPx() / kPixelsPerPoint;
+            return "clickat " + formatNumber(r_.next() * w) + " " + formatNumber(r_.next() * h);
+        }
+        // The close box, rarely: it unloads a screen, the last one ends the program.
+        if (u < 0.812 && f) {
+            const auto loaded = p.app().loaded();
+            return "close " + toUtf8(loaded[pick(loaded.size())]->name());
+        }
         if (u < 0.91) {
             const double v = r_.next();
             if (v < 0.4 || !f || f->controls().empty())
@@ -286,16 +274,16 @@ class Monkey {
         return "Esc";
     }
 
-    // Now and then the line the screen waits for, so that right answers and scores happen.
-    static std::string expectedLine(Player& p) {
-        auto* lines = dynamic_cast<ProgrammeLignes*>(&p.program());
-        if (!lines) return {};
-        const int k = std::clamp<int>(lines->v.etapeCourante, 0, 12);
-        return toUtf8(lines->v.etapes[static_cast<size_t>(k)]);
+    // The first line now, the others next.
+    std::string play(const std::vector<std::string>& lines) {
+        pending_.insert(pending_.end(), lines.begin() + 1, lines.end());
+        return lines.front();
     }
 
     Random r_;
     std::deque<std::string> pending_;
+    int sage_ = 0; // events left in a run of right answers
+    std::string lastScreen_;
 };
 
 // A fresh start of the program of `like`, with its first seed.
@@ -367,6 +355,7 @@ RandomPlayReport randomPlay(Player& player, const RandomPlayOptions& options) {
     Monkey monkey(seed);
     for (long long i = 0; i < options.events; ++i) {
         if (player.app().ended()) player.restart(); // before the draw, which reads the screen
+        if (Form* f = player.app().active()) report.screens.insert(toUtf8(f->name()));
         events.push_back(monkey.next(player));
         std::string fault = step(player, events.back(), options.eventSeconds);
         if (Form* f = player.app().ended() ? nullptr : player.app().active())

@@ -24,7 +24,7 @@ struct RandomPlayReport {
     std::vector<std::string> prefix; // lines run before random play began
     std::vector<std::string> events; // the shortest failing list found; all events otherwise
     long long sent = 0;              // events sent before the fault (all of them without one)
-    std::set<std::string> screens;   // screens that were active after some event
+    std::set<std::string> screens;   // screens that were active before or after some event
 };
 
 // Sends options.events random events to the player's program, drawn from the player's seed.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/reponse_juste.h"
 #include "programs/zintor/editeur_valeur.h"
 
 namespace zintor {
@@ -150,6 +151,12 @@ void EcranValeurs::verifieReponse() {
         }
     }
     v.reponse.clear();
+}
+
+std::vector<std::string> EcranValeurs::lignesReponseJuste() const {
+    if (v.nbEssais != 0 || fleche.visible || arret.visible) return {};
+    return lignesTapeReponse(v.reponse.size(),
+                             fromUtf8(std::to_string(static_cast<long long>(lv.valeurAttendue))));
 }
 
 } // namespace zintor

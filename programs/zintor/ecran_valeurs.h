@@ -30,6 +30,9 @@ class EcranValeurs : public EcranExercice {
     // The template's line prints go to this screen's line (Enter on an empty value).
     void afficheLigne(const Text& ligne) override { afficheEnLigne(ligne); }
 
+    // The value of the sub-question shown.
+    std::vector<std::string> lignesReponseJuste() const override;
+
     std::array<Text, 4> expressions; // 1 to 3
     std::array<Text, 3> aidesCalcul; // index: lines already revealed
     Int16 nbEtapes;

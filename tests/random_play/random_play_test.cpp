@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "framework/line_editor.h"
 #include "framework/programme_bloc.h"
 #include "tools/monkey.h"
 #include "tools/player.h"
@@ -83,6 +84,11 @@ class Sevens : public Form {
     Sevens(App& a, LineVariables& v) : Form(a, U"sept"), v_(v) {}
     void Form_KeyPress(char32_t c) override {
         if (c == U'7') v_.reponse += c;
+    }
+    void verifieInvariants(std::vector<std::string>& fautes) const override {
+        if (v_.reponse.size() > static_cast<size_t>(kLongueurMaxLigne))
+            fautes.push_back("reponse holds " + std::to_string(v_.reponse.size()) +
+                             " characters, more than " + std::to_string(kLongueurMaxLigne));
     }
 
   private:
