@@ -202,7 +202,7 @@ class Monkey {
                 return buttons.empty() ? "key Right"
                                        : "click " + nameOf(*buttons[pick(buttons.size())]);
         } else if (r_.next() < (arrived ? 0.1 : 0.002)) {
-            sage_ = 50 + static_cast<int>(pick(200));
+            sage_ = 30 + static_cast<int>(pick(100));
         }
         const double u = r_.next();
         if (u < 0.62) return "key " + key();
