@@ -98,3 +98,12 @@ void enregistreFins(App& app, Int16& score, std::initializer_list<FinAEnregistre
         });
     }
 }
+
+void enregistreFinsAlgebre(App& app, Int16& score, const Text& accueil, const DispositionFin& d1,
+                           const DispositionFin& d2, const DispositionFin& d3) {
+    enregistreFins(
+        app, score,
+        {{U"FIN1", finNiveauAlgebre(U"Tu as passé avec succés le premier niveau", accueil), d1},
+         {U"FIN2", finNiveauAlgebre(U"Tu as passé avec succés le second niveau", accueil), d2},
+         {U"FIN3", finNiveauAlgebre(U"Tu as passé avec succés tous les niveaux", accueil), d3}});
+}

@@ -76,6 +76,9 @@ struct FinAEnregistrer {
     const DispositionFin& d;
 };
 void enregistreFins(App& app, Int16& score, std::initializer_list<FinAEnregistrer> fins);
+// FIN1, FIN2 and FIN3 of the algebra levels, each back to `accueil`, in their layouts.
+void enregistreFinsAlgebre(App& app, Int16& score, const Text& accueil, const DispositionFin& d1,
+                           const DispositionFin& d2, const DispositionFin& d3);
 
 // The text of the line programs' FIN, trailing blank included.
 inline constexpr char32_t kTexteFinNiveau[] = U"Tu as passé ce niveau avec succés ";

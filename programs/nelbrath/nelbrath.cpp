@@ -19,14 +19,7 @@ void Nelbrath::registerScreens(App& app) {
                        [this](App& a) { return std::make_unique<nelbrath::Identites>(a, v); });
     app.registerScreen(U"algebre3",
                        [this](App& a) { return std::make_unique<nelbrath::CasGeneral>(a, v); });
-    enregistreFins(
-        app, v.nbReussites,
-        {{U"FIN1", finNiveauAlgebre(U"Tu as passé avec succés le premier niveau", U"accueil"),
-          kFin1},
-         {U"FIN2", finNiveauAlgebre(U"Tu as passé avec succés le second niveau", U"accueil"),
-          kFin2},
-         {U"FIN3", finNiveauAlgebre(U"Tu as passé avec succés tous les niveaux", U"accueil"),
-          kFin3}});
+    enregistreFinsAlgebre(app, v.nbReussites, U"accueil", kFin1, kFin2, kFin3);
     app.registerScreen(U"Aurevoir", [](App& a) { return std::make_unique<Aurevoir>(a); });
 }
 

@@ -22,14 +22,7 @@ void Quillot::registerScreens(App& app) {
     }
     app.registerScreen(U"algebr31",
                        [this](App& a) { return std::make_unique<quillot::Produits>(a, v); });
-    enregistreFins(
-        app, v.nbReussites,
-        {{U"FIN1", finNiveauAlgebre(U"Tu as passé avec succés le premier niveau", U"accueil"),
-          kFin12},
-         {U"FIN2", finNiveauAlgebre(U"Tu as passé avec succés le second niveau", U"accueil"),
-          kFin12},
-         {U"FIN3", finNiveauAlgebre(U"Tu as passé avec succés tous les niveaux", U"accueil"),
-          kFin3}});
+    enregistreFinsAlgebre(app, v.nbReussites, U"accueil", kFin12, kFin12, kFin3);
     app.registerScreen(U"Aurevoir", [](App& a) { return Aurevoir::fenetreOutil(a); });
 }
 
