@@ -2,57 +2,26 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <mutex>
-#include <thread>
-#include <unistd.h>
 
 #include "drawing/random.h"
 #include "tools/player.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define RANDOM_PLAY_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RANDOM_PLAY_SANITIZED 1
-#endif
-#endif
-#ifdef RANDOM_PLAY_SANITIZED
-#include <sanitizer/common_interface_defs.h>
-#endif
+#include "tools/watchdog.h"
 
 namespace {
-
-double now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // What a dying process says: a crash or an endless event leaves no room for shrinking,
 // but the monkey draws the same first k events for any count, so "monkey k" replays it.
 struct Watch {
-    std::mutex m;
     std::string program;
     std::uint64_t seed = 0;
     const std::vector<std::string>* lines = nullptr;
     std::atomic<double> startedAt{-1};
-    double limit = 15;
 };
 Watch watch;
-
-void say(const std::string& s) {
-    for (size_t done = 0; done < s.size();) {
-        const ssize_t n = ::write(2, s.data() + done, s.size() - done);
-        if (n <= 0) return;
-        done += static_cast<size_t>(n);
-    }
-}
 
 void sayLastWords(const char* what) {
     const auto* lines = watch.lines;
@@ -64,61 +33,16 @@ void sayLastWords(const char* what) {
                     " --seed " + std::to_string(watch.seed) + "\nlast events:\n";
     for (size_t i = n > 30 ? n - 30 : 0; i < n; ++i)
         s += "  " + (*lines)[i] + "\n";
-    say(s);
+    Watchdog::say(s);
 }
 
-void onDeath() {
-    sayLastWords("the process died");
+// The watch of one run; the lines it names live no longer than the run.
+Watchdog watchRun(const std::string& program, std::uint64_t seed, double eventSeconds) {
+    watch.program = program;
+    watch.seed = seed;
+    watch.lines = nullptr;
+    return Watchdog(sayLastWords, watch.startedAt, 3 * eventSeconds);
 }
-
-extern "C" void onSignal(int sig) {
-    onDeath();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
-}
-
-// Stops the process when one event runs far past its bound: it would never return.
-class Watchdog {
-  public:
-    Watchdog() {
-#ifdef RANDOM_PLAY_SANITIZED
-        __sanitizer_set_death_callback(onDeath);
-#else
-        for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-            std::signal(sig, onSignal);
-#endif
-        thread_ = std::thread([this] {
-            std::unique_lock lock(m_);
-            while (!stop_) {
-                cv_.wait_for(lock, std::chrono::milliseconds(50));
-                const double t = watch.startedAt.load();
-                if (t >= 0 && now() - t > watch.limit) {
-                    sayLastWords("an event never returned");
-                    std::_Exit(3);
-                }
-            }
-        });
-    }
-    ~Watchdog() {
-        {
-            std::lock_guard lock(m_);
-            stop_ = true;
-        }
-        cv_.notify_all();
-        thread_.join();
-#ifndef RANDOM_PLAY_SANITIZED
-        for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-            std::signal(sig, SIG_DFL);
-#endif
-        watch.lines = nullptr;
-    }
-
-  private:
-    std::mutex m_;
-    std::condition_variable cv_;
-    bool stop_ = false;
-    std::thread thread_;
-};
 
 std::string invariantFault(Player& p) {
     App& app = p.app();
@@ -135,7 +59,7 @@ std::string invariantFault(Player& p) {
 
 // One event with its checks: the program is restarted first when it has ended.
 std::string step(Player& p, const std::string& line, double eventSeconds) {
-    const double t0 = now();
+    const double t0 = Watchdog::now();
     watch.startedAt = t0;
     if (p.app().ended()) p.restart();
     std::string error;
@@ -149,7 +73,7 @@ std::string step(Player& p, const std::string& line, double eventSeconds) {
         watch.startedAt = -1;
         return "exception: not a std::exception";
     }
-    const double took = now() - t0;
+    const double took = Watchdog::now() - t0;
     watch.startedAt = -1;
     if (!ok) return "rejected line: " + error;
     if (took > eventSeconds)
@@ -304,13 +228,14 @@ std::string replayFrom(const Player& like, const std::vector<std::string>& prefi
 std::vector<std::string> shrink(const Player& like, const std::vector<std::string>& prefix,
                                 std::vector<std::string> events, const std::string& fault,
                                 const RandomPlayOptions& options) {
-    const double deadline = now() + options.shrinkSeconds;
+    const double deadline = Watchdog::now() + options.shrinkSeconds;
     const std::string kind = kindOf(fault);
     auto fails = [&](const std::vector<std::string>& candidate) {
         return kindOf(replayFrom(like, prefix, candidate, options.eventSeconds)) == kind;
     };
-    for (size_t chunk = std::max<size_t>(1, events.size() / 2); now() < deadline; chunk /= 2) {
-        for (size_t i = 0; i < events.size() && now() < deadline;) {
+    for (size_t chunk = std::max<size_t>(1, events.size() / 2); Watchdog::now() < deadline;
+         chunk /= 2) {
+        for (size_t i = 0; i < events.size() && Watchdog::now() < deadline;) {
             std::vector<std::string> candidate(events.begin(), events.begin() + i);
             candidate.insert(candidate.end(), events.begin() + std::min(events.size(), i + chunk),
                              events.end());
@@ -346,10 +271,7 @@ RandomPlayReport randomPlay(Player& player, const RandomPlayOptions& options) {
     report.prefix = player.history();
     const std::uint64_t seed = player.seed();
     const std::string program = player.programName();
-    watch.program = program;
-    watch.seed = seed;
-    watch.limit = 3 * options.eventSeconds;
-    Watchdog dog;
+    const Watchdog dog = watchRun(program, seed, options.eventSeconds);
     std::vector<std::string> events;
     watch.lines = &events;
     Monkey monkey(seed);
@@ -379,10 +301,7 @@ std::string replayEvents(const std::string& program, std::uint64_t seed,
 
 std::string replayEvents(const Player& like, const std::vector<std::string>& lines,
                          double eventSeconds) {
-    watch.program = like.programName();
-    watch.seed = like.seed();
-    watch.limit = 3 * eventSeconds;
-    Watchdog dog;
+    const Watchdog dog = watchRun(like.programName(), like.seed(), eventSeconds);
     return replayFrom(like, {}, lines, eventSeconds);
 }
 

@@ -12,21 +12,17 @@
 #include <QWindow>
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <mutex>
 #include <poll.h>
 #include <sstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
-#include <thread>
 #include <tuple>
 #include <unistd.h>
 
@@ -34,6 +30,7 @@
 #include "drawing/window.h"
 #include "tools/monkey.h"
 #include "tools/player.h"
+#include "tools/watchdog.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define REAL_WINDOWS_SANITIZED 1
@@ -43,7 +40,6 @@
 #endif
 #endif
 #ifdef REAL_WINDOWS_SANITIZED
-#include <sanitizer/common_interface_defs.h>
 // Qt's platform services on X reach for a D-Bus session, and libdbus keeps a buffer to the end.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
@@ -52,11 +48,6 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-double now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 // The run in progress, for a process that dies or hangs and can tell nothing else.
 struct Trace {
     std::string program;
@@ -64,7 +55,6 @@ struct Trace {
     std::vector<std::string> events; // written by the main thread between events only
     std::atomic<bool> running{false};
     std::atomic<double> startedAt{-1};
-    double limit = 15;
 };
 Trace trace;
 
@@ -76,14 +66,6 @@ void stopXServer() {
     if (pid <= 0) return;
     ::kill(pid, SIGTERM);
     ::waitpid(pid, nullptr, 0);
-}
-
-void say(const std::string& s) {
-    for (std::size_t done = 0; done < s.size();) {
-        const ssize_t n = ::write(2, s.data() + done, s.size() - done);
-        if (n <= 0) return;
-        done += static_cast<std::size_t>(n);
-    }
 }
 
 std::string lastEvents() {
@@ -98,22 +80,11 @@ void sayLastWords(const char* what) {
     stopXServer();
     static std::atomic<bool> said{false};
     if (!trace.running || said.exchange(true)) return;
-    say(std::string("\nreal windows: ") + what + " during event " +
-        std::to_string(trace.events.size()) + " of " + trace.program + " with seed " +
-        std::to_string(trace.seed) + " (the same count of events replays it)\n" + lastEvents());
+    Watchdog::say(std::string("\nreal windows: ") + what + " during event " +
+                  std::to_string(trace.events.size()) + " of " + trace.program + " with seed " +
+                  std::to_string(trace.seed) + " (the same count of events replays it)\n" +
+                  lastEvents());
 }
-
-void onDeath() {
-    sayLastWords("the process died");
-}
-
-#ifndef REAL_WINDOWS_SANITIZED
-void onSignal(int sig) {
-    onDeath();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
-}
-#endif
 
 // An exit() from any code during a run: a real run would have ended there too.
 void onExit() {
@@ -121,45 +92,6 @@ void onExit() {
     sayLastWords("the process exited");
     std::_Exit(4);
 }
-
-// Stops the process when one event runs past its bound: it would never return.
-class Watchdog {
-  public:
-    Watchdog() {
-#ifdef REAL_WINDOWS_SANITIZED
-        __sanitizer_set_death_callback(onDeath);
-#else
-        for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-            std::signal(sig, onSignal);
-#endif
-        std::atexit(onExit);
-        thread_ = std::thread([this] {
-            std::unique_lock lock(m_);
-            while (!stop_) {
-                cv_.wait_for(lock, std::chrono::milliseconds(50));
-                const double t = trace.startedAt.load();
-                if (t >= 0 && now() - t > trace.limit) {
-                    sayLastWords("an event never returned");
-                    std::_Exit(3);
-                }
-            }
-        });
-    }
-    ~Watchdog() {
-        {
-            std::lock_guard lock(m_);
-            stop_ = true;
-        }
-        cv_.notify_all();
-        thread_.join();
-    }
-
-  private:
-    std::mutex m_;
-    std::condition_variable cv_;
-    bool stop_ = false;
-    std::thread thread_;
-};
 
 // An Xvfb of the process's own, on the first free display; it dies with the process.
 class XServer {
@@ -302,7 +234,7 @@ class RealWindowsRun {
             return;
         }
         busy_ = true;
-        trace.startedAt = now();
+        trace.startedAt = Watchdog::now();
         try {
             if (!app_ || app_->ended()) startProgram();
             sendEvent();
@@ -564,7 +496,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     // Sanitized builds are slower: RANDOM_PLAY_EVENT_SECONDS gives them more time per event.
-    trace.limit = 3 * RandomPlayOptions::fromEnvironment(0).eventSeconds;
-    Watchdog watchdog;
+    const Watchdog watchdog(sayLastWords, trace.startedAt,
+                            3 * RandomPlayOptions::fromEnvironment(0).eventSeconds);
+    std::atexit(onExit);
     return RUN_ALL_TESTS();
 }
