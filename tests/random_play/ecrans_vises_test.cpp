@@ -2,33 +2,22 @@
 // registered in that program: each is shown in turn from the startup screen on.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "framework/ecrans_vises.h"
+#include "tests/support/plans_jeu.h"
 #include "tools/player.h"
 
 namespace {
 
-std::vector<std::string> programmes() {
-    std::vector<std::string> noms;
-    std::ifstream in(RANDOM_PLAY_LIST);
-    for (std::string ligne; std::getline(in, ligne);) {
-        std::istringstream mots(ligne);
-        std::string nom;
-        if (mots >> nom && nom[0] != '#') noms.push_back(nom);
-    }
-    return noms;
-}
-
 TEST(EcransVises, EveryScreenNamedByAScreenIsRegistered) {
-    const std::vector<std::string> noms = programmes();
-    ASSERT_FALSE(noms.empty());
-    for (const std::string& programme : noms) {
+    const std::vector<Plan> plans = readPlans(RANDOM_PLAY_LIST);
+    ASSERT_FALSE(plans.empty());
+    for (const Plan& plan : plans) {
+        const std::string& programme = plan.program;
         Player p(programme, 1);
         App& app = p.app();
         std::set<Text> vus{app.active()->name()};

@@ -1,43 +1,15 @@
 // Random play over every program, with the seeds and screens its add_programme records.
 // RANDOM_PLAY_EVENTS sets the events each program gets, shared by its seeds (the full run is
 // 200000), so that a program joining the list takes nothing from the others.
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 #include "framework/line_editor.h"
 #include "framework/programme_bloc.h"
+#include "tests/support/plans_jeu.h"
 #include "tools/monkey.h"
 #include "tools/player.h"
 
 namespace {
-
-struct Plan {
-    std::string program;
-    std::vector<std::uint64_t> seeds;
-    std::vector<std::string> screens;
-};
-
-void PrintTo(const Plan& p, std::ostream* os) {
-    *os << p.program;
-}
-
-std::vector<Plan> readPlans() {
-    std::vector<Plan> plans;
-    std::ifstream in(RANDOM_PLAY_LIST);
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        Plan p;
-        words >> p.program;
-        for (std::string w; words >> w && w != ":";)
-            p.seeds.push_back(std::stoull(w));
-        for (std::string w; words >> w;)
-            p.screens.push_back(w);
-        plans.push_back(p);
-    }
-    return plans;
-}
 
 long long eventsPerRun(const Plan& plan) {
     const char* v = std::getenv("RANDOM_PLAY_EVENTS");
@@ -64,7 +36,7 @@ TEST_P(RandomPlay, KeepsEveryRuleAndVisitsEveryScreen) {
         EXPECT_TRUE(visited.count(screen)) << plan.program << " never showed " << screen;
 }
 
-INSTANTIATE_TEST_SUITE_P(Programmes, RandomPlay, testing::ValuesIn(readPlans()),
+INSTANTIATE_TEST_SUITE_P(Programmes, RandomPlay, testing::ValuesIn(readPlans(RANDOM_PLAY_LIST)),
                          [](const auto& info) { return info.param.program; });
 
 TEST(RandomPlay, DrawsTheSameEventsForTheSameSeed) {

@@ -17,10 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <sstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <tuple>
@@ -28,6 +26,7 @@
 
 #include "drawing/app.h"
 #include "drawing/window.h"
+#include "tests/support/plans_jeu.h"
 #include "tools/monkey.h"
 #include "tools/player.h"
 #include "tools/watchdog.h"
@@ -428,28 +427,6 @@ class RealWindowsRun {
     std::unique_ptr<App> app_;
 };
 
-struct Plan {
-    std::string program;
-    std::uint64_t seed;
-};
-
-void PrintTo(const Plan& p, std::ostream* os) {
-    *os << p.program << " seed " << p.seed;
-}
-
-// The programs of random play, each with its first seed there.
-std::vector<Plan> readPlans() {
-    std::vector<Plan> plans;
-    std::ifstream in(REAL_WINDOWS_LIST);
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        Plan p{};
-        if (words >> p.program >> p.seed) plans.push_back(p);
-    }
-    return plans;
-}
-
 long long eventsPerProgram() {
     const char* v = std::getenv("REAL_WINDOWS_EVENTS");
     const long long n = v ? std::atoll(v) : 0;
@@ -460,15 +437,17 @@ class RealWindows : public testing::TestWithParam<Plan> {};
 
 TEST_P(RealWindows, SurviveRandomPlay) {
     const Plan& plan = GetParam();
-    RealWindowsRun run(plan.program, plan.seed);
+    ASSERT_FALSE(plan.seeds.empty());
+    const std::uint64_t seed = plan.seeds.front();
+    RealWindowsRun run(plan.program, seed);
     const long long n = eventsPerProgram();
     const std::string fault = run.play(n);
-    EXPECT_EQ(fault, "") << plan.program << " with seed " << plan.seed << ", replayed by " << n
+    EXPECT_EQ(fault, "") << plan.program << " with seed " << seed << ", replayed by " << n
                          << " events\n"
                          << lastEvents();
 }
 
-INSTANTIATE_TEST_SUITE_P(Programmes, RealWindows, testing::ValuesIn(readPlans()),
+INSTANTIATE_TEST_SUITE_P(Programmes, RealWindows, testing::ValuesIn(readPlans(REAL_WINDOWS_LIST)),
                          [](const auto& info) { return info.param.program; });
 
 // A failure replays from its seed only if the windows answer alike from run to run.
