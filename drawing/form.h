@@ -77,6 +77,8 @@ class Form {
     // Window.
     WindowStyle style = WindowStyle::FullScreen;
     Text caption;
+    // The title bar's buttons; without them a titled tool window shows only its caption.
+    bool controlBox = true;
     // Enter clicks the focused button after KeyPress; home screens turn this off.
     bool keysClickFocusedButton = true;
     Cursor cursor = Cursor::Default;

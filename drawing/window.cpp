@@ -122,26 +122,28 @@ bool fillsScreen(const Form& form) {
     return form.style == WindowStyle::FullScreen || form.windowWidth <= 0;
 }
 
+Qt::WindowFlags windowFlagsFor(const Form& form) {
+    switch (form.style) {
+    case WindowStyle::FullScreen:
+        return Qt::Window | Qt::FramelessWindowHint;
+    case WindowStyle::ToolWindow:
+        return Qt::Tool | Qt::CustomizeWindowHint |
+               (form.controlBox ? Qt::WindowCloseButtonHint : Qt::WindowFlags());
+    case WindowStyle::ToolWindowTitled:
+        // Without the close box the title bar is customized down to the caption.
+        return form.controlBox ? Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                               : Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    case WindowStyle::SizableToolWindow:
+        return Qt::Tool;
+    case WindowStyle::Ordinary:
+        return Qt::Window;
+    }
+    return Qt::Window;
+}
+
 void FormWindow::present(bool focus) {
     if (!form_) return;
-    Qt::WindowFlags flags = Qt::Window;
-    switch (form_->style) {
-    case WindowStyle::FullScreen:
-        flags = Qt::Window | Qt::FramelessWindowHint;
-        break;
-    case WindowStyle::ToolWindow:
-        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
-        break;
-    case WindowStyle::ToolWindowTitled:
-        flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-        break;
-    case WindowStyle::SizableToolWindow:
-        flags = Qt::Tool;
-        break;
-    case WindowStyle::Ordinary:
-        flags = Qt::Window;
-        break;
-    }
+    const Qt::WindowFlags flags = windowFlagsFor(*form_);
     if (windowFlags() != flags) setWindowFlags(flags);
     setWindowTitle(qs(form_->caption));
     if (fillsScreen(*form_)) {

@@ -28,6 +28,9 @@ class FormWindow : public QWidget {
     Form* form_;
 };
 
+// The Qt window flags of the screen's style and control box.
+Qt::WindowFlags windowFlagsFor(const Form& form);
+
 // Whether the screen's window fills the screen, hiding every window under it.
 bool fillsScreen(const Form& form);
 

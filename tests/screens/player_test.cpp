@@ -207,3 +207,18 @@ TEST(Keys, PunctuationNeverTakesTheCodeOfANavigationKey) {
     p.script("key '");
     EXPECT_EQ(p.dump()["screen"].toString(), "lignes2"); // one step of the cycle, not two
 }
+
+TEST(Windows, ATitledToolWindowWithoutControlBoxKeepsOnlyItsCaption) {
+    App app{std::make_unique<FakeClock>(), 1, true};
+    Form f(app, U"FIN2");
+    f.style = WindowStyle::ToolWindowTitled;
+    const Qt::WindowFlags avec = windowFlagsFor(f);
+    EXPECT_TRUE(avec.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(avec.testFlag(Qt::WindowTitleHint));
+    f.controlBox = false;
+    const Qt::WindowFlags sans = windowFlagsFor(f);
+    EXPECT_FALSE(sans.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(sans.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(sans.testFlag(Qt::CustomizeWindowHint)); // no buttons the platform would add
+    EXPECT_EQ(sans & Qt::WindowType_Mask, Qt::Tool);
+}
