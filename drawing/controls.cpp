@@ -1,6 +1,7 @@
 #include "drawing/controls.h"
 
 #include <QFontMetricsF>
+#include <cmath>
 
 #include "drawing/app.h"
 #include "drawing/form.h"
@@ -37,22 +38,28 @@ void Label::setCaption(Text c) {
 }
 
 // Sized to its text whichever of the caption, the font and the switch was set last; wrapped,
-// the width stays and the height follows the text.
+// the width stays and the height follows the text. The width is whole pixels, rounded up, and
+// a border's insets count on each side, so that the drawing never wraps the last word.
 void Label::fitText() {
     if (!autoSize) return;
     const QFontMetricsF& fm = police(font).metrics;
+    const double margeX = border ? 2 * kRetraitBordureX : 0;
+    const double margeY = border ? 2 * kRetraitBordureY : 0;
     if (wordWrap) {
-        QRectF r = fm.boundingRect(QRectF(0, 0, width * kPixelsPerPoint, 1e6), Qt::TextWordWrap,
-                                   qs(caption_));
-        height = r.height() / kPixelsPerPoint;
+        // the text wraps within the width less the left inset, as it is drawn
+        const double retrait = border ? kRetraitBordureX : 0;
+        QRectF r = fm.boundingRect(QRectF(0, 0, width * kPixelsPerPoint - retrait, 1e6),
+                                   Qt::TextWordWrap, qs(caption_));
+        height = (r.height() + margeY) / kPixelsPerPoint;
     } else {
-        width = fm.horizontalAdvance(qs(caption_)) / kPixelsPerPoint;
-        height = fm.height() / kPixelsPerPoint;
+        width = std::ceil(fm.horizontalAdvance(qs(caption_)) + margeX) / kPixelsPerPoint;
+        height = (fm.height() + margeY) / kPixelsPerPoint;
     }
 }
 
 void Label::propertyChanged(const void* property) {
-    if (property == &font || property == &autoSize || property == &wordWrap) fitText();
+    if (property == &font || property == &autoSize || property == &wordWrap || property == &border)
+        fitText();
     Control::propertyChanged(property);
 }
 

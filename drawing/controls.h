@@ -125,6 +125,9 @@ class Control {
     int index_;
 };
 
+// Where a bordered label's text starts inside its border, in pixels.
+inline constexpr int kRetraitBordureX = 2, kRetraitBordureY = 1;
+
 class Label : public Control {
   public:
     Label(Form& f, Text name, int index = -1) : Control(f, ControlKind::Label, name, index) {}

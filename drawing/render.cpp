@@ -35,7 +35,8 @@ void drawLabel(const Label& l, QPainter& p) {
     align |= l.alignment == Alignment::Center  ? Qt::AlignHCenter
              : l.alignment == Alignment::Right ? Qt::AlignRight
                                                : Qt::AlignLeft;
-    p.drawText(r.adjusted(l.border ? 2 : 0, l.border ? 1 : 0, 0, 0), align, qs(l.caption()));
+    p.drawText(r.adjusted(l.border ? kRetraitBordureX : 0, l.border ? kRetraitBordureY : 0, 0, 0),
+               align, qs(l.caption()));
 }
 
 void drawButton(const Button& b, QPainter& p) {

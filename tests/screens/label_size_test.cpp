@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,6 +69,31 @@ TEST(LabelSize, FollowsItsTextWhicheverIsSetLast) {
     const Taille fixe = tailleApres(f, {&caption, &font});
     EXPECT_DOUBLE_EQ(fixe.width, 3075 / 20.0);
     EXPECT_DOUBLE_EQ(fixe.height, 285 / 20.0);
+}
+
+// Drawn, a label sized to its text never wraps its last word: its width is the text's advance
+// rounded up to whole pixels, plus a border's insets, whenever the border is switched on.
+TEST(LabelSize, HoldsItsTextInWholePixelsWithinItsBorder) {
+    App app(std::make_unique<FakeClock>(), 1, true);
+    Form f(app, U"f");
+    const FontSpec gras{U"Times New Roman", 24, true, false, false};
+    f.setFont(gras.name, gras.size);
+    f.setFontBold(true);
+    for (const Text caption : {U"  Ecris ce nombre en chiffres", U"  Félicitations  ", U"x"})
+        for (bool bord : {false, true}) {
+            SCOPED_TRACE(toUtf8(caption) + (bord ? ", border" : ""));
+            Label& l = f.add<Label>(U"l");
+            l.font = gras;
+            l.autoSize = true;
+            l.setCaption(caption);
+            l.border = bord;
+            const double largeur = l.width * kPixelsPerPoint;
+            const double texte = f.textWidth(caption) * kPixelsPerPoint;
+            const double place = largeur - (bord ? 2 * kRetraitBordureX : 0);
+            EXPECT_NEAR(largeur, std::round(largeur), 1e-9);
+            EXPECT_GE(place, texte);
+            EXPECT_LT(place, texte + 1);
+        }
 }
 
 } // namespace
