@@ -6,6 +6,7 @@
 #include "drawing/random.h"
 #include "programs/bostnik/generateurs.h"
 #include "programs/dwovan/generateur.h"
+#include "programs/fenmarq/lettres.h"
 #include "programs/nelbrath/generateurs.h"
 #include "programs/orlume/generateurs.h"
 #include "programs/quillot/generateurs.h"
@@ -68,6 +69,26 @@ BENCHMARK_CAPTURE(generateEtroit, tuvasil_termes, tuvasil::genereTermesSemblable
 BENCHMARK_CAPTURE(generateEtroit, tuvasil_carres, tuvasil::genereCarresEtroits)
     ->DenseRange(0, 8, 4);
 
+// Fenmarq draws by level, 4 to 11 digits, and writes a number in words from its digits.
+fenmarq::NombreTire genereFenmarq(int taille, Random& rnd) {
+    return fenmarq::genereNombre(taille, rnd, fenmarq::kListesMots);
+}
+BENCHMARK_CAPTURE(generate, fenmarq_nombre, genereFenmarq)->Arg(4)->Arg(8)->Arg(11);
+
+void enLettres(benchmark::State& state, fenmarq::NombreTire (*decrit)(const std::array<int, 13>&,
+                                                                      const fenmarq::ListesMots&)) {
+    std::array<int, 13> chiffres{};
+    long long n = state.range(0);
+    for (int i = 1; i <= 12 && n > 0; ++i, n /= 10)
+        chiffres[i] = static_cast<int>(n % 10);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(decrit(chiffres, fenmarq::kListesMots));
+}
+BENCHMARK_CAPTURE(enLettres, fenmarq, fenmarq::decritNombre)
+    ->Arg(1007)
+    ->Arg(2030405)
+    ->Arg(97871777999);
+
 void start(benchmark::State& state, const char* program) {
     std::uint64_t seed = 1;
     for (auto _ : state) {
@@ -79,6 +100,7 @@ BENCHMARK_CAPTURE(start, bostnik, "bostnik")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, dwovan, "dwovan")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, zintor, "zintor")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, orlume, "orlume")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(start, fenmarq, "fenmarq")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
