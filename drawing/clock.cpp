@@ -1,5 +1,6 @@
 #include "clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -38,5 +39,7 @@ double FakeClock::secondsSinceMidnight() {
 
 void FakeClock::idle(double remaining) {
     if (onIdle) onIdle();
-    if (remaining > 0) now_ += remaining;
+    // At least the next representable time: a remainder below the clock's precision would
+    // leave it where it is and the wait would never end.
+    if (remaining > 0) now_ = std::max(now_ + remaining, std::nextafter(now_, HUGE_VAL));
 }

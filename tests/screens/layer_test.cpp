@@ -269,6 +269,15 @@ TEST(Layer, AWaitHandlesNoInputAndNoTimerAndQueuesTheKeys) {
     EXPECT_EQ(r.take(), Log{"a.tick1 @2000"});
 }
 
+// Short waits in a row leave remainders below the clock's precision: each still ends.
+TEST(Layer, ShortWaitsInARowEachEnd) {
+    Rig r;
+    r.clock().advance(5.3);
+    for (int i = 0; i < 2000; ++i)
+        r.app.wait(0.01);
+    EXPECT_NEAR(r.clock().monotonic(), 25.3, 1e-6);
+}
+
 TEST(Layer, TimersTickInOrderAtTheirDueTimes) {
     Rig r;
     r.w.onLoad["a"] = [](Stub& a) {
