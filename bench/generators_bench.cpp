@@ -10,6 +10,7 @@
 #include "programs/nelbrath/generateurs.h"
 #include "programs/orlume/generateurs.h"
 #include "programs/quillot/generateurs.h"
+#include "programs/skovane/generateurs.h"
 #include "programs/tuvasil/generateurs.h"
 #include "programs/zintor/generateur.h"
 #include "programs/zintor/questions.h"
@@ -51,6 +52,16 @@ BENCHMARK_CAPTURE(generate, tuvasil_parentheses, tuvasil::genereParentheses)->De
 BENCHMARK_CAPTURE(generate, tuvasil_produits, tuvasil::genereProduitsCourts)->DenseRange(0, 8, 4);
 BENCHMARK_CAPTURE(generate, nelbrath_identites, nelbrath::genereIdentite)->DenseRange(0, 8, 4);
 BENCHMARK_CAPTURE(generate, nelbrath_cas_general, nelbrath::genereCasGeneral)->DenseRange(0, 8, 4);
+// Skovane's sums do not depend on the score.
+BENCHMARK_CAPTURE(generate, skovane_parentheses, [](int, Random& rnd) {
+    return skovane::sommeParentheses(rnd);
+})->Arg(0);
+BENCHMARK_CAPTURE(generate, skovane_chiffres, [](int, Random& rnd) {
+    return skovane::sommeCourte(rnd, skovane::kTirageChiffres);
+})->Arg(0);
+BENCHMARK_CAPTURE(generate, skovane_nombres, [](int, Random& rnd) {
+    return skovane::sommeCourte(rnd, skovane::kTirageNombres);
+})->Arg(0);
 
 // The two generators that redraw a question too wide, measured at 10 points per character.
 void generateEtroit(benchmark::State& state,
@@ -101,6 +112,7 @@ BENCHMARK_CAPTURE(start, dwovan, "dwovan")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, zintor, "zintor")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, orlume, "orlume")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, fenmarq, "fenmarq")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(start, skovane, "skovane")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
