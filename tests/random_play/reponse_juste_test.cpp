@@ -8,20 +8,22 @@
 
 namespace {
 
+// "Bravo", or " Bravo" where a screen prints it with a leading blank.
 bool bravoAffiche(const Form& f) {
     const auto& runs = f.textRuns();
     return std::any_of(runs.begin(), runs.end(),
-                       [](const TextRun& r) { return r.text == U"Bravo"; });
+                       [](const TextRun& r) { return r.text == U"Bravo" || r.text == U" Bravo"; });
 }
 
 TEST(ReponseJuste, PlaysEachLevelRightThroughToItsEnd) {
     // Quillot's first levels go on at 5 points in their second parts.
     const struct {
         const char* programme;
-        const char* ouverture; // from the startup screen to the level's first question
-        const char* ecran;     // the level's screen
-        const char* fin;       // the screen the level ends on
-        int points;            // the "Bravo" it takes
+        const char* ouverture;           // from the startup screen to the level's first question
+        const char* ecran;               // the level's screen
+        const char* fin;                 // the screen the level ends on
+        int points;                      // the "Bravo" it takes
+        const char* suite = "key Right"; // the key that asks the next question
     } niveaux[] = {
         // clang-format off
         {"bostnik",  "click Commande3", "lignes4",   "Aurevoir", 10},
@@ -40,6 +42,9 @@ TEST(ReponseJuste, PlaysEachLevelRightThroughToItsEnd) {
         {"nelbrath", "click Commande2", "algebr31",  "FIN1",     10},
         {"nelbrath", "click Commande3", "algebre2",  "FIN2",     9},
         {"nelbrath", "click Commande4", "algebre3",  "FIN3",     9},
+        {"skovane",  "click Commande1", "Addition1", "FIN",      20, "key Enter"},
+        {"skovane",  "click Commande2", "Addition2", "FIN",      20, "key Enter"},
+        {"skovane",  "click Commande3", "Addition3", "FIN",      20, "key Enter"},
         // clang-format on
     };
     for (const auto& n : niveaux)
@@ -60,7 +65,7 @@ TEST(ReponseJuste, PlaysEachLevelRightThroughToItsEnd) {
                     p.script(ligne);
                 if (bravoAffiche(*p.app().active())) {
                     ++bravos;
-                    p.script("key Right");
+                    p.script(n.suite);
                 }
             }
             ASSERT_FALSE(p.app().ended());
