@@ -276,6 +276,8 @@ void Exercice::felicite() {
 void Exercice::afficheScore() {
     boxFilled(0, 320, 480, 360, paletteColor(15));
     EcranBase::afficheScore();
+    v.posY = 326;
+    v.posX = xCentre(*this, disposition.centreX, texteMessage_);
 }
 
 void Exercice::afficheMessage(const Text& message) {
