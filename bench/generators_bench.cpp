@@ -7,6 +7,7 @@
 #include "programs/bostnik/generateurs.h"
 #include "programs/dwovan/generateur.h"
 #include "programs/fenmarq/lettres.h"
+#include "programs/jolbek/generateur.h"
 #include "programs/nelbrath/generateurs.h"
 #include "programs/orlume/generateurs.h"
 #include "programs/quillot/generateurs.h"
@@ -62,6 +63,10 @@ BENCHMARK_CAPTURE(generate, skovane_chiffres, [](int, Random& rnd) {
 BENCHMARK_CAPTURE(generate, skovane_nombres, [](int, Random& rnd) {
     return skovane::sommeCourte(rnd, skovane::kTirageNombres);
 })->Arg(0);
+// Jolbek's conversions depend on the menu, not the score: the argument is Jolbek3's menu.
+BENCHMARK_CAPTURE(generate, jolbek3, [](int menu, Random& rnd) {
+    return jolbek::genereQuestion(jolbek::Variante::Jolbek3, menu, rnd);
+})->DenseRange(1, 5, 1);
 
 // The two generators that redraw a question too wide, measured at 10 points per character.
 void generateEtroit(benchmark::State& state,
@@ -113,6 +118,7 @@ BENCHMARK_CAPTURE(start, zintor, "zintor")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, orlume, "orlume")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, fenmarq, "fenmarq")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, skovane, "skovane")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(start, jolbek3, "jolbek3")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
