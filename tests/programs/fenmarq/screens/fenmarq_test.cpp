@@ -274,6 +274,28 @@ TEST_F(FenmarqScreens, TheGameEndsAfterElevenDigitsAtLevel11) {
     }
 }
 
+// Every number found at once: one level a number from 4 to 11, then numbers of ten or eleven
+// digits until the goodbye screen, whose arrow ends the program.
+TEST_F(FenmarqScreens, PlayedFromLevel4ToTheGoodbye) {
+    ouvre();
+    for (int taille = 4; taille < 11; ++taille) {
+        ASSERT_EQ(v().tailleNombre, taille);
+        juste();
+        p->script("key Enter");
+    }
+    for (int n = 0; n < 50 && screen() == "Ecrire"; ++n) {
+        ASSERT_EQ(v().tailleNombre, 11);
+        ASSERT_GE(v().tailleNombreTire, 10);
+        juste();
+        p->script("key Enter");
+    }
+    ASSERT_EQ(screen(), "Aurevoir");
+    EXPECT_GE(v().chiffre[11], 1) << "the last number had eleven digits";
+    EXPECT_EQ(toUtf8(v().texteMessage), "Score =  100 %");
+    p->script("click flèche");
+    EXPECT_TRUE(p->dump()["ended"].toBool());
+}
+
 TEST_F(FenmarqScreens, LayoutOfTheQuestion) {
     ouvre();
     EXPECT_EQ(control("titre")["left"].toDouble(), 324);
