@@ -1,0 +1,117 @@
+#include "programs/pradvin/entrainement.h"
+
+namespace pradvin {
+
+EcranEntrainement::EcranEntrainement(App& app, Text name, Variables& v, const ReglesEntrainement& r)
+    : EcranPradvin(app, std::move(name), v, v.nbPoints, r.disposition, true), titre(*titreEcran) {
+    caption = this->name();
+    titre.move(r.titreGauche, 12);
+    titre.width = r.titreLargeur;
+    titre.height = 24.75;
+    titre.setCaption(U"Pradvin");
+    fleche.move(r.flecheGauche, 330);
+    fleche.width = 24;
+    fleche.height = 24;
+    Minuterie.interval = 20000;
+    Minuterie.enabled = true;
+    Minuterie.onTimer = [this] { Minuterie_Timer(); };
+    const Sortie accueil{true, U"", U"accueil"};
+    sorties_ = {accueil, accueil, {false, U"", U"FIN"}, 10};
+}
+
+void EcranEntrainement::signaleErreur() {
+    avanceEtape();
+    effaceReponse();
+    ecritLigne(v.reponse);
+    const double y = ligneFaux();
+    if (marqueErreur) v.erreur = 1;
+    if (score() > 0) --score();
+    marqueFaux(y);
+    v.couleur = 12;
+    if (flecheApresFaux()) fleche.setVisible(true);
+    apresFaux();
+}
+
+void EcranEntrainement::felicite() {
+    if (questionPrincipale()) {
+        // An answer checked behind FIN at the level's end earns nothing more.
+        if (score() < sorties_.scoreFin) ++score();
+        afficheBravoEtRegle();
+    }
+    apresSucces();
+}
+
+void EcranEntrainement::Form_Activate() {
+    nouvelleEtape();
+}
+
+void EcranEntrainement::Form_KeyPress(char32_t c) {
+    v.touche = Text(1, c);
+    if (v.erreur == 1) {
+        if (c == 27)
+            app().show(U"accueil");
+        else
+            nouvelleEtape();
+        return;
+    }
+    if (!fleche.visible) effaceBandeMessage();
+    if (c == 27) {
+        sortieEchap();
+    } else if (c == 13) {
+        if (v.reponse.empty())
+            reecritReponse();
+        else
+            saisitReponse();
+    } else if (!fleche.visible) {
+        saisitReponse();
+    }
+}
+
+void EcranEntrainement::Form_Load() {
+    setBackColorIndex(15);
+    score() = 0;
+    v.etapeCourante = 0;
+    v.erreur = 0;
+}
+
+void EcranEntrainement::Minuterie_Timer() {
+    if (enCorrection()) return;
+    posMessage = 140;
+    v.consigne = U" tu dois répondre en moins de 30 secondes ";
+    verifieReponse();
+}
+
+bool EcranEntrainement::cadreEtape() {
+    Minuterie.setInterval(30000);
+    if (score() == sorties_.scoreFin) {
+        sortieFinNiveau();
+        return false;
+    }
+    boxFilled(1, 300, scaleWidth(), 380, paletteColor(15));
+    fleche.setVisible(false);
+    arret.setVisible(false);
+    v.erreur = 0;
+    v.reponse.clear();
+    v.consigne.clear();
+    posMessage = 140;
+    return true;
+}
+
+void EcranEntrainement::verifieReponse() {
+    v.couleur = 1;
+    Minuterie.setEnabled(false);
+    if (num::numericValue(v.reponse) == valeurEtape()) {
+        effaceReponse();
+        ecritLigne(v.reponse);
+        felicite();
+    } else {
+        signaleErreur();
+    }
+}
+
+std::vector<std::string> EcranEntrainement::lignesReponseJuste() const {
+    if (!questionOuverte()) return {};
+    return tapeReponse(valeurEtape());
+}
+
+} // namespace pradvin

@@ -1,0 +1,46 @@
+// The record run: twenty right answers, five of each operation, as fast as possible. A
+// chronometer counts the seconds while a question is open; each question has 32 seconds; a
+// miss costs only time, and the next key shows the right value in red.
+#pragma once
+
+#include "programs/pradvin/ecran_pradvin.h"
+#include "programs/pradvin/generateurs.h"
+
+namespace pradvin {
+
+class Record : public EcranPradvin {
+  public:
+    Record(App& app, Variables& v);
+
+    // Procedures in their order; 1, 2, 3, 5, 7 and 9 are the base's.
+    void signaleErreur();                    // 4
+    void felicite() override;                // 6
+    void Form_Activate() override;           // 8
+    void Form_KeyPress(char32_t c) override; // 10
+    void Form_Load() override;               // 11
+    void Minuterie_Timer();                  // 12
+    void Minuterie1_Timer();                 // 13
+    void nouvelleQuestion() override;        // 14
+    void genereQuestion();                   // 17
+    void verifieReponse() override;          // 18
+
+    Timer& Minuterie1;
+    Int16 reponseAttendue;
+    Int16 operation;
+
+    void visitVariables(const VarVisitor& visit) override;
+    std::vector<std::string> lignesReponseJuste() const override;
+    void verifieInvariants(std::vector<std::string>& fautes) const override;
+
+  protected:
+    const SortiesEcran& sorties() const override { return sorties_; }
+    void apresScore() override { v.etapeCourante = 0; }
+
+  private:
+    // The chronometer's four digits, each after a blank, at the frame's place.
+    void imprimeChrono();
+
+    SortiesEcran sorties_;
+};
+
+} // namespace pradvin

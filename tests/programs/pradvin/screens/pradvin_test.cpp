@@ -1,0 +1,526 @@
+// Pradvin driven through the player: the home cycle, the three training screens with their
+// guided corrections and time-out, the end of a level, the record run and its results.
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "programs/pradvin/addition.h"
+#include "programs/pradvin/division.h"
+#include "programs/pradvin/multiplication.h"
+#include "programs/pradvin/pradvin.h"
+#include "programs/pradvin/record.h"
+#include "tests/support/lecture_ecran.h"
+
+namespace {
+using namespace pradvin;
+
+const char* const kRegle = " Tu dois réussir 10 opérations sans te tromper ";
+const char* const kTemps = " tu dois répondre en moins de 30 secondes ";
+
+class PradvinScreens : public ::testing::Test, protected LectureEcran {
+  protected:
+    PradvinScreens() { p = std::make_unique<Player>("pradvin", 5); }
+
+    Variables& v() { return static_cast<Pradvin&>(p->program()).v; }
+    template <class T> T& ecran(const char32_t* nom) {
+        T* f = p->app().find<T>(nom);
+        if (!f) throw std::runtime_error("screen not loaded");
+        return *f;
+    }
+    void answer(long long value) { p->script("type " + std::to_string(value) + "\nkey Enter"); }
+    bool loaded(const char* nom) {
+        const QJsonArray l = p->dump()["loaded"].toArray();
+        return std::any_of(l.begin(), l.end(),
+                           [&](const auto& x) { return x.toString() == q(nom); });
+    }
+    // The run printed at (x, y), whatever its text: its text, or empty.
+    const TextRun* runAt(double x, double y) {
+        const auto& runs = p->app().active()->textRuns();
+        for (auto it = runs.rbegin(); it != runs.rend(); ++it)
+            if (it->x == x && it->y == y) return &*it;
+        return nullptr;
+    }
+    // The right end of the rightmost run on row y in colour c.
+    double finDeLigne(double y, int colour) {
+        double fin = -1;
+        for (const TextRun& r : p->app().active()->textRuns())
+            if (r.y == y && paletteIndexOf(r.color) == colour) fin = std::max(fin, r.x + r.width);
+        return fin;
+    }
+};
+
+// ---- home ----
+
+TEST_F(PradvinScreens, TheFirstKeyOnlyMovesTheCycleTheSecondOpensAddition) {
+    p->script("key Right");
+    EXPECT_EQ(screen(), "accueil");
+    EXPECT_EQ(v().etapeCourante, 1);
+    p->script("key Right");
+    EXPECT_EQ(screen(), "addition");
+}
+
+TEST_F(PradvinScreens, TheCycleKeepsTheStepTheOpenedScreenSet) {
+    const struct {
+        int index;
+        const char* line;
+        const char* opens;
+        int apres;
+    } cas[] = {
+        {0, "key Right", "accueil", 1},        {1, "type a", "addition", 0},
+        {2, "key Right", "multiplication", 0}, {3, "key Right", "division", 0},
+        {4, "key Right", "record", 0},         {5, "key Right", "Aurevoir", 1},
+        {3, "key Esc", "Aurevoir", 3},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.line) + " at " + std::to_string(c.index));
+        p = std::make_unique<Player>("pradvin", 5);
+        v().etapeCourante = c.index;
+        p->script(c.line);
+        EXPECT_EQ(screen(), q(c.opens));
+        EXPECT_EQ(v().etapeCourante, c.apres);
+    }
+}
+
+TEST_F(PradvinScreens, TheHomeShowsItsFrameButtonsAndToolTip) {
+    EXPECT_EQ(control("Etiquette1")["text"].toString(), "Entrainement");
+    EXPECT_EQ(control("Commande4")["toolTip"].toString(),
+              q("Réussir 20 calculs dans le moins de temps possible"));
+    EXPECT_EQ(control("Forme1")["left"].toDouble(), 306);
+    EXPECT_EQ(control("Commande1")["top"].toDouble(), 132);
+    EXPECT_EQ(control("Commande5")["text"].toString(), "Quitter");
+}
+
+// ---- training: success, score box, time-out ----
+
+TEST_F(PradvinScreens, ARightAnswerGivesBravoTheScoreAndTheRuleAtTheFirstPoint) {
+    p->script("key Right\nkey Right");
+    answer(v().valeurAttendue);
+    EXPECT_TRUE(shows("Bravo"));
+    EXPECT_TRUE(shows(" Score = 1", 286, 15));
+    EXPECT_TRUE(shows(kRegle, 335, 1, 200));
+    EXPECT_EQ(v().nbPoints, 1);
+    EXPECT_TRUE(visible("flèche"));
+    EXPECT_TRUE(visible("arret"));
+    // Not at the second point.
+    p->script("key Enter");
+    answer(v().valeurAttendue);
+    EXPECT_TRUE(shows(" Score = 2"));
+    EXPECT_FALSE(shows(kRegle));
+}
+
+TEST_F(PradvinScreens, EnterOnTheScoreBoxAsksExactlyOneQuestion) {
+    // Enter reaches KeyDown, then KeyPress: the same draws as the Right arrow alone.
+    Text enonces[2];
+    const char* touches[] = {"key Enter", "key Right"};
+    for (int i = 0; i < 2; ++i) {
+        p = std::make_unique<Player>("pradvin", 5);
+        p->script("key Right\nkey Right");
+        answer(v().valeurAttendue);
+        p->script(touches[i]);
+        enonces[i] = v().enonce;
+        EXPECT_TRUE(v().reponse.empty());
+        EXPECT_FALSE(visible("flèche"));
+        EXPECT_FALSE(shows("Bravo"));
+    }
+    EXPECT_EQ(enonces[0], enonces[1]);
+}
+
+TEST_F(PradvinScreens, TheTimeOutComesAtThirtySecondsAndThirtyTwoOnTheRecord) {
+    const struct {
+        const char* bouton;
+        const char* ecran;
+        double secondes;
+    } cas[] = {{"Commande1", "addition", 30},
+               {"Commande2", "multiplication", 30},
+               {"Commande3", "division", 30},
+               {"Commande4", "record", 32}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ecran);
+        p = std::make_unique<Player>("pradvin", 5);
+        p->script(std::string("click ") + c.bouton);
+        ASSERT_EQ(screen(), q(c.ecran));
+        p->app().advance(c.secondes - 1);
+        EXPECT_TRUE(v().consigne.empty());
+        EXPECT_FALSE(visible("flèche"));
+        p->app().advance(1);
+        EXPECT_EQ(toUtf8(v().consigne), kTemps);
+        // Nothing typed: no "FAUX", the text in Times New Roman 10.
+        EXPECT_FALSE(shows("FAUX"));
+        const TextRun* t = runAt(140, 335);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(toUtf8(t->text), kTemps);
+        EXPECT_EQ(t->font, U"Times New Roman");
+        EXPECT_EQ(t->size, 10);
+        EXPECT_TRUE(visible("flèche"));
+    }
+}
+
+TEST_F(PradvinScreens, TheTimeOutTakesTheDigitsTypedSoFar) {
+    p->script("click Commande2");
+    p->script("type " + std::to_string(ecran<Multiplication>(U"multiplication").valeursEtapes[0]));
+    p->app().advance(30);
+    EXPECT_EQ(v().nbPoints, 1);
+    EXPECT_TRUE(shows("Bravo"));
+
+    p->script("key Enter\ntype 1");
+    p->app().advance(30);
+    EXPECT_EQ(v().nbPoints, 0);
+    EXPECT_TRUE(shows("FAUX", 170, 12));
+    EXPECT_EQ(runAt(140, 335)->font, U"Arial");
+}
+
+TEST_F(PradvinScreens, TheEditorTakesFourDigitsAndDivisionNoLeadingZero) {
+    p->script("click Commande3\ntype 012345");
+    EXPECT_EQ(toUtf8(v().reponse), "1234");
+    p->script("key Backspace");
+    EXPECT_EQ(toUtf8(v().reponse), "123");
+    p->script("key Esc\nclick Commande1\ntype 0");
+    EXPECT_EQ(toUtf8(v().reponse), "0");
+    // "=" on an empty answer does nothing, Enter reprints " ?".
+    p->script("key Backspace\ntype =\nkey Enter");
+    EXPECT_EQ(v().etapeCourante, 0);
+    EXPECT_FALSE(visible("flèche"));
+}
+
+// ---- training: guided corrections ----
+
+TEST_F(PradvinScreens, AdditionGuidesTensThenUnitsAndGivesNoPointForThem) {
+    p->script("click Commande1");
+    Addition& a = ecran<Addition>(U"addition");
+    v().nbPoints = 3;
+    answer(v().valeurAttendue + 1);
+    EXPECT_EQ(v().nbPoints, 2);
+    EXPECT_EQ(v().etapeCourante, 1);
+    EXPECT_TRUE(shows("FAUX", 90, 12, 400));
+    p->script("key Right");
+    EXPECT_TRUE(shows(v().etapes[2].substr(0, 1), 140, 12, 60));
+    answer(a.resultatIntermediaire);
+    // The second step follows with no key, under the intermediate result.
+    EXPECT_EQ(v().etapeCourante, 2);
+    answer(v().valeurAttendue);
+    EXPECT_EQ(v().nbPoints, 2);
+    EXPECT_TRUE(shows(" Score = 2"));
+    EXPECT_FALSE(shows("Bravo"));
+
+    // Three misses cost three points; the next key shows the answer, Esc keeps the score.
+    p->script("key Enter");
+    v().nbPoints = 5;
+    answer(1);
+    p->script("key Right");
+    answer(1);
+    p->script("key Right");
+    answer(1);
+    EXPECT_EQ(v().nbPoints, 2);
+    EXPECT_FALSE(visible("flèche"));
+    p->script("type z");
+    EXPECT_TRUE(shows(num::plainText(v().valeurAttendue).substr(0, 1), 200, 12));
+    EXPECT_TRUE(visible("arret"));
+    p->script("key Esc");
+    EXPECT_EQ(screen(), "accueil");
+    EXPECT_EQ(v().nbPoints, 2);
+}
+
+TEST_F(PradvinScreens, MultiplicationWorksTheProductOutInAColumn) {
+    p->script("click Commande2");
+    Multiplication& m = ecran<Multiplication>(U"multiplication");
+    answer(1);
+    EXPECT_EQ(v().nbPoints, 0);
+    EXPECT_TRUE(shows("FAUX", 170, 12));
+    p->script("key Enter");
+    EXPECT_EQ(v().etapeCourante, 1);
+    answer(m.valeursEtapes[1]);
+    answer(m.valeursEtapes[2]);
+    EXPECT_EQ(v().etapeCourante, 3);
+    EXPECT_TRUE(shows("+", 110, 1, 30));
+    answer(m.valeursEtapes[3]);
+    EXPECT_TRUE(shows(" Score = 0"));
+    EXPECT_EQ(v().nbPoints, 0);
+    // The three values end under one another.
+    const double fin = finDeLigne(70, 1);
+    EXPECT_NEAR(finDeLigne(110, 1), fin, 1);
+    EXPECT_NEAR(finDeLigne(160, 1), fin, 1);
+}
+
+TEST_F(PradvinScreens, MultiplicationMissesEveryStepAndShowsTheProductInRed) {
+    p->script("click Commande2");
+    Multiplication& m = ecran<Multiplication>(U"multiplication");
+    v().nbPoints = 6;
+    const double lignes[] = {160, 70, 110, 160};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        answer(9999);
+        EXPECT_TRUE(shows("FAUX", lignes[i] + 10, 12));
+        EXPECT_EQ(visible("flèche"), i < 3);
+        p->script("type a");
+    }
+    EXPECT_EQ(v().nbPoints, 2);
+    EXPECT_TRUE(visible("arret"));
+    EXPECT_NEAR(finDeLigne(160, 12), finDeLigne(70, 12), 1);
+    EXPECT_TRUE(shows(num::plainText(m.valeursEtapes[3]).substr(0, 1), 160, 12));
+}
+
+class LongueDivision : public PradvinScreens {
+  protected:
+    // The question 144 : 4 on division.
+    Division& pose144() {
+        p->script("click Commande3");
+        Division& d = ecran<Division>(U"division");
+        d.diviseur = 4;
+        d.longueurQuotient = 2;
+        d.longueurDividende = 3;
+        d.quotient = {U"", U"3", U"6"};
+        d.dividende = {U"", U"1", U"4", U"4"};
+        d.restes = {U"", U"2", U"0"};
+        v().valeurAttendue = 36;
+        return d;
+    }
+    int couleurA(double x, double y) {
+        const TextRun* r = runAt(x, y);
+        return r ? paletteIndexOf(r->color) : -1;
+    }
+    QString texteA(double x, double y) {
+        const TextRun* r = runAt(x, y);
+        return r ? QString::fromStdString(toUtf8(r->text)) : QString();
+    }
+};
+
+TEST_F(LongueDivision, TheCorrectionOf144By4DigitByDigit) {
+    Division& d = pose144();
+    answer(35);
+    EXPECT_TRUE(shows("FAUX", 130, 12));
+    EXPECT_EQ(d.modeCorrection, 1);
+    p->script("type x");
+    EXPECT_EQ(titre(), " correction ");
+    EXPECT_EQ(texteA(48, 120), "1");
+    EXPECT_EQ(texteA(72, 120), "4");
+    EXPECT_EQ(texteA(96, 120), "4");
+    EXPECT_EQ(texteA(160, 120), " 4 ");
+    EXPECT_EQ(texteA(160, 160), "?");
+    // Enter does nothing; each other key is compared, never printed.
+    p->script("key Enter\ntype 3");
+    EXPECT_EQ(texteA(160, 160), "3");
+    EXPECT_EQ(couleurA(160, 160), 1);
+    EXPECT_EQ(texteA(72, 160), "?");
+    p->script("type 9");
+    EXPECT_EQ(texteA(72, 160), "2");
+    EXPECT_EQ(couleurA(72, 160), 12);
+    EXPECT_EQ(texteA(96, 160), "4");
+    EXPECT_EQ(texteA(184, 160), "?");
+    p->script("type 6");
+    EXPECT_EQ(texteA(184, 160), "6");
+    EXPECT_EQ(texteA(96, 200), "?");
+    EXPECT_FALSE(visible("arret"));
+    p->script("type 0");
+    EXPECT_EQ(texteA(96, 200), "0");
+    EXPECT_EQ(couleurA(96, 200), 1);
+    EXPECT_EQ(d.modeCorrection, 0);
+    EXPECT_TRUE(shows(" Score = 0"));
+    EXPECT_TRUE(shows("en cas d'erreur, la correction est affichée en rouge", 335, 1, 120));
+    EXPECT_EQ(runAt(120, 335)->font, U"Arial");
+    // Enter then asks a new question.
+    p->script("key Enter");
+    EXPECT_EQ(titre(), "Pradvin");
+    EXPECT_FALSE(visible("flèche"));
+}
+
+TEST_F(LongueDivision, EscDuringTheCorrectionAsksANewQuestion) {
+    for (const char* avant : {"", "type x\ntype 3\n"}) {
+        SCOPED_TRACE(avant);
+        p = std::make_unique<Player>("pradvin", 5);
+        Division& d = pose144();
+        v().nbPoints = 2;
+        answer(35);
+        p->script(std::string(avant) + "key Esc");
+        EXPECT_EQ(screen(), "division");
+        EXPECT_EQ(d.modeCorrection, 0);
+        EXPECT_EQ(titre(), "Pradvin");
+        EXPECT_EQ(v().nbPoints, 1);
+        EXPECT_TRUE(v().reponse.empty());
+        EXPECT_FALSE(visible("flèche"));
+    }
+}
+
+TEST_F(LongueDivision, ACorrectionReachedBeyondItsLastDigitStartsFromItsFrame) {
+    Division& d = pose144();
+    answer(35);
+    v().etapeCourante = 4; // left there by another screen
+    p->script("type x");
+    EXPECT_EQ(texteA(160, 160), "?");
+    EXPECT_EQ(v().etapeCourante, 1);
+    p->script("type 3\ntype 2\ntype 6\ntype 0");
+    EXPECT_EQ(d.modeCorrection, 0);
+    EXPECT_TRUE(visible("arret"));
+}
+
+TEST_F(PradvinScreens, AStepLeftBeyondTheScreensStepsAsksANewQuestion) {
+    const struct {
+        const char* bouton;
+        int etape;
+    } cas[] = {{"Commande1", 4}, {"Commande2", 5}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.bouton);
+        p = std::make_unique<Player>("pradvin", 5);
+        p->script(std::string("click ") + c.bouton + "\nkey Esc");
+        v().etapeCourante = c.etape;
+        p->script(std::string("click ") + c.bouton);
+        EXPECT_EQ(v().etapeCourante, 0);
+        EXPECT_FALSE(visible("flèche"));
+        EXPECT_TRUE(v().reponse.empty());
+    }
+}
+
+// ---- end of a level ----
+
+TEST_F(PradvinScreens, TheTenthPointThenEnterShowsFinWhichClosesAddition) {
+    p->script("click Commande1");
+    v().nbPoints = 9;
+    answer(v().valeurAttendue);
+    EXPECT_TRUE(shows(" Score = 10"));
+    EXPECT_EQ(screen(), "addition");
+    p->script("key Enter");
+    EXPECT_EQ(screen(), "FIN");
+    EXPECT_FALSE(loaded("addition"));
+    EXPECT_EQ(v().nbPoints, 0);
+    EXPECT_EQ(control("Etiquette1")["text"].toString(), q("Tu as passé ce niveau avec succés "));
+    p->script("key Enter");
+    EXPECT_EQ(screen(), "accueil");
+}
+
+TEST_F(PradvinScreens, EnterAtTenOnMultiplicationRechecksTheAnswerBehindFin) {
+    p->script("click Commande2");
+    v().nbPoints = 9;
+    answer(ecran<Multiplication>(U"multiplication").valeursEtapes[0]);
+    p->script("key Enter");
+    EXPECT_EQ(screen(), "FIN");
+    EXPECT_EQ(v().nbPoints, 1);
+    p->script("type a");
+    EXPECT_EQ(screen(), "FIN");
+    EXPECT_EQ(v().nbPoints, 0);
+}
+
+TEST_F(PradvinScreens, TheScoreNeverPassesTheLevelsEndBehindALoadedFin) {
+    p->script("click Commande1");
+    v().nbPoints = 9;
+    answer(v().valeurAttendue);
+    p->script("key Enter\nkey Enter\nclick Commande2");
+    ASSERT_TRUE(loaded("FIN"));
+    v().nbPoints = 9;
+    answer(ecran<Multiplication>(U"multiplication").valeursEtapes[0]);
+    // FIN is shown again without loading: the same Enter checks the answer behind it.
+    p->script("key Enter");
+    EXPECT_EQ(screen(), "FIN");
+    EXPECT_EQ(v().nbPoints, 10);
+    EXPECT_TRUE(p->app().fautes().empty());
+    p->script("key Right");
+    EXPECT_EQ(v().nbPoints, 0);
+}
+
+// ---- record ----
+
+class RecordRun : public PradvinScreens {
+  protected:
+    Record& record() { return ecran<Record>(U"record"); }
+    // The texts printed on row y of the results.
+    bool ligne(double y, const char* e, const char* r, const char* taux) {
+        return shows(e, y, -1) && shows(r, y, -1) && (*taux == 0 || shows(taux, y, -1));
+    }
+};
+
+TEST_F(RecordRun, EscOnTheFirstQuestionGivesItsTableAndNoTime) {
+    p->script("click Commande4");
+    EXPECT_EQ(screen(), "record");
+    EXPECT_TRUE(control("Minuterie")["enabled"].toBool());
+    const int op = record().operation;
+    p->script("key Esc");
+    EXPECT_EQ(screen(), "FIN2");
+    EXPECT_FALSE(loaded("record"));
+    const double lignes[] = {0, 160, 190, 220, 250};
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        if (i == op) {
+            EXPECT_TRUE(ligne(lignes[i], " 1", " 0", " 0 %"));
+        } else {
+            EXPECT_TRUE(ligne(lignes[i], " 0", " 0", ""));
+            EXPECT_FALSE(shows(" 0 %", lignes[i]));
+        }
+    }
+    EXPECT_TRUE(shows("  Total", 280, 4, 40));
+    EXPECT_TRUE(ligne(280, " 1", " 0", " 0 %"));
+    EXPECT_TRUE(shows("Opérations ", 130, 1, 40));
+    EXPECT_TRUE(shows("  % de réussite", 130, 1, 360));
+    EXPECT_FALSE(shows(" 0 0 0 0"));
+    EXPECT_EQ(v().nbPoints, 0);
+    Form& fin2 = *p->app().active();
+    EXPECT_EQ(fin2.caption, U"FIN2");
+    EXPECT_EQ(fin2.style, WindowStyle::ToolWindowTitled);
+    EXPECT_FALSE(fin2.controlBox);
+}
+
+TEST_F(RecordRun, AFullRunShowsFiveOfEachAndItsTime) {
+    p->script("click Commande4");
+    for (int i = 0; i < 20; ++i) {
+        p->app().advance(3);
+        answer(record().reponseAttendue);
+        ASSERT_EQ(v().nbReussites, i + 1);
+        if (i == 0) {
+            EXPECT_TRUE(
+                shows(" Tu dois réussir 20 opérations le plus rapidement possible ", 335, 1, 110));
+        }
+        // The chronometer is stopped while the score box is shown.
+        p->app().advance(5);
+        if (i < 19) p->script("key Enter");
+    }
+    EXPECT_TRUE(shows(" Score = 20"));
+    EXPECT_EQ(screen(), "record");
+    EXPECT_EQ(v().chrono, 60);
+    p->script("key Enter");
+    EXPECT_EQ(screen(), "FIN2");
+    for (double y : {160, 190, 220, 250})
+        EXPECT_TRUE(ligne(y, " 5", " 5", " 100 %")) << y;
+    EXPECT_TRUE(ligne(280, " 20", " 20", " 100 %"));
+    EXPECT_TRUE(shows(" 0 0 6 0", 30, 12, 200));
+    // Any key resets the score; Enter leaves.
+    p->script("key Enter");
+    EXPECT_EQ(screen(), "accueil");
+}
+
+TEST_F(RecordRun, AMissCostsOnlyTimeAndTheNextKeyRevealsTheValue) {
+    p->script("click Commande4");
+    const int attendu = record().reponseAttendue;
+    answer(attendu + 1);
+    EXPECT_EQ(v().etapeCourante, 1);
+    EXPECT_TRUE(shows("FAUX", 130, 12, 400));
+    EXPECT_TRUE(visible("flèche"));
+    EXPECT_FALSE(visible("arret"));
+    p->script("key Enter");
+    EXPECT_EQ(v().etapeCourante, 0);
+    EXPECT_TRUE(shows(num::plainText(attendu).substr(0, 1), 120, 12, 292));
+    EXPECT_TRUE(shows(" Score = 0"));
+    EXPECT_TRUE(visible("arret"));
+    p->script("click arret");
+    EXPECT_EQ(screen(), "FIN2");
+}
+
+TEST_F(RecordRun, TheChronometerCountsOpenQuestionsAndStopsAtItsLimit) {
+    p->script("click Commande4");
+    p->app().advance(1);
+    EXPECT_EQ(v().chrono, 1);
+    EXPECT_TRUE(shows(" 0 0 0 1", 30, 12, 200));
+    v().chrono = 32767;
+    p->app().advance(1);
+    EXPECT_EQ(v().chrono, 32767);
+    EXPECT_TRUE(shows(" 2 7 6 7", 30, 12, 200));
+}
+
+TEST_F(RecordRun, TheCloseBoxClosesTheRecordWithoutResults) {
+    p->script("click Commande4\nclose record");
+    EXPECT_EQ(screen(), "accueil");
+    EXPECT_FALSE(loaded("record"));
+    EXPECT_FALSE(loaded("FIN2"));
+    p->script("click Commande4");
+    EXPECT_EQ(v().chrono, 0);
+}
+
+} // namespace
