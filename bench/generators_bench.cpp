@@ -10,6 +10,7 @@
 #include "programs/jolbek/generateur.h"
 #include "programs/nelbrath/generateurs.h"
 #include "programs/orlume/generateurs.h"
+#include "programs/pradvin/generateurs.h"
 #include "programs/quillot/generateurs.h"
 #include "programs/skovane/generateurs.h"
 #include "programs/tuvasil/generateurs.h"
@@ -105,6 +106,16 @@ BENCHMARK_CAPTURE(enLettres, fenmarq, fenmarq::decritNombre)
     ->Arg(2030405)
     ->Arg(97871777999);
 
+// Pradvin's training draws by score band; the record draw with no operation finished yet.
+BENCHMARK_CAPTURE(generate, pradvin_addition, pradvin::genereQuestionAddition)->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, pradvin_multiplication, pradvin::genereQuestionMultiplication)
+    ->DenseRange(0, 8, 4);
+BENCHMARK_CAPTURE(generate, pradvin_division, pradvin::genereQuestionDivision)->DenseRange(0, 8, 4);
+pradvin::QuestionRecord genereRecord(int, Random& rnd) {
+    return pradvin::genereQuestionRecord({}, rnd);
+}
+BENCHMARK_CAPTURE(generate, pradvin_record, genereRecord)->Arg(0);
+
 void start(benchmark::State& state, const char* program) {
     std::uint64_t seed = 1;
     for (auto _ : state) {
@@ -119,6 +130,7 @@ BENCHMARK_CAPTURE(start, orlume, "orlume")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, fenmarq, "fenmarq")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, skovane, "skovane")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, jolbek3, "jolbek3")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(start, pradvin, "pradvin")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
