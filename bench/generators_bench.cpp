@@ -8,6 +8,7 @@
 #include "programs/dwovan/generateur.h"
 #include "programs/fenmarq/lettres.h"
 #include "programs/jolbek/generateur.h"
+#include "programs/mobrek/generateurs.h"
 #include "programs/nelbrath/generateurs.h"
 #include "programs/orlume/generateurs.h"
 #include "programs/pradvin/generateurs.h"
@@ -54,6 +55,19 @@ BENCHMARK_CAPTURE(generate, tuvasil_parentheses, tuvasil::genereParentheses)->De
 BENCHMARK_CAPTURE(generate, tuvasil_produits, tuvasil::genereProduitsCourts)->DenseRange(0, 8, 4);
 BENCHMARK_CAPTURE(generate, nelbrath_identites, nelbrath::genereIdentite)->DenseRange(0, 8, 4);
 BENCHMARK_CAPTURE(generate, nelbrath_cas_general, nelbrath::genereCasGeneral)->DenseRange(0, 8, 4);
+// Mobrek's word at the first points of each band, then the longest word drawn laid out.
+BENCHMARK_CAPTURE(generate, mobrek_mot,
+                  [](int points, Random& rnd) {
+                      std::array<int, 5> derniers{};
+                      return mobrek::tireMot(points, derniers, rnd);
+                  })
+    ->Arg(0)
+    ->Arg(11)
+    ->Arg(31)
+    ->Arg(61);
+BENCHMARK_CAPTURE(generate, mobrek_lettres, [](int, Random& rnd) {
+    return mobrek::placeLettres(U"intervalle", rnd);
+})->Arg(0);
 // Skovane's sums do not depend on the score.
 BENCHMARK_CAPTURE(generate, skovane_parentheses, [](int, Random& rnd) {
     return skovane::sommeParentheses(rnd);
@@ -131,6 +145,7 @@ BENCHMARK_CAPTURE(start, fenmarq, "fenmarq")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, skovane, "skovane")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, jolbek3, "jolbek3")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, pradvin, "pradvin")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(start, mobrek, "mobrek")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
