@@ -373,6 +373,27 @@ TEST_F(PradvinScreens, AStepLeftBeyondTheScreensStepsAsksANewQuestion) {
 
 // ---- end of a level ----
 
+TEST_F(PradvinScreens, EachTrainingScreenPlaysToFinAndHome) {
+    for (const char* bouton : {"Commande1", "Commande2", "Commande3"}) {
+        SCOPED_TRACE(bouton);
+        p = std::make_unique<Player>("pradvin", 11);
+        p->script(std::string("click ") + bouton);
+        const QString ecran = screen();
+        for (int i = 1; i <= 10; ++i) {
+            for (const std::string& ligne : p->app().active()->lignesReponseJuste())
+                p->script(ligne);
+            ASSERT_EQ(v().nbPoints, i);
+            if (i < 10) p->script("key Right");
+        }
+        p->script("click flèche");
+        EXPECT_EQ(screen(), "FIN");
+        EXPECT_EQ(v().nbPoints, 0);
+        p->script("key Esc");
+        EXPECT_EQ(screen(), "accueil");
+        EXPECT_EQ(loaded(ecran.toUtf8().constData()), ecran != "addition");
+    }
+}
+
 TEST_F(PradvinScreens, TheTenthPointThenEnterShowsFinWhichClosesAddition) {
     p->script("click Commande1");
     v().nbPoints = 9;
