@@ -117,7 +117,7 @@ void Exercice::nouvelleQuestion() {
     imprimeA(*this, 220 - textWidth(v.enonce), 200, v.enonce);
     if (cube == 1 || v.famille == Volumes) exposantCube();
     imprimeA(*this, 228, 204, U" = ");
-    ecritReponse(true);
+    demandeReponse();
 
     const int menu = v.menuChoisi;
     if ((menu <= 4 && v.nbPoints < 6) || (menu == 5 && v.nbPoints < 5)) {
@@ -151,19 +151,17 @@ void Exercice::nouvelleQuestion() {
         }
 }
 
-void Exercice::ecritReponse(bool question) {
-    setFont(kTimes, 24);
-    setForeColorIndex(1);
-    imprimeA(*this, 260, 200, nombreDecimalGroupe(v.reponse));
-    if (question) print(U" ?");
-    afficheUnite();
-}
-
 void Exercice::afficheReponse() {
     boxFilled(250, regles_.hautReponse, 480, 300, paletteColor(15));
     setFont(kTimes, 24);
     setForeColorIndex(1);
     imprimeA(*this, 260, 200, nombreDecimalGroupe(v.reponse));
+}
+
+void Exercice::demandeReponse() {
+    afficheReponse();
+    print(U" ?");
+    afficheUnite();
 }
 
 void Exercice::afficheUnite() {
@@ -183,9 +181,7 @@ void Exercice::saisitReponse() {
     const EditionNombre e = editeNombre(v.reponse, touche.empty() ? 0 : touche[0], editeur_);
     v.reponse = e.ligne;
     v.virguleTapee = v.reponse.find(U'.') != Text::npos ? 1 : 0;
-    afficheReponse();
-    print(U" ?");
-    afficheUnite();
+    demandeReponse();
 }
 
 void Exercice::verifieReponse() {
@@ -248,9 +244,7 @@ void Exercice::etapeSuivante() {
     boxFilled(250, regles_.hautReponse, 600, 300, paletteColor(15));
     boxFilled(0, 250, 450, 360, paletteColor(15));
     v.reponse.clear();
-    afficheReponse();
-    print(U" ?");
-    afficheUnite();
+    demandeReponse();
 }
 
 void Exercice::afficheSolution() {
@@ -308,9 +302,7 @@ void Exercice::reprend() {
     fleche.setVisible(false);
     v.reponse.clear();
     // The whole answer box: the old answer and its unit may reach past the boxes above.
-    afficheReponse();
-    print(U" ?");
-    afficheUnite();
+    demandeReponse();
 }
 
 void Exercice::Form_KeyPress(char32_t c) {

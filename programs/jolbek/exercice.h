@@ -66,8 +66,8 @@ class Exercice : public EcranBase {
     bool gagnePoint() const override;
 
   private:
-    // The formatted answer at (260, 200), with " ?" while it is typed, then the unit.
-    void ecritReponse(bool question);
+    // The answer redrawn in its box, " ?" and the unit: the pupil is asked again.
+    void demandeReponse();
     // The solution in palette 12 in a cleared answer box, with its unit.
     void afficheSolution();
     // Esc while the question is open: the help left, the comma moved, the solution.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -40,6 +41,9 @@ const Menu kMenus[] = {
 std::string nomMenu(const Menu& m) {
     return "jolbek" + std::to_string(static_cast<int>(m.variante) + 1) + " menu " +
            std::to_string(m.menu);
+}
+void PrintTo(const Menu& m, std::ostream* os) {
+    *os << nomMenu(m);
 }
 
 // The sub-case tables: (family, given column, target column) -> the columns N's units digit
