@@ -182,6 +182,7 @@ class CheckBox : public Control {
     CheckBox(Form& f, Text name, int index = -1) : Control(f, ControlKind::CheckBox, name, index) {}
     Prop<Text> caption{*this};
     Prop<FontSpec> font{*this};
+    Prop<Rgb> foreColor{*this, kCouleurTexteFenetre};
     Prop<bool> checked{*this, false};
     Prop<Rgb> backColor{*this, kCouleurFenetre};
 };

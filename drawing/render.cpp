@@ -31,7 +31,9 @@ void drawLabel(const Label& l, QPainter& p) {
     }
     p.setFont(qfont(l.font));
     p.setPen(qc(l.foreColor));
-    int align = Qt::AlignTop | Qt::TextWordWrap;
+    // A label sized to its text keeps it on its one line: drawn on the surface, the text can
+    // come out a little wider than the metrics that sized the label.
+    int align = Qt::AlignTop | (l.autoSize && !l.wordWrap ? Qt::TextDontClip : Qt::TextWordWrap);
     align |= l.alignment == Alignment::Center  ? Qt::AlignHCenter
              : l.alignment == Alignment::Right ? Qt::AlignRight
                                                : Qt::AlignLeft;
@@ -63,6 +65,8 @@ void drawCheckBox(const CheckBox& c, QPainter& p) {
     opt.state = c.checked ? QStyle::State_On : QStyle::State_Off;
     if (c.enabled) opt.state |= QStyle::State_Enabled;
     opt.palette = QApplication::palette();
+    opt.palette.setColor(QPalette::WindowText, qc(c.foreColor));
+    opt.palette.setColor(QPalette::ButtonText, qc(c.foreColor));
     const QFont f = qfont(c.font);
     p.setFont(f);
     opt.fontMetrics = QFontMetrics(f, p.device());
