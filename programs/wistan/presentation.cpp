@@ -82,6 +82,7 @@ Presentation::Presentation(App& app, VariablesWistan& v)
         CheckBox& c = add<CheckBox>(U"Table", i);
         c.caption = cases[i - 1].texte;
         c.font = {U"Arial Narrow", 15.75, false, false, false};
+        c.foreColor = kBrun;
         c.move(204, cases[i - 1].y);
         c.width = cases[i - 1].largeur;
         c.height = 18;
