@@ -15,6 +15,7 @@
 #include "programs/quillot/generateurs.h"
 #include "programs/skovane/generateurs.h"
 #include "programs/tuvasil/generateurs.h"
+#include "programs/wistan/generateur.h"
 #include "programs/zintor/generateur.h"
 #include "programs/zintor/questions.h"
 #include "tools/player.h"
@@ -130,6 +131,14 @@ pradvin::QuestionRecord genereRecord(int, Random& rnd) {
 }
 BENCHMARK_CAPTURE(generate, pradvin_record, genereRecord)->Arg(0);
 
+// Wistan draws from the families ticked, all three here; scores 1, 11, 21 and 31 fall in
+// different bands of operands.
+wistan::Question genereWistan(int score, Random& rnd) {
+    static const wistan::Familles toutes{0, 1, 1, 1};
+    return wistan::genereOperation(score, toutes, rnd);
+}
+BENCHMARK_CAPTURE(generate, wistan, genereWistan)->DenseRange(1, 31, 10);
+
 void start(benchmark::State& state, const char* program) {
     std::uint64_t seed = 1;
     for (auto _ : state) {
@@ -146,6 +155,7 @@ BENCHMARK_CAPTURE(start, skovane, "skovane")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, jolbek3, "jolbek3")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, pradvin, "pradvin")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, mobrek, "mobrek")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(start, wistan, "wistan")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
