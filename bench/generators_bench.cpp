@@ -7,6 +7,7 @@
 #include "programs/bostnik/generateurs.h"
 #include "programs/dwovan/generateur.h"
 #include "programs/fenmarq/lettres.h"
+#include "programs/hepsin/questions.h"
 #include "programs/jolbek/generateur.h"
 #include "programs/mobrek/generateurs.h"
 #include "programs/nelbrath/generateurs.h"
@@ -84,6 +85,12 @@ BENCHMARK_CAPTURE(generate, jolbek3, [](int menu, Random& rnd) {
     return jolbek::genereQuestion(jolbek::Variante::Jolbek3, menu, rnd);
 })->DenseRange(1, 5, 1);
 
+// Hepsin's part 1 by the score until a free measure has been drawn, then free; part 2 free.
+BENCHMARK_CAPTURE(generate, hepsin_mesure, [](int score, Random& rnd) {
+    return hepsin::genereAngleMesure(score, false, rnd);
+})->DenseRange(0, 4, 2);
+BENCHMARK_CAPTURE(generate, hepsin_estimation, hepsin::genereAngleEstimation)->Arg(0);
+
 // The two generators that redraw a question too wide, measured at 10 points per character.
 void generateEtroit(benchmark::State& state,
                     QuestionAlgebre (*g)(int, Random&, const tuvasil::LargeurTexte&)) {
@@ -156,6 +163,7 @@ BENCHMARK_CAPTURE(start, jolbek3, "jolbek3")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, pradvin, "pradvin")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, mobrek, "mobrek")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, wistan, "wistan")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(start, hepsin, "hepsin")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
