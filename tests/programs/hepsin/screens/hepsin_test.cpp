@@ -513,6 +513,20 @@ TEST_F(HepsinScreens, MoreThan19PointsEndThePart) {
     }
 }
 
+TEST_F(HepsinScreens, FourExactEstimatesEndThePartThenHome) {
+    ouvrePartie2();
+    for (int i = 1; i <= 4; ++i) {
+        repondJuste();
+        ASSERT_EQ(v().nbPoints, 5 * i);
+        p->script("key Enter");
+    }
+    ASSERT_EQ(screen(), "FIN");
+    EXPECT_EQ(v().nbPoints, 0);
+    p->script("key Right");
+    EXPECT_EQ(screen(), "accueil");
+    EXPECT_TRUE(loaded().count("PARTIE2"));
+}
+
 TEST_F(HepsinScreens, EachEntryStartsFromZero) {
     ouvrePartie2();
     v().nbPoints = 10;
