@@ -285,9 +285,16 @@ void App::deliver(const Input& in) {
         break;
     case Input::Move:
         dispatch([&] {
-            if (in.form->isLoaded())
-                in.form->Form_MouseMove(in.form->fromPixels(in.x * kPixelsPerPoint),
-                                        in.form->fromPixels(in.y * kPixelsPerPoint));
+            if (!in.form->isLoaded()) return;
+            // A button, a check box or a picture box takes the moves over it; a disabled one
+            // lets them through to the screen.
+            const Control* c = in.form->controlAt(in.x, in.y);
+            if (c && c->enabled &&
+                (c->kind() == ControlKind::Button || c->kind() == ControlKind::CheckBox ||
+                 c->kind() == ControlKind::PictureBox))
+                return;
+            in.form->Form_MouseMove(in.form->fromPixels(in.x * kPixelsPerPoint),
+                                    in.form->fromPixels(in.y * kPixelsPerPoint));
         });
         break;
     }

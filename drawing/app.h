@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ class Program {
     virtual Text startup() const = 0;
     virtual void registerScreens(App& app) = 0;
     virtual void visitVariables(const VarVisitor& visit) = 0;
+    // A program that draws the same numbers at every run names its seed; the others are
+    // seeded from the clock.
+    virtual std::optional<std::uint64_t> fixedSeed() const { return std::nullopt; }
     // Random play: rules of the whole program, checked after every event with those of
     // the active screen.
     virtual void verifieInvariants(std::vector<std::string>& /*fautes*/) const {}

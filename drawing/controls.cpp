@@ -18,6 +18,14 @@ void Control::setTwips(double l, double t, double w, double h) {
     changed();
 }
 
+void Control::setPixels(double l, double t, double w, double h) {
+    left = l / kPixelsPerPoint;
+    top = t / kPixelsPerPoint;
+    width = w / kPixelsPerPoint;
+    height = h / kPixelsPerPoint;
+    changed();
+}
+
 void Control::setVisible(bool v) {
     visible = v;
     changed();

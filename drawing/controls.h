@@ -99,8 +99,9 @@ class Control {
     Prop<Text> toolTip{*this};
     Prop<Cursor> cursor{*this, Cursor::Default};
 
-    // Position and size in twips.
+    // Position and size in twips, or in device-independent pixels.
     void setTwips(double l, double t, double w, double h);
+    void setPixels(double l, double t, double w, double h);
     void move(double l, double t) {
         left = l;
         top = t;
@@ -185,6 +186,8 @@ class CheckBox : public Control {
     Prop<Rgb> foreColor{*this, kCouleurTexteFenetre};
     Prop<bool> checked{*this, false};
     Prop<Rgb> backColor{*this, kCouleurFenetre};
+    // Right: the box stands on the right of the caption.
+    Prop<Alignment> alignment{*this, Alignment::Left};
 };
 
 enum class ShapeType { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };

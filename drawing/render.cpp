@@ -64,6 +64,8 @@ void drawCheckBox(const CheckBox& c, QPainter& p) {
     opt.text = qs(c.caption);
     opt.state = c.checked ? QStyle::State_On : QStyle::State_Off;
     if (c.enabled) opt.state |= QStyle::State_Enabled;
+    // The style lays a right-to-left check box out with its box on the right.
+    if (c.alignment == Alignment::Right) opt.direction = Qt::RightToLeft;
     opt.palette = QApplication::palette();
     opt.palette.setColor(QPalette::WindowText, qc(c.foreColor));
     opt.palette.setColor(QPalette::ButtonText, qc(c.foreColor));

@@ -8,9 +8,7 @@
 
 int runProgram(Program& program, int argc, char** argv) {
     QApplication qapp(argc, argv);
-    const auto seed =
-        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    App app(std::make_unique<SystemClock>(), seed, false);
+    App app(std::make_unique<SystemClock>(), startSeed(program), false);
     if (QScreen* s = QGuiApplication::primaryScreen())
         app.setScreenGeometry(s->geometry().width(), s->geometry().height(), s->devicePixelRatio());
     app.onEnded = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
@@ -19,6 +17,11 @@ int runProgram(Program& program, int argc, char** argv) {
     app.start(program);
     if (app.ended()) return 0;
     return qapp.exec();
+}
+
+std::uint64_t startSeed(const Program& program) {
+    if (const auto seed = program.fixedSeed()) return *seed;
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 void armTicks(App& app, QTimer& timer) {

@@ -7,5 +7,8 @@ class QTimer;
 
 int runProgram(Program& program, int argc, char** argv);
 
+// The seed of a real run: the program's fixed seed, or the clock.
+std::uint64_t startSeed(const Program& program);
+
 // Keeps one precise single-shot timer armed for the app's earliest due tick.
 void armTicks(App& app, QTimer& timer);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "drawing/app.h"
+#include "drawing/run.h"
 
 namespace {
 
@@ -547,4 +548,67 @@ TEST(Layer, AClickOnAnImageInsideAFrameReachesTheImage) {
     r.app.mouseDown(*r.screen("a"), 60, 60);
     r.app.mouseUp(*r.screen("a"), 60, 60);
     EXPECT_EQ(clicks, 1);
+}
+
+// Buttons, check boxes and picture boxes take the moves over them, as their own windows do;
+// everything else lets the screen hear them.
+TEST(Layer, MouseMovesReachTheScreenOutsideTheWindowedControls) {
+    class Ecran : public Form {
+      public:
+        using Form::Form;
+        void Form_MouseMove(double x, double y) override { moves.push_back({x, y}); }
+        std::vector<std::pair<double, double>> moves;
+    };
+    App app(std::make_unique<FakeClock>(), 1, true);
+    app.registerScreen(U"e", [](App& a) {
+        auto e = std::make_unique<Ecran>(a, U"e");
+        e->add<Button>(U"bouton").setTwips(0, 0, 400, 400);
+        e->add<CheckBox>(U"coche").setTwips(400, 0, 400, 400);
+        e->add<PictureBox>(U"boite").setTwips(800, 0, 400, 400);
+        e->add<Label>(U"etiquette").setTwips(1200, 0, 400, 400);
+        e->add<Image>(U"image").setTwips(1600, 0, 400, 400);
+        e->add<Button>(U"grise").setTwips(2000, 0, 400, 400);
+        e->add<Button>(U"cache").setTwips(2400, 0, 400, 400);
+        return e;
+    });
+    app.dispatch([&] { app.show(U"e"); });
+    auto& e = *app.find<Ecran>(U"e");
+    e.control(U"grise")->enabled = false;
+    e.control(U"cache")->visible = false;
+    const struct {
+        double x;
+        bool heard;
+    } cas[] = {{10, false},  {30, false},  {50, false},  {70, true},
+               {90, true},   {110, true},  {130, true},  {150, true}};
+    for (const auto& c : cas) {
+        e.moves.clear();
+        app.mouseMove(e, c.x, 10);
+        EXPECT_EQ(e.moves.size(), c.heard ? 1u : 0u) << c.x;
+    }
+    e.setScaleMode(ScaleMode::Pixels);
+    e.moves.clear();
+    app.mouseMove(e, 150, 15);
+    ASSERT_EQ(e.moves.size(), 1u);
+    EXPECT_EQ(e.moves[0], std::make_pair(200.0, 20.0)) << "in the screen's scale";
+}
+
+TEST(Layer, AControlPlacedInPixelsKeepsItsPlaceInPoints) {
+    App app(std::make_unique<FakeClock>(), 1, true);
+    Form f(app, U"f");
+    Button& b = f.add<Button>(U"b");
+    b.setPixels(944, 424, 100, 40);
+    EXPECT_EQ(std::vector<double>({b.left, b.top, b.width, b.height}),
+              std::vector<double>({708, 318, 75, 30}));
+}
+
+TEST(Layer, ARealRunStartsFromTheProgramsFixedSeed) {
+    class Fixe : public Program {
+      public:
+        Text startup() const override { return U"a"; }
+        void registerScreens(App&) override {}
+        void visitVariables(const VarVisitor&) override {}
+        std::optional<std::uint64_t> fixedSeed() const override { return 1234; }
+    };
+    EXPECT_EQ(startSeed(Fixe()), 1234u);
+    EXPECT_EQ(startSeed(Fixe()), startSeed(Fixe()));
 }
