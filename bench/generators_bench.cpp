@@ -1,6 +1,7 @@
 // Cost of one question from each generator, by score band, and of a program's start up to
 // its first activated screen through the player.
 #include <QApplication>
+#include <array>
 #include <benchmark/benchmark.h>
 
 #include "drawing/random.h"
@@ -9,6 +10,7 @@
 #include "programs/fenmarq/lettres.h"
 #include "programs/hepsin/questions.h"
 #include "programs/jolbek/generateur.h"
+#include "programs/kestrum/questions.h"
 #include "programs/mobrek/generateurs.h"
 #include "programs/nelbrath/generateurs.h"
 #include "programs/orlume/generateurs.h"
@@ -146,6 +148,27 @@ wistan::Question genereWistan(int score, Random& rnd) {
 }
 BENCHMARK_CAPTURE(generate, wistan, genereWistan)->DenseRange(1, 31, 10);
 
+// Kestrum draws by the tables ticked, not by a score: the argument is how many tables, from
+// table 2 up.
+kestrum::QuestionTiree kestrumEntrainement(int tables, Random& rnd) {
+    static const auto tirages = [] {
+        std::array<Text, 9> t;
+        for (std::size_t n = 1; n <= 8; ++n) {
+            std::array<float, 10> choisies{};
+            for (std::size_t k = 2; k < 2 + n; ++k)
+                choisies[k] = 1;
+            t[n] = kestrum::tirageTables(choisies);
+        }
+        return t;
+    }();
+    return kestrum::questionEntrainement(tirages[static_cast<std::size_t>(tables)],
+                                         static_cast<float>(tables), 0, rnd);
+}
+BENCHMARK_CAPTURE(generate, kestrum_entrainement, kestrumEntrainement)->Arg(1)->Arg(4)->Arg(8);
+BENCHMARK_CAPTURE(generate, kestrum_record, [](int, Random& rnd) {
+    return kestrum::questionRecord(0, rnd);
+})->Arg(0);
+
 void start(benchmark::State& state, const char* program) {
     std::uint64_t seed = 1;
     for (auto _ : state) {
@@ -164,6 +187,7 @@ BENCHMARK_CAPTURE(start, pradvin, "pradvin")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, mobrek, "mobrek")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, wistan, "wistan")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, hepsin, "hepsin")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(start, kestrum, "kestrum")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
