@@ -8,6 +8,7 @@
 #include "programs/bostnik/generateurs.h"
 #include "programs/dwovan/generateur.h"
 #include "programs/fenmarq/lettres.h"
+#include "programs/gorwin/nombre_cache.h"
 #include "programs/hepsin/questions.h"
 #include "programs/jolbek/generateur.h"
 #include "programs/kestrum/questions.h"
@@ -169,6 +170,9 @@ BENCHMARK_CAPTURE(generate, kestrum_record, [](int, Random& rnd) {
     return kestrum::questionRecord(0, rnd);
 })->Arg(0);
 
+// Gorwin's bands: 0 to 1000 at score 0, whole numbers at 1, tenths at 4, hundredths at 8.
+BENCHMARK_CAPTURE(generate, gorwin, gorwin::tireNombreCache)->Arg(0)->Arg(1)->Arg(4)->Arg(8);
+
 void start(benchmark::State& state, const char* program) {
     std::uint64_t seed = 1;
     for (auto _ : state) {
@@ -188,6 +192,7 @@ BENCHMARK_CAPTURE(start, mobrek, "mobrek")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, wistan, "wistan")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, hepsin, "hepsin")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(start, kestrum, "kestrum")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(start, gorwin, "gorwin")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
