@@ -431,8 +431,11 @@ void Gobelu::visitVariables(const VarVisitor& visit) {
 }
 
 void Gobelu::verifieInvariants(std::vector<std::string>& fautes) const {
-    if (v.nbReussites < -5 || v.nbReussites > kSorties.scoreFin + 1)
-        fautes.push_back("points hors de -5..101: " + std::to_string(v.nbReussites));
+    // Below 100 a word starts; each of its letters gives 2 points at most.
+    const int plafond = kSorties.scoreFin - 1 + 2 * static_cast<int>(lettres.size());
+    if (v.nbReussites < -5 || v.nbReussites > plafond)
+        fautes.push_back("points hors de -5.." + std::to_string(plafond) + ": " +
+                         std::to_string(v.nbReussites));
 }
 
 std::vector<std::string> Gobelu::lignesReponseJuste() const {

@@ -35,7 +35,8 @@ class Gobelu : public EcranBase {
     void afficheMessage(const Text& message) override;
 
     void visitVariables(const VarVisitor& visit) override;
-    // The points from -5 (a step off the board at 0) to 101, until the score box.
+    // The points from -5 (a step off the board at 0, until the score box) to what a word
+    // started below 100 can bring.
     void verifieInvariants(std::vector<std::string>& fautes) const override;
     // The step to a cell holding the next letter.
     std::vector<std::string> lignesReponseJuste() const override;

@@ -201,10 +201,15 @@ TEST_F(MobrekScreens, AFinishedWordEndsOnBravoAndEnterMovesOnOnce) {
     EXPECT_FALSE(visible("arret"));
 }
 
+// The word goes on past 100 points; the next word is the goodbye screen.
 TEST_F(MobrekScreens, HundredPointsEndTheGameOnTheNextWord) {
-    joue(kUn, plateau(U"un", 10, {12, 8}), 97);
-    p->script("type +2\nkey Enter\nkey Enter\ntype -4\nkey Enter");
-    EXPECT_EQ(points(), 101);
+    joue(kCube, plateau(U"cube", 10, {13, 5, 17, 2}), 97);
+    for (const char* pas : {"+3", "-8", "+12", "-15"}) {
+        p->script(std::string("type ") + pas + "\nkey Enter");
+        EXPECT_TRUE(p->app().fautes().empty()) << p->app().fautes().front();
+        if (!visible("arret")) p->script("key Right");
+    }
+    EXPECT_EQ(points(), 105);
     EXPECT_TRUE(shows(" Bravo"));
     p->script("key Enter");
     EXPECT_EQ(screen(), q("Aurevoir"));
