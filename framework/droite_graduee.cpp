@@ -16,6 +16,19 @@ LineControl& trait(Form& f, Text nom, int index, double x1, double y1, double x2
 }
 } // namespace
 
+Label& ajouteTitreNombresRelatifs(Form& f) {
+    Label& titre = f.add<Label>(U"titre");
+    titre.font = {U"Trebuchet MS", 15.75, false, false, false};
+    titre.foreColor = {64, 0, 0};
+    titre.backColor = {255, 224, 192};
+    titre.border = true;
+    titre.alignment = Alignment::Center;
+    titre.autoSize = true;
+    titre.move(408, 18);
+    titre.setCaption(U"Les  nombres  relatifs");
+    return titre;
+}
+
 void ajouteDroiteGraduee(Form& f, const DroiteGraduee& d) {
     trait(f, U"droite", -1, d.gauche, d.y, d.droite, d.y, d.couleur, d.epaisseur);
     for (int i = 0; i < 2; ++i) {

@@ -39,6 +39,9 @@ struct DroiteGraduee {
     double xGraduation(int i) const { return premierX + pas * i; }
 };
 
+// The title of the number-line screens: "Les  nombres  relatifs" sized to its text at (408, 18).
+Label& ajouteTitreNombresRelatifs(Form& f);
+
 // Adds the controls: "droite", "pointe"(0, 1), "graduation"(0 ..) with the ticks without value
 // last, and "valeur"(0 .. nombre - 1).
 void ajouteDroiteGraduee(Form& f, const DroiteGraduee& d);

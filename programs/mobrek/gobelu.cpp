@@ -48,11 +48,12 @@ PictureBox& pose(Form& f, const char32_t* nom, const Picture& image, double haut
 } // namespace
 
 Gobelu::Gobelu(App& app, AlgebraVariables& bloc)
-    : EcranBase(app, U"Gobelu1", vueImpression(bloc), false), titre(add<Label>(U"titre")),
-      Gob4(pose(*this, U"Gob4", kGoblGauche, 30)), Gob3(pose(*this, U"Gob3", kGoblRepos, 30)),
-      Gob2(pose(*this, U"Gob2", kGoblMoins, 30.75)), Gob1(pose(*this, U"Gob1", kGoblPlus, 30)),
-      Oeil(add<PictureBox>(U"Oeil")), aide(add<Label>(U"aide")), Shape2(add<Shape>(U"Shape2")),
-      Shape1(add<Shape>(U"Shape1")), v(bloc) {
+    : EcranBase(app, U"Gobelu1", vueImpression(bloc), false),
+      titre(ajouteTitreNombresRelatifs(*this)), Gob4(pose(*this, U"Gob4", kGoblGauche, 30)),
+      Gob3(pose(*this, U"Gob3", kGoblRepos, 30)), Gob2(pose(*this, U"Gob2", kGoblMoins, 30.75)),
+      Gob1(pose(*this, U"Gob1", kGoblPlus, 30)), Oeil(add<PictureBox>(U"Oeil")),
+      aide(add<Label>(U"aide")), Shape2(add<Shape>(U"Shape2")), Shape1(add<Shape>(U"Shape1")),
+      v(bloc) {
     style = WindowStyle::SizableToolWindow;
     setFont(U"Times New Roman", 48);
     enregistreImages();
@@ -67,15 +68,6 @@ Gobelu::Gobelu(App& app, AlgebraVariables& bloc)
                    .scoreHaut = 436,
                    .scoreBas = 466,
                    .texteScoreY = 442};
-
-    titre.font = {U"Trebuchet MS", 15.75, false, false, false};
-    titre.foreColor = {64, 0, 0};
-    titre.backColor = {255, 224, 192};
-    titre.border = true;
-    titre.alignment = Alignment::Center;
-    titre.autoSize = true;
-    titre.move(408, 18);
-    titre.setCaption(U"Les  nombres  relatifs");
 
     for (int k = 0; k < kNombreCases; ++k) {
         Label& l = add<Label>(U"étiquette", k);

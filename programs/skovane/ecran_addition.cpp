@@ -97,7 +97,7 @@ EcranAddition::EcranAddition(App& app, Text name, AlgebraVariables& bloc, Niveau
                 {&bloc.couleur, &bloc.posX, &posYTexte, &bloc.messageAffiche, &bloc.nbReussites,
                  &bloc.texteMessage},
                 false),
-      titre(add<Label>(U"titre")), Calcul(add<Label>(U"Calcul")),
+      titre(ajouteTitreNombresRelatifs(*this)), Calcul(add<Label>(U"Calcul")),
       voiture(add<PictureBox>(U"voiture")), Shape1(add<Shape>(U"Shape1")), v(bloc),
       niveau_(std::move(n)) {
     style = WindowStyle::SizableToolWindow;
@@ -117,15 +117,6 @@ EcranAddition::EcranAddition(App& app, Text name, AlgebraVariables& bloc, Niveau
                    .scoreHaut = 436,
                    .scoreBas = 466,
                    .texteScoreY = 442};
-
-    titre.font = {U"Trebuchet MS", 15.75, false, false, false};
-    titre.foreColor = {64, 0, 0};
-    titre.backColor = {255, 224, 192};
-    titre.border = true;
-    titre.alignment = Alignment::Center;
-    titre.autoSize = true;
-    titre.move(408, 18);
-    titre.setCaption(U"Les  nombres  relatifs");
 
     Calcul.font = {U"Times New Roman", 36, true, false, false};
     Calcul.foreColor = {0, 0, 64};

@@ -80,6 +80,7 @@ TEST_F(MobrekScreens, RulesShowTheirTextsAndOnlyTheArrowsAct) {
 
 TEST_F(MobrekScreens, StepEditorRefusesZeroAfterTheSignAndExplains) {
     cube();
+    EXPECT_EQ(control("titre")["text"].toString(), q("Les  nombres  relatifs"));
     EXPECT_TRUE(shows("Déplacement = ", 350, 1, 400));
     EXPECT_TRUE(shows("?", 350, 1, 560));
     p->script("type +0");

@@ -95,6 +95,7 @@ TEST_F(SkovaneScreens, EscOnTheHomeEndsTheProgramWithoutGoodbye) {
 
 TEST_F(SkovaneScreens, RightSumEarnsBravoAPointAndTheCarJumps) {
     ouvre("Commande1", ecritParentheses(5, -3));
+    EXPECT_EQ(control("titre")["text"].toString(), q("Les  nombres  relatifs"));
     EXPECT_EQ(calcul(), q("( + 5 ) + ( - 3 ) = ( ?"));
     EXPECT_EQ(voiture(), 470);
     EXPECT_TRUE(shows(" Score = 0", 442, 15));
