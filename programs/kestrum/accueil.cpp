@@ -1,6 +1,7 @@
 #include "programs/kestrum/accueil.h"
 
 #include "drawing/app.h"
+#include "programs/kestrum/controles.h"
 #include "programs/kestrum/images.h"
 
 namespace kestrum {
@@ -27,22 +28,6 @@ const Niveau kNiveaux[] = {
 };
 
 constexpr double kCadreL = 240.75, kCadreH = 168.75;
-
-Label& etiquette(Form& f, const char32_t* nom, const Text& texte, const FontSpec& police,
-                 Rgb couleur, double x, double y, double largeur, double hauteur) {
-    Label& l = f.add<Label>(nom);
-    l.left = x;
-    l.top = y;
-    l.width = largeur;
-    l.height = hauteur;
-    l.font = police;
-    l.foreColor = couleur;
-    l.transparent = true;
-    l.alignment = Alignment::Center;
-    l.wordWrap = true;
-    l.setCaption(texte);
-    return l;
-}
 
 } // namespace
 
@@ -88,7 +73,7 @@ Accueil::Accueil(App& app)
         cadre.width = kCadreL;
         cadre.height = kCadreH;
         etiquette(*this, n.niveau, n.texteNiveau, {U"Times New Roman", 15.75, false, false, false},
-                  {0, 0, 64}, n.niveauX, 120, 110, 24);
+                  {0, 0, 64}, std::nullopt, {n.niveauX, 120, 110, 24});
         PictureBox& p = add<PictureBox>(n.picture);
         p.left = n.x;
         p.top = n.y;
@@ -100,9 +85,10 @@ Accueil::Accueil(App& app)
         p.cursor = Cursor::Hand;
         Picture[i] = &p;
         etiquette(*this, n.nom, n.texteNom, {U"Tahoma", 20.25, false, false, false}, {0, 0, 0},
-                  gauche, 324, kCadreL, 30);
+                  std::nullopt, {gauche, 324, kCadreL, 30});
         etiquette(*this, n.description, n.texteDescription,
-                  {U"Trebuchet MS", 12, false, false, false}, {0, 0, 0}, gauche, 360, kCadreL, 60);
+                  {U"Trebuchet MS", 12, false, false, false}, {0, 0, 0}, std::nullopt,
+                  {gauche, 360, kCadreL, 60});
     }
     Picture[0]->onClick = [this] { Picture1_Click(); };
     Picture[1]->onClick = [this] { Picture2_Click(); };

@@ -1,6 +1,7 @@
 #include "programs/kestrum/entrainement.h"
 
 #include "framework/visite_variables.h"
+#include "programs/kestrum/controles.h"
 #include "programs/kestrum/images.h"
 
 namespace kestrum {
@@ -10,35 +11,6 @@ namespace {
 const DispositionClavier kClavierEntrainement{
     660, 218.25, {34.5, 34.5, 34.5, 34.5, 34.5}, 69.75, 342, 300, 348, 294, U"calculatrice"};
 
-Label& etiquette(Form& f, const char32_t* nom, const Text& texte, const FontSpec& police, Rgb encre,
-                 Rgb fond, double x, double y, double largeur, double hauteur) {
-    Label& l = f.add<Label>(nom);
-    l.left = x;
-    l.top = y;
-    l.width = largeur;
-    l.height = hauteur;
-    l.font = police;
-    l.foreColor = encre;
-    l.backColor = fond;
-    l.wordWrap = true;
-    l.setCaption(texte);
-    return l;
-}
-
-Shape& forme(Form& f, const char32_t* nom, ShapeType type, Rgb bord, Rgb fond, double x, double y,
-             double largeur, double hauteur) {
-    Shape& s = f.add<Shape>(nom);
-    s.shape = type;
-    s.borderColor = bord;
-    s.filled = true;
-    s.fillColor = fond;
-    s.left = x;
-    s.top = y;
-    s.width = largeur;
-    s.height = hauteur;
-    return s;
-}
-
 const Rgb kRougeSombre{128, 0, 0}, kSaumon{255, 224, 192}, kCyan{0, 192, 192},
     kJaunePale{255, 255, 192};
 
@@ -46,31 +18,29 @@ const Rgb kRougeSombre{128, 0, 0}, kSaumon{255, 224, 192}, kCyan{0, 192, 192},
 
 Entrainement::Entrainement(App& app)
     : EcranMultiplication(app, U"entrainement", kClavierEntrainement, 288, 211.5, 348, 90),
-      Shape3(forme(*this, U"Shape3", ShapeType::Rectangle, kRougeSombre, kSaumon, 310, 6, 246, 54)),
+      Shape3(
+          forme(*this, U"Shape3", ShapeType::Rectangle, kRougeSombre, kSaumon, {310, 6, 246, 54})),
       Titre(etiquette(*this, U"Titre", U"Entrainement", {U"Tahoma", 29.25, false, false, false},
-                      {192, 0, 0}, kSaumon, 318, 12, 230, 42)),
-      Shape5(forme(*this, U"Shape5", ShapeType::RoundedRectangle, {0, 0, 128}, {224, 240, 255}, 212,
-                   176, 350, 108)),
+                      {192, 0, 0}, kSaumon, {318, 12, 230, 42})),
+      Shape5(forme(*this, U"Shape5", ShapeType::RoundedRectangle, {0, 0, 128}, {224, 240, 255},
+                   {212, 176, 350, 108})),
       Label2(etiquette(*this, U"Label2",
                        U"Tu dois compléter  20 multiplications tirées au hasard. Choisis "
                        U"auparavant, les tables à utiliser.",
                        {U"Times New Roman", 18, false, false, false}, {0, 0, 0}, {224, 240, 255},
-                       222, 186, 330, 88)),
-      Shape4(forme(*this, U"Shape4", ShapeType::RoundedRectangle, kRougeSombre, kRougeSombre, 66,
-                   138, 96.75, 228.75)),
+                       {222, 186, 330, 88}, Alignment::Left)),
+      Shape4(forme(*this, U"Shape4", ShapeType::RoundedRectangle, kRougeSombre, kRougeSombre,
+                   {66, 138, 96.75, 228.75})),
       Label1(etiquette(*this, U"Label1", U"Tables", {U"Times New Roman", 15.75, true, false, false},
-                       {255, 255, 0}, kRougeSombre, 72, 150, 84, 22)),
-      Shape2(forme(*this, U"Shape2", ShapeType::Oval, kCyan, kCyan, 300, 432, 240, 72)),
+                       {255, 255, 0}, kRougeSombre, {72, 150, 84, 22})),
+      Shape2(forme(*this, U"Shape2", ShapeType::Oval, kCyan, kCyan, {300, 432, 240, 72})),
       score(etiquette(*this, U"score", U"", {U"Times New Roman", 36, false, false, false},
-                      kRougeSombre, kCyan, 336, 444, 170, 46)),
-      Shape6(
-          forme(*this, U"Shape6", ShapeType::Oval, {192, 192, 0}, kJaunePale, 222, 156, 420, 190)),
+                      kRougeSombre, kCyan, {336, 444, 170, 46}, Alignment::Left)),
+      Shape6(forme(*this, U"Shape6", ShapeType::Oval, {192, 192, 0}, kJaunePale,
+                   {222, 156, 420, 190})),
       Texte_bilan(etiquette(*this, U"Texte_bilan", U"", {U"Arial", 27.75, false, false, false},
-                            {192, 0, 0}, kJaunePale, 306, 174, 252, 150)) {
+                            {192, 0, 0}, kJaunePale, {306, 174, 252, 150})) {
     caption = U"Entrainement";
-    Titre.alignment = Alignment::Center;
-    Label1.alignment = Alignment::Center;
-    Texte_bilan.alignment = Alignment::Center;
     for (int k = 2; k <= 9; ++k) {
         CheckBox& t = add<CheckBox>(U"Table", k);
         t.left = 93;

@@ -1,6 +1,7 @@
 #include "programs/kestrum/record.h"
 
 #include "framework/visite_variables.h"
+#include "programs/kestrum/controles.h"
 #include "programs/kestrum/images.h"
 
 namespace kestrum {
@@ -10,67 +11,36 @@ namespace {
 const DispositionClavier kClavierRecord{
     690, 242.25, {34.5, 33.75, 34.5, 33.75, 34.5}, 69.75, 360, 282, 366, 276, U"calculatrice"};
 
-Label& etiquette(Form& f, const char32_t* nom, const Text& texte, const FontSpec& police, Rgb encre,
-                 Rgb fond, double x, double y, double largeur, double hauteur,
-                 Alignment alignement = Alignment::Center) {
-    Label& l = f.add<Label>(nom);
-    l.left = x;
-    l.top = y;
-    l.width = largeur;
-    l.height = hauteur;
-    l.font = police;
-    l.foreColor = encre;
-    l.backColor = fond;
-    l.alignment = alignement;
-    l.wordWrap = true;
-    l.setCaption(texte);
-    return l;
-}
-
-Shape& forme(Form& f, const char32_t* nom, ShapeType type, Rgb bord, Rgb fond, double x, double y,
-             double largeur, double hauteur) {
-    Shape& s = f.add<Shape>(nom);
-    s.shape = type;
-    s.borderColor = bord;
-    s.filled = true;
-    s.fillColor = fond;
-    s.left = x;
-    s.top = y;
-    s.width = largeur;
-    s.height = hauteur;
-    return s;
-}
-
 const Rgb kCyan{0, 192, 192}, kVertSombre{0, 64, 0};
 
 } // namespace
 
 Record::Record(App& app)
     : EcranMultiplication(app, U"record", kClavierRecord, 312, 204, 372, 138),
-      Shape4(forme(*this, U"Shape4", ShapeType::Rectangle, {128, 0, 0}, {255, 224, 192}, 288, 42,
-                   342, 60)),
+      Shape4(forme(*this, U"Shape4", ShapeType::Rectangle, {128, 0, 0}, {255, 224, 192},
+                   {288, 42, 342, 60})),
       Titre(etiquette(*this, U"Titre", U"Tentative de record",
                       {U"Times New Roman", 36, false, false, false}, {192, 0, 0}, {255, 224, 192},
-                      294, 48, 330, 48)),
+                      {294, 48, 330, 48})),
       Consignes(etiquette(*this, U"Consignes",
                           U"Tu dois effectuer dans un temps minimum, 20 multiplications sans "
                           U"aucune erreur.",
                           {U"Times New Roman", 20.25, false, false, false}, {0, 0, 0},
-                          {192, 255, 192}, 264, 210, 366.75, 54.75)),
-      Shape2(forme(*this, U"Shape2", ShapeType::Oval, kCyan, kCyan, 62, 212, 148, 48)),
+                          {192, 255, 192}, {264, 210, 366.75, 54.75})),
+      Shape2(forme(*this, U"Shape2", ShapeType::Oval, kCyan, kCyan, {62, 212, 148, 48})),
       etiquette_numero(etiquette(*this, U"etiquette_numero", U"calcul n° ",
                                  {U"Times New Roman", 20.25, false, false, false}, {255, 0, 0},
-                                 kCyan, 78, 222, 84, 28, Alignment::Right)),
+                                 kCyan, {78, 222, 84, 28}, Alignment::Right)),
       numero_(etiquette(*this, U"numéro", U"", {U"Times New Roman", 20.25, false, false, false},
-                        {255, 0, 0}, kCyan, 162, 222, 36, 28, Alignment::Left)),
-      Shape3(
-          forme(*this, U"Shape3", ShapeType::Circle, kVertSombre, kVertSombre, 63, 270, 132, 132)),
+                        {255, 0, 0}, kCyan, {162, 222, 36, 28}, Alignment::Left)),
+      Shape3(forme(*this, U"Shape3", ShapeType::Circle, kVertSombre, kVertSombre,
+                   {63, 270, 132, 132})),
       Label1(etiquette(*this, U"Label1", U"Chronomètre",
                        {U"Times New Roman", 12, true, false, false}, {255, 255, 128}, kVertSombre,
-                       84, 300, 90, 18)),
+                       {84, 300, 90, 18})),
       chronometre(etiquette(*this, U"chronometre", U"",
                             {U"Times New Roman", 36, true, false, false}, {255, 255, 192},
-                            kVertSombre, 75, 318, 108, 48)),
+                            kVertSombre, {75, 318, 108, 48})),
       Timer1(add<Timer>(U"Timer1")) {
     caption = U"Tentative de record";
     Consignes.border = true;

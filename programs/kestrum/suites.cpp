@@ -2,6 +2,7 @@
 
 #include "framework/reponse_juste.h"
 #include "framework/visite_variables.h"
+#include "programs/kestrum/controles.h"
 #include "programs/kestrum/images.h"
 
 namespace kestrum {
@@ -10,29 +11,6 @@ namespace {
 
 const DispositionClavier kClavierSuites{
     708, 318, {35.25, 35.25, 35.25, 33.75, 35.25}, 72, 432, 354, 438, 360, U"Label2"};
-
-Label& etiquette(Form& f, const Text& nom, int index, const Text& texte, const FontSpec& police,
-                 Rgb encre, Rgb fond, double x, double y, double largeur, double hauteur) {
-    Label& l = f.add<Label>(nom, index);
-    l.setPixels(x, y, largeur, hauteur);
-    l.font = police;
-    l.foreColor = encre;
-    l.backColor = fond;
-    l.alignment = Alignment::Center;
-    l.wordWrap = true;
-    l.setCaption(texte);
-    return l;
-}
-
-Shape& forme(Form& f, const char32_t* nom, ShapeType type, Rgb bord, int largeurBord, double x,
-             double y, double largeur, double hauteur) {
-    Shape& s = f.add<Shape>(nom);
-    s.shape = type;
-    s.borderColor = bord;
-    s.borderWidth = largeurBord;
-    s.setPixels(x, y, largeur, hauteur);
-    return s;
-}
 
 void trait(Form& f, const Text& nom, double x1, double y1, double x2, double y2, int largeur) {
     LineControl& l = f.add<LineControl>(nom);
@@ -56,19 +34,19 @@ Button& bouton(Form& f, const char32_t* nom, const char32_t* texte, double y) {
 
 Suites::Suites(App& app)
     : EcranClavier(app, U"suites", kClavierSuites),
-      Titre(etiquette(*this, U"Titre", -1, U"Aller-Retour", {U"Arial", 30, false, false, false},
-                      {192, 0, 0}, {255, 224, 192}, 544, 56, 260, 48)),
-      Consignes(etiquette(*this, U"Consignes", -1,
+      Titre(etiquette(*this, U"Titre", U"Aller-Retour", {U"Arial", 30, false, false, false},
+                      {192, 0, 0}, {255, 224, 192}, {544, 56, 260, 48, true})),
+      Consignes(etiquette(*this, U"Consignes",
                           U"Tu dois faire avancer cette voiture toujours du même nombre",
                           {U"Times New Roman", 20.25, false, false, false}, {0, 64, 0},
-                          {192, 255, 192}, 160, 32, 249, 97)),
-      Shape2(
-          forme(*this, U"Shape2", ShapeType::RoundedRectangle, {0, 64, 0}, 1, 150, 22, 269, 117)),
+                          {192, 255, 192}, {160, 32, 249, 97, true})),
+      Shape2(forme(*this, U"Shape2", ShapeType::RoundedRectangle, {0, 64, 0}, std::nullopt,
+                   {150, 22, 269, 117, true})),
       Picture1(add<PictureBox>(U"Picture1")),
-      Shape3(forme(*this, U"Shape3", ShapeType::Circle, {64, 0, 0}, 4, 156, 307, 201, 201)),
-      Nombre(etiquette(*this, U"Nombre", -1, U"Choisis ton nombre",
-                       {U"Arial", 24, false, false, false}, {192, 255, 255}, {192, 0, 0}, 184, 352,
-                       145, 110)),
+      Shape3(forme(*this, U"Shape3", ShapeType::Circle, {64, 0, 0}, {192, 0, 0},
+                   {156, 307, 201, 201, true}, 4)),
+      Nombre(etiquette(*this, U"Nombre", U"Choisis ton nombre", {U"Arial", 24, false, false, false},
+                       {192, 255, 255}, {192, 0, 0}, {184, 352, 145, 110, true})),
       Recommencer(bouton(*this, U"Recommencer", U"Recommencer", 384)),
       Retour(bouton(*this, U"Retour", U"Revenir", 360)), Timer4(add<Timer>(U"Timer4")) {
     style = WindowStyle::FullScreen;
@@ -76,7 +54,8 @@ Suites::Suites(App& app)
     setBackColor({255, 255, 255});
     setScaleMode(ScaleMode::Pixels);
 
-    forme(*this, U"Shape4", ShapeType::Rectangle, {128, 0, 0}, 4, 536, 48, 276, 64);
+    forme(*this, U"Shape4", ShapeType::Rectangle, {128, 0, 0}, std::nullopt,
+          {536, 48, 276, 64, true}, 4);
     trait(*this, U"route", 72, 248, 1152, 248, 4);
     for (int k = 0; k <= 10; ++k) {
         const double x = 152 + 100 * k;
@@ -84,16 +63,15 @@ Suites::Suites(App& app)
     }
     for (int k = 0; k <= 10; ++k) {
         const double x = k == 0 ? 135 : 228 + 100 * (k - 1);
-        etape[static_cast<std::size_t>(k)] = &etiquette(
-            *this, U"etape", k, k == 0 ? U"0" : U"", {U"MS Sans Serif", 24, false, false, false},
-            {0, 0, 0}, {255, 255, 255}, x, 264, k == 0 ? 34 : 50, 33);
+        etape[static_cast<std::size_t>(k)] =
+            &etiquette(*this, U"etape", k == 0 ? U"0" : U"",
+                       {U"MS Sans Serif", 24, false, false, false}, {0, 0, 0}, {255, 255, 255},
+                       {x, 264, k == 0 ? 34.0 : 50.0, 33, true}, Alignment::Center, k);
     }
     Picture1.setPixels(78, 196, 73, 50);
     Picture1.border = false;
     Picture1.backColor = {255, 255, 255};
     Picture1.picture = kImageVoiture;
-    Shape3.filled = true;
-    Shape3.fillColor = {192, 0, 0};
     Shape3.visible = false;
     Nombre.visible = false;
     Recommencer.onClick = [this] { Recommencer_Click(); };
