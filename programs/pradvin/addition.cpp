@@ -7,12 +7,7 @@ namespace pradvin {
 namespace {
 ReglesEntrainement regles() {
     DispositionPradvin d;
-    d.messages.centreX = 320;
-    d.messages.bravoY = 240;
-    d.messages.ellipseBravoY = 252;
-    d.messages.scoreHaut = 280;
-    d.messages.scoreBas = 310;
-    d.messages.texteScoreY = 286;
+    d.messages = messagesPradvin(320, 240);
     d.regle = U" Tu dois réussir 10 opérations sans te tromper ";
     d.regleX = 200;
     return {d, 186, 264.75, 642};

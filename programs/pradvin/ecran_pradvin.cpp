@@ -6,6 +6,17 @@
 
 namespace pradvin {
 
+DispositionMessages messagesPradvin(double centreX, double bravoY) {
+    DispositionMessages m;
+    m.centreX = centreX;
+    m.bravoY = bravoY;
+    m.ellipseBravoY = bravoY + 12;
+    m.scoreHaut = bravoY + 40;
+    m.scoreBas = bravoY + 70;
+    m.texteScoreY = bravoY + 46;
+    return m;
+}
+
 namespace {
 bool estChiffre(char32_t c) {
     return c >= U'0' && c <= U'9';

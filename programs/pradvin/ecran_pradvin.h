@@ -23,6 +23,9 @@ struct DispositionPradvin {
     double regleX = 140;
 };
 
+// Praise at bravoY on centreX, its ellipse 12 points lower, the score box 40 to 70 points lower.
+DispositionMessages messagesPradvin(double centreX, double bravoY);
+
 class EcranPradvin : public EcranBase {
   public:
     EcranPradvin(App& app, Text name, Variables& v, Int16& score, DispositionPradvin d,

@@ -7,12 +7,7 @@ namespace pradvin {
 namespace {
 ReglesEntrainement regles() {
     DispositionPradvin d;
-    d.messages.centreX = 240;
-    d.messages.bravoY = 260;
-    d.messages.ellipseBravoY = 272;
-    d.messages.scoreHaut = 300;
-    d.messages.scoreBas = 330;
-    d.messages.texteScoreY = 306;
+    d.messages = messagesPradvin(240, 260);
     d.regle = U" Tu dois réussir 10 opérations sans te tromper ";
     d.regleX = 130;
     return {d, 108, 264.75, 450};

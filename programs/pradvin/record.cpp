@@ -8,12 +8,7 @@ namespace pradvin {
 namespace {
 DispositionPradvin dispositionRecord() {
     DispositionPradvin d;
-    d.messages.centreX = 240;
-    d.messages.bravoY = 260;
-    d.messages.ellipseBravoY = 272;
-    d.messages.scoreHaut = 300;
-    d.messages.scoreBas = 330;
-    d.messages.texteScoreY = 306;
+    d.messages = messagesPradvin(240, 260);
     d.blancsLigne = false;
     d.baisseFois = 12;
     d.regle = U" Tu dois réussir 20 opérations le plus rapidement possible ";
