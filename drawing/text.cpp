@@ -46,6 +46,9 @@ Text fromUtf8(std::string_view s) {
             ++i;
             continue;
         }
+        // Overlong forms, surrogates and values past U+10FFFF are not characters.
+        static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kLeast[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = U'\uFFFD';
         out.push_back(cp);
         i += len;
     }

@@ -9,6 +9,7 @@
 using Text = std::u32string;
 using TextView = std::u32string_view;
 
+// Malformed sequences (stray bytes, overlong forms, surrogates) each read as U+FFFD.
 Text fromUtf8(std::string_view utf8);
 std::string toUtf8(TextView text);
 

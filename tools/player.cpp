@@ -1,5 +1,7 @@
 #include "tools/player.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
@@ -190,10 +192,25 @@ QJsonObject Player::dump() const {
     return o;
 }
 
-bool Player::png(const QString& file) const {
+bool Player::png(const QString& file, std::string* why) const {
+    auto fail = [&](std::string reason) {
+        if (why) *why = std::move(reason);
+        return false;
+    };
     Form* a = app_->active();
-    if (!a) return false;
-    return renderFormImage(*a).save(file, "PNG");
+    if (!a) return fail("no screen is shown");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!renderFormImage(*a).save(&buffer, "PNG")) return fail("the image could not be encoded");
+    // Written and flushed by hand: a full disk shows only when the bytes go out.
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() ||
+        !out.flush())
+        return fail(out.errorString().toStdString());
+    out.close();
+    if (out.error() != QFileDevice::NoError) return fail(out.errorString().toStdString());
+    return true;
 }
 
 std::string shownText(const std::string& s, std::size_t max) {
@@ -317,6 +334,10 @@ bool Player::run(const std::string& raw, std::string& error) {
     } else if (cmd == "type") {
         // Checked whole first, so that a bad line types nothing.
         const Text t = fromUtf8(arg);
+        if (toUtf8(t) != arg) {
+            error = "type: malformed UTF-8";
+            return false;
+        }
         for (char32_t c : t)
             if (!typable(c)) {
                 error = "type: a keyboard cannot type " + shownText(toUtf8(Text(1, c)));
@@ -428,8 +449,9 @@ bool Player::run(const std::string& raw, std::string& error) {
         }
         output += QJsonDocument(dump()).toJson(QJsonDocument::Compact).toStdString() + "\n";
     } else if (cmd == "png") {
-        if (arg.empty() || !png(QString::fromStdString(arg))) {
-            error = "cannot write " + shownText(arg);
+        std::string why = "usage: png FILE";
+        if (arg.empty() || !png(QString::fromStdString(arg), &why)) {
+            error = "cannot write " + shownText(arg) + ": " + shownText(why);
             return false;
         }
     } else {

@@ -31,7 +31,8 @@ class Player {
     void restart();
 
     QJsonObject dump() const;
-    bool png(const QString& file) const;
+    // Writes the active screen as a PNG; on failure says why in `why` when given.
+    bool png(const QString& file, std::string* why = nullptr) const;
 
     App& app() { return *app_; }
     Program& program() { return *program_; }
