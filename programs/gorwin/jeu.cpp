@@ -15,12 +15,6 @@ const SortiesEcran kSorties{{false, {}, kAurevoir}, {false, {}, kAurevoir}, {fal
 const double kGauchesJetons[10] = {140.25, 162,    183.75, 206.25, 228.75,
                                    251.25, 273.75, 296.25, 318,    339.75};
 
-Text avecVirgule(Text t) {
-    for (auto& c : t)
-        if (c == U'.') c = U',';
-    return t;
-}
-
 } // namespace
 
 Jeu::Jeu(App& app, VariablesGorwin& v)
@@ -243,12 +237,14 @@ void Jeu::afficheBornes() {
     setFont(U"Times new roman", 14);
     setForeColorIndex(1);
     const double y = yAxe - 45;
-    currentX = xBorneInf - textWidth(num::signedText(borneInf));
+    // The signed text, then a blank; the lower one ends at the left bracket.
+    const Text inf = avecVirgule(num::signedText(borneInf));
+    currentX = xBorneInf - textWidth(inf);
     currentY = y;
-    printNumber(borneInf);
+    print(inf + U" ");
     currentX = xBorneSup - 4;
     currentY = y;
-    printNumber(borneSup);
+    print(avecVirgule(num::signedText(borneSup)) + U" ");
     setForeColorIndex(12);
     currentX = xMarque - 4;
     currentY = yAxe - 40;

@@ -57,4 +57,13 @@ double abscisse(double v, double a, double b, double xa, double xb) {
     return std::floor(xa + (v - a) * (xb - xa) / (b - a) + 0.5);
 }
 
+Text avecVirgule(TextView t) {
+    Text s(t);
+    const size_t point = s.find(U'.');
+    if (point == Text::npos) return s;
+    s[point] = U',';
+    if (point == 0 || s[point - 1] < U'0' || s[point - 1] > U'9') s.insert(point, 1, U'0');
+    return s;
+}
+
 } // namespace gorwin

@@ -1,8 +1,9 @@
-// Gorwin's rounds: the interval and the hidden number, the answer editor's rules and the
-// mapping of values to x on the drawn line. Plain C++, free of any screen.
+// Gorwin's rounds: the interval and the hidden number, the answer editor's rules, the mapping
+// of values to x on the drawn line and a number's text. Plain C++, free of any screen.
 #pragma once
 
 #include "drawing/random.h"
+#include "drawing/text.h"
 #include "framework/editeur_nombre.h"
 
 namespace gorwin {
@@ -24,5 +25,9 @@ inline constexpr ReglesNombre kReglesReponse{7, ZeroEnTete::Permis, true, false,
 // upwards from a half: the marks and the brackets' targets both go through it, so a bracket
 // sent to the hidden number stops on its mark.
 double abscisse(double v, double a, double b, double xa, double xb);
+
+// A number's text as the pupil reads it: "," for the point, and "0" before a comma that no
+// digit precedes: " .5" gives " 0,5", "12.35" gives "12,35".
+Text avecVirgule(TextView t);
 
 } // namespace gorwin

@@ -88,4 +88,21 @@ TEST(NombreCache, Abscisse) {
         EXPECT_EQ(abscisse(c.v, c.a, c.b, c.xa, c.xb), c.x) << c.v << " on " << c.a << ".." << c.b;
 }
 
+// A number as the pupil reads it: a comma, and a zero before a comma that would come first.
+TEST(NombreCache, AvecVirgule) {
+    const struct {
+        const char32_t* texte;
+        const char* lu;
+    } cas[] = {
+        {U" .5", " 0,5"}, {U" .88", " 0,88"},  {U".05", "0,05"},
+        {U"-.5", "-0,5"}, {U"0.5", "0,5"},     {U" 12.35", " 12,35"},
+        {U"12.", "12,"},  {U" 1000", " 1000"}, {U"1234567", "1234567"},
+        {U"", ""},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(toUtf8(avecVirgule(c.texte)), c.lu) << toUtf8(c.texte);
+    // The signed text of a float below 1 has no zero of its own.
+    EXPECT_EQ(toUtf8(avecVirgule(num::signedText(0.88f))), " 0,88");
+}
+
 } // namespace

@@ -32,12 +32,23 @@ class GorwinScreens : public ::testing::Test, protected LectureEcran {
         v().nbPoints = score;
         p->app().dispatch([&] { jeu().nouvelleQuestion(); });
     }
+    // A round at score 7 whose hidden number lies between 0 and 1.
+    void mancheSousUn() {
+        for (int i = 0; i < 1000; ++i) {
+            manche(7);
+            if (jeu().borneSup == 1) return;
+        }
+        FAIL() << "no round from 0 to 1";
+    }
     // A typed number with ","; its text as a float prints.
-    static std::string texte(float x) {
-        std::string s = toUtf8(num::plainText(x));
-        for (auto& c : s)
-            if (c == '.') c = ',';
-        return s;
+    static std::string texte(float x) { return toUtf8(avecVirgule(num::plainText(x))); }
+    // The width of a text at this size of the screen's font, the screen's font kept.
+    double largeur(const Text& t, double taille) {
+        const FontSpec avant = jeu().font();
+        jeu().setFont(U"Times new roman", taille);
+        const double w = jeu().textWidth(t);
+        jeu().setFont(avant.name, avant.size);
+        return w;
     }
     void propose(const std::string& t) { p->script("type " + t + "\nkey Enter"); }
     void propose(float x) { propose(texte(x)); }
@@ -329,6 +340,45 @@ TEST_F(GorwinScreens, GivingUpShowsTheSolutionAndSetsTheScoreToZero) {
     EXPECT_FALSE(visible("arret"));
     p->script("key Esc\nkey Esc");
     EXPECT_EQ(screen(), q("Aurevoir"));
+}
+
+// Below 1, a bound, the solution and the answer found read with a zero before the comma, and
+// their places follow that text.
+TEST_F(GorwinScreens, NumbersBelowOneHaveAZeroBeforeTheComma) {
+    commence();
+    ASSERT_NO_FATAL_FAILURE(mancheSousUn());
+    const float n = jeu().nombreCache;
+    ASSERT_GE(n, 0.1f);
+    ASSERT_LT(n, 0.9f);
+    // n in hundredths, its last zero dropped: 0.5 reads "0,5".
+    const int k = static_cast<int>(std::lround(n * 100));
+    const std::string lu = "0," + std::to_string(k % 10 ? k : k / 10);
+    EXPECT_TRUE(shows(" 0 ", 75, 1, 50 - largeur(U" 0", 14)));
+    EXPECT_TRUE(shows(" 1 ", 75, 1, 426));
+
+    // The left bound ends at its bracket, the right one starts 4 points before it.
+    propose("0,05");
+    ASSERT_EQ(jeu().xBorneInf, 69);
+    EXPECT_TRUE(shows(" 0,05 ", 75, 1, 69 - largeur(U" 0,05", 14)));
+    propose("0,95");
+    ASSERT_EQ(jeu().xBorneSup, 411);
+    EXPECT_TRUE(shows(" 0,95 ", 75, 1, 407));
+    EXPECT_EQ(ligne(75, 1), q(" 0,05  0,95 "));
+
+    p->script("key Esc");
+    EXPECT_EQ(dernierA(240, 180)["text"].toString(), QString::fromStdString(" " + lu));
+    EXPECT_EQ(ligne(180, 12), QString::fromStdString(" " + lu));
+
+    // The same round again, found: the answer centred over the mark.
+    restart(7);
+    commence();
+    ASSERT_NO_FATAL_FAILURE(mancheSousUn());
+    ASSERT_EQ(jeu().nombreCache, n);
+    propose(lu);
+    ASSERT_TRUE(visible("arret"));
+    const Text trouve = fromUtf8(lu);
+    EXPECT_TRUE(shows(trouve, 80, 12, jeu().xMarque - largeur(trouve, 14) / 2));
+    EXPECT_EQ(ligne(80, 12), QString::fromStdString(lu));
 }
 
 TEST_F(GorwinScreens, ATenthTypedWithATrailingZeroIsFound) {
