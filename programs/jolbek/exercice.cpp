@@ -75,7 +75,7 @@ void Exercice::Form_Load() {
     v.niveauAnnonce = 0;
     v.erreurCommise = 0;
     v.virguleTapee = 0;
-    v.symbolesUnites = tableSymboles();
+    v.symbolesUnites = tableSymboles(regles_.variante);
 }
 
 void Exercice::Form_Activate() {

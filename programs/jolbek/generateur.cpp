@@ -101,8 +101,9 @@ int indexSymbole(int famille, bool volume, int colonne) {
 
 } // namespace
 
-std::array<Text, kTailleSymboles> tableSymboles() {
+std::array<Text, kTailleSymboles> tableSymboles(Variante variante) {
     std::array<Text, kTailleSymboles> s;
+    const int derniere = variante == Variante::Jolbek3 ? VolumesCapacites : Aires;
     const struct {
         int famille;
         int colonne;
@@ -130,7 +131,7 @@ std::array<Text, kTailleSymboles> tableSymboles() {
         {VolumesCapacites, 9, U"hL"},
     };
     for (const auto& c : cellules)
-        s[c.famille * 15 + c.colonne] = c.symbole;
+        if (c.famille <= derniere) s[c.famille * 15 + c.colonne] = c.symbole;
     return s;
 }
 
@@ -214,7 +215,10 @@ Question genereQuestion(Variante variante, int menu, Random& rnd) {
     q.uniteDonnee = cas.donnee;
     q.uniteCherchee = cible.colonne;
 
-    static const std::array<Text, kTailleSymboles> symboles = tableSymboles();
+    static const std::array<Text, kTailleSymboles> tables[] = {tableSymboles(Variante::Jolbek1),
+                                                               tableSymboles(Variante::Jolbek2),
+                                                               tableSymboles(Variante::Jolbek3)};
+    const auto& symboles = tables[static_cast<size_t>(variante)];
     const Text& donnee = symboles[static_cast<size_t>(
         indexSymbole(q.famille, q.famille == Volumes || q.cube == 1, q.uniteDonnee))];
     const Text& cherchee = symboles[static_cast<size_t>(

@@ -15,8 +15,9 @@ enum class Variante { Jolbek1, Jolbek2, Jolbek3 };
 // The families of units, numbered as the symbol table numbers them.
 enum Famille { Capacites = 1, Masses, Longueurs, Aires, Volumes, VolumesCapacites };
 
-// The symbols at famille x 15 + column; every other cell empty.
-std::array<Text, kTailleSymboles> tableSymboles();
+// The symbols at famille x 15 + column; every other cell empty. Jolbek1 and Jolbek2 have no
+// volumes: their table holds families 1 to 4 only.
+std::array<Text, kTailleSymboles> tableSymboles(Variante variante);
 
 // x of the table's right reference: column c is centred at xTableau - 30 c.
 int xTableau(int famille);

@@ -163,7 +163,7 @@ std::pair<std::string, int> lecture(const Text& texte) {
 }
 
 std::string symbole(const Question& q, int colonne, bool volume) {
-    static const auto table = tableSymboles();
+    static const auto table = tableSymboles(Variante::Jolbek3);
     const int famille = q.famille != VolumesCapacites ? q.famille
                         : volume                      ? Volumes
                                                       : VolumesCapacites;
@@ -325,19 +325,38 @@ TEST(Exemples, WorkedQuestionsAmongTheDraws) {
     }
 }
 
-TEST(Symboles, TableOfTheSixFamilies) {
-    const auto s = tableSymboles();
+// Jolbek3's table holds the six families; Jolbek1's and Jolbek2's the first four only.
+TEST(Symboles, EachProgramsTable) {
     const struct {
         int index;
         const char* symbole;
-    } cas[] = {{15 + 5, "daL"}, {30 + 8, ""},   {30 + 9, "q"},  {45 + 7, "km"}, {60 + 11, "ha"},
-               {60 + 2, ""},    {75 + 10, "m"}, {90 + 4, "mL"}, {90 + 9, "hL"}, {90 + 3, ""}};
-    for (const auto& c : cas)
-        EXPECT_EQ(toUtf8(s[static_cast<size_t>(c.index)]), c.symbole) << c.index;
-    int pleins = 0;
-    for (const Text& t : s)
-        pleins += !t.empty();
-    EXPECT_EQ(pleins, 6 + 9 + 7 + 7 + 4 + 6);
+        bool volume; // a cell of families 5 and 6, empty without volumes
+    } cellules[] = {{15 + 5, "daL", false}, {30 + 8, "", false},    {30 + 9, "q", false},
+                    {45 + 7, "km", false},  {60 + 11, "ha", false}, {60 + 13, "km²", false},
+                    {60 + 2, "", false},    {75 + 1, "mm", true},   {75 + 10, "m", true},
+                    {90 + 4, "mL", true},   {90 + 9, "hL", true},   {90 + 3, "", false}};
+    const struct {
+        Variante variante;
+        bool volumes;
+        int pleins;
+    } cas[] = {{Variante::Jolbek1, false, 6 + 9 + 7 + 7},
+               {Variante::Jolbek2, false, 6 + 9 + 7 + 7},
+               {Variante::Jolbek3, true, 6 + 9 + 7 + 7 + 4 + 6}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(static_cast<int>(c.variante) + 1);
+        const auto s = tableSymboles(c.variante);
+        for (const auto& cell : cellules)
+            EXPECT_EQ(toUtf8(s[static_cast<size_t>(cell.index)]),
+                      cell.volume && !c.volumes ? "" : cell.symbole)
+                << cell.index;
+        int pleins = 0, pleinsVolumes = 0;
+        for (size_t i = 0; i < s.size(); ++i) {
+            pleins += !s[i].empty();
+            pleinsVolumes += i > 75 && !s[i].empty();
+        }
+        EXPECT_EQ(pleins, c.pleins);
+        EXPECT_EQ(pleinsVolumes, c.volumes ? 4 + 6 : 0) << "cells 76 to 104";
+    }
 }
 
 } // namespace

@@ -531,6 +531,28 @@ TEST_F(TableauUnites, DigitsZerosAndCommaBeforeAndAfterTheCommaMoves) {
     }
 }
 
+// The table the exercise screen loads: the volume cells 76 to 104 only in Jolbek3.
+TEST_F(TableauUnites, TheLoadedSymbolTableHasVolumesOnlyInJolbek3) {
+    const struct {
+        const char* programme;
+        bool volumes;
+    } cas[] = {{"jolbek1", false}, {"jolbek2", false}, {"jolbek3", true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.programme);
+        demarre(c.programme);
+        menu(1);
+        const auto& s = v().symbolesUnites;
+        EXPECT_EQ(toUtf8(s[15 + 6]), "hL");
+        EXPECT_EQ(toUtf8(s[60 + 13]), "km²");
+        int volumes = 0;
+        for (size_t i = 76; i < s.size(); ++i)
+            volumes += !s[i].empty();
+        EXPECT_EQ(volumes, c.volumes ? 4 + 6 : 0);
+        EXPECT_EQ(toUtf8(s[75 + 10]), c.volumes ? "m" : "");
+        EXPECT_EQ(toUtf8(s[90 + 9]), c.volumes ? "hL" : "");
+    }
+}
+
 TEST_F(TableauUnites, SymbolsOfEachFamilyAndTheVolumesRow) {
     const struct {
         int famille;
