@@ -100,6 +100,7 @@ void App::unload(Form& form) {
     std::erase(stack_, &form);
     std::erase_if(timers_, [&](Timer* t) { return &t->form() == &form; });
     std::erase_if(pressed_, [&](const auto& held) { return &held.second->form() == &form; });
+    if (pushedIn_ && &pushedIn_->form() == &form) pushedIn_ = nullptr;
     std::erase_if(queue_, [&](const Input& in) { return in.form == &form; });
     if (active_ == &form) {
         active_ = nullptr;
@@ -162,6 +163,7 @@ void App::endNow() {
     timers_.clear();
     queue_.clear();
     pressed_.clear();
+    pushedIn_ = nullptr;
     active_ = nullptr;
     for (Form* f : stack_)
         f->markLoaded(false);
@@ -262,6 +264,8 @@ void App::deliver(const Input& in) {
                 pressed_[in.button] = c;
             else
                 pressed_.erase(in.button);
+            if (in.button == mouse::Left)
+                pushIn(c && c->enabled && c->kind() == ControlKind::Button ? c : nullptr);
             if (c && c->enabled && c->kind() == ControlKind::PictureBox) {
                 auto* b = static_cast<PictureBox*>(c);
                 if (b->onMouseDown) b->onMouseDown(in.x - c->left, in.y - c->top);
@@ -270,6 +274,7 @@ void App::deliver(const Input& in) {
         break;
     case Input::Up:
         dispatch([&] {
+            if (in.button == mouse::Left) pushIn(nullptr);
             if (!in.form->isLoaded()) return;
             const auto held = pressed_.find(in.button);
             if (held == pressed_.end()) return;
@@ -286,9 +291,14 @@ void App::deliver(const Input& in) {
     case Input::Move:
         dispatch([&] {
             if (!in.form->isLoaded()) return;
+            // A held button comes up while the pointer is off it, and goes in again over it.
+            Control* c = in.form->controlAt(in.x, in.y);
+            if (const auto held = pressed_.find(mouse::Left);
+                held != pressed_.end() && held->second->kind() == ControlKind::Button &&
+                held->second->enabled)
+                pushIn(c == held->second ? c : nullptr);
             // A button, a check box or a picture box takes the moves over it; a disabled one
             // lets them through to the screen.
-            const Control* c = in.form->controlAt(in.x, in.y);
             if (c && c->enabled &&
                 (c->kind() == ControlKind::Button || c->kind() == ControlKind::CheckBox ||
                  c->kind() == ControlKind::PictureBox))
@@ -298,6 +308,13 @@ void App::deliver(const Input& in) {
         });
         break;
     }
+}
+
+void App::pushIn(Control* c) {
+    if (c == pushedIn_) return;
+    if (pushedIn_ && pushedIn_->form().isLoaded()) pushedIn_->form().controlChanged();
+    pushedIn_ = c;
+    if (c) c->form().controlChanged();
 }
 
 void App::click(Control& c) {

@@ -81,6 +81,9 @@ class App {
     void mouseUp(Form& form, double x, double y, int button = mouse::Left);
     void mouseMove(Form& form, double x, double y);
     void click(Control& c); // a complete click on a control
+    // The button drawn pushed in: the left button was pressed on it and the pointer is still
+    // over it (null: none).
+    const Control* pushedIn() const { return pushedIn_; }
 
     // Clock, waits and timers.
     Clock& clock() { return *clock_; }
@@ -134,6 +137,7 @@ class App {
     void armTimers();
     void closeWindow(const Form& f);
     void syncWindows();
+    void pushIn(Control* c);
 
     std::unique_ptr<Clock> clock_;
     Random random_;
@@ -152,6 +156,7 @@ class App {
     std::deque<Input> queue_;
     std::vector<Timer*> timers_;
     std::map<int, Control*> pressed_; // the control each button held down was pressed on
+    Control* pushedIn_ = nullptr;
     Program* program_ = nullptr;
     // Real runs only. A window lives until its screen is unloaded or the program ends.
     std::map<const Form*, FormWindow*> windows_;

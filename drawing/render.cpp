@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <cmath>
 
@@ -41,19 +43,40 @@ void drawLabel(const Label& l, QPainter& p) {
                align, qs(l.caption()));
 }
 
+// The classic style paints a button's face flat in the palette's button colour inside a
+// raised edge, where the platform style lays a gradient over it. Made once; the application
+// owns it.
+QStyle& classicStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = QStyleFactory::create(QStringLiteral("Windows"));
+        if (!style) return *QApplication::style();
+        style->setParent(qApp);
+    }
+    return *style;
+}
+
 void drawButton(const Button& b, QPainter& p) {
     QStyleOptionButton opt;
     opt.rect = px(b);
     opt.text = qs(b.caption);
-    opt.state = QStyle::State_Raised;
-    if (b.enabled) opt.state |= QStyle::State_Enabled;
-    if (b.hasFocus()) opt.state |= QStyle::State_HasFocus;
+    if (!b.enabled)
+        opt.state = QStyle::State_Raised;
+    else if (b.form().app().pushedIn() == &b)
+        opt.state = QStyle::State_Enabled | QStyle::State_Sunken;
+    else
+        opt.state = QStyle::State_Enabled | QStyle::State_Raised;
+    // A focused button is the default one: a dark frame around its edge.
+    if (b.hasFocus()) {
+        opt.state |= QStyle::State_HasFocus;
+        opt.features = QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
+    }
     opt.palette = QApplication::palette();
     opt.palette.setColor(QPalette::Button, qc(b.backColor));
     const QFont f = qfont(b.font);
     p.setFont(f);
     opt.fontMetrics = QFontMetrics(f, p.device());
-    QApplication::style()->drawControl(QStyle::CE_PushButton, &opt, &p, nullptr);
+    classicStyle().drawControl(QStyle::CE_PushButton, &opt, &p, nullptr);
 }
 
 void drawCheckBox(const CheckBox& c, QPainter& p) {
@@ -72,7 +95,7 @@ void drawCheckBox(const CheckBox& c, QPainter& p) {
     const QFont f = qfont(c.font);
     p.setFont(f);
     opt.fontMetrics = QFontMetrics(f, p.device());
-    QApplication::style()->drawControl(QStyle::CE_CheckBox, &opt, &p, nullptr);
+    classicStyle().drawControl(QStyle::CE_CheckBox, &opt, &p, nullptr);
 }
 
 void drawShape(const Shape& s, QPainter& p) {

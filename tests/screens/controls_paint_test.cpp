@@ -1,5 +1,6 @@
-// How labels and check boxes paint their text: a label sized to its text keeps it whole on its
-// line, a check box writes its caption in its text colour.
+// How labels, buttons and check boxes paint: a label sized to its text keeps it whole on its
+// line, a button's face is flat in its colour inside a classic edge, raised or pushed in, a
+// check box writes its caption in its text colour.
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -68,6 +69,67 @@ TEST(ControlsPaint, ACheckBoxWritesItsCaptionInItsTextColour) {
     EXPECT_GT(derniereColonne(img, brune, brune.foreColor), 0);
     EXPECT_EQ(derniereColonne(img, noire, brune.foreColor), -1);
     EXPECT_GT(derniereColonne(img, noire, kNoir), 0);
+}
+
+TEST(ControlsPaint, AButtonWithoutBackgroundHasAFlatGreyFace) {
+    App app(std::make_unique<FakeClock>(), 1, true);
+    Form f(app, U"f");
+    Button& b = f.add<Button>(U"b");
+    b.caption = U"Quitter";
+    b.font = {U"Times New Roman", 18, true, false, false};
+    b.setPixels(100, 100, 120, 40);
+    const QImage img = renderFormImage(f);
+    const QColor gris(240, 240, 240);
+    // Just inside the edge, above and below the caption, and at the middle of each side.
+    EXPECT_EQ(img.pixelColor(160, 103), gris);
+    EXPECT_EQ(img.pixelColor(160, 136), gris);
+    EXPECT_EQ(img.pixelColor(103, 120), gris);
+    EXPECT_EQ(img.pixelColor(216, 120), gris);
+}
+
+class EcranBouton : public Form {
+  public:
+    explicit EcranBouton(App& app) : Form(app, U"bouton"), b(add<Button>(U"b")) {
+        b.backColor = {192, 192, 255};
+        b.setPixels(100, 100, 120, 40);
+        b.onClick = [this] { ++clics; };
+    }
+    Button& b;
+    int clics = 0;
+};
+
+// One pixel inside its top-left corner a classic edge is the face or lighter when raised and
+// darker when pushed in, with or without the focus's frame around it; the face keeps its colour
+// either way.
+TEST(ControlsPaint, AButtonHeldByTheLeftButtonIsPushedInWhileThePointerIsOverIt) {
+    App app(std::make_unique<FakeClock>(), 1, true);
+    app.registerScreen(U"bouton", [](App& a) { return std::make_unique<EcranBouton>(a); });
+    app.dispatch([&] { app.show(U"bouton"); });
+    auto& f = *app.find<EcranBouton>(U"bouton");
+    auto enfonce = [&] {
+        const QImage img = renderFormImage(f);
+        const QColor face(192, 192, 255);
+        EXPECT_EQ(img.pixelColor(160, 136), face);
+        return img.pixelColor(101, 101).lightness() < face.lightness();
+    };
+    const double x = 160 / kPixelsPerPoint, y = 120 / kPixelsPerPoint;
+    EXPECT_FALSE(enfonce());
+    app.mouseDown(f, x, y, mouse::Right);
+    EXPECT_FALSE(enfonce()) << "the right button does not push it";
+    app.mouseUp(f, x, y, mouse::Right);
+    app.mouseDown(f, x, y);
+    EXPECT_TRUE(enfonce());
+    app.mouseMove(f, 10, 10);
+    EXPECT_FALSE(enfonce()) << "the pointer moved off";
+    app.mouseMove(f, x, y);
+    EXPECT_TRUE(enfonce()) << "back over it";
+    app.mouseUp(f, x, y);
+    EXPECT_FALSE(enfonce());
+    EXPECT_EQ(f.clics, 1);
+    f.b.enabled = false;
+    app.mouseDown(f, x, y);
+    EXPECT_FALSE(enfonce()) << "a disabled button stays up";
+    app.mouseUp(f, x, y);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // Kestrum driven through the player on the fake clock: the home and its links, counting along
 // the number line, the training with its score and bilan, the record with its chronometer.
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "drawing/qt_internal.h"
 #include "programs/kestrum/entrainement.h"
 #include "programs/kestrum/record.h"
 #include "programs/kestrum/suites.h"
@@ -233,6 +235,33 @@ TEST_F(KestrumScreens, AWrongAnswerGoingBackRestartsTheWayBackFromTen) {
 }
 
 // ---- entrainement ----
+
+// A key's face is its lilac, flat: inside its edge every pixel is the lilac or the caption's
+// black, and the middle of the face beside the caption is the lilac.
+TEST_F(KestrumScreens, TheKeypadKeysHaveFlatLilacFaces) {
+    ouvre("Picture2");
+    const QImage img = renderFormImage(*p->app().active());
+    const QColor lilas(192, 192, 255), noir(0, 0, 0);
+    for (const char* nom :
+         {"Touche_0", "Touche_5", "Touche_9", "Touche_Effacer", "Touche_Valider"}) {
+        SCOPED_TRACE(nom);
+        const Control& c = *p->app().active()->control(fromUtf8(nom));
+        const int x0 = int(std::lround(c.left * kPixelsPerPoint));
+        const int y0 = int(std::lround(c.top * kPixelsPerPoint));
+        const int w = int(std::lround(c.width * kPixelsPerPoint));
+        const int h = int(std::lround(c.height * kPixelsPerPoint));
+        EXPECT_EQ(img.pixelColor(x0 + 4, y0 + h / 2), lilas);
+        int face = 0, autres = 0;
+        for (int y = y0 + 3; y < y0 + h - 3; ++y)
+            for (int x = x0 + 3; x < x0 + w - 3; ++x) {
+                const QColor px = img.pixelColor(x, y);
+                face += px == lilas;
+                autres += px != lilas && px != noir;
+            }
+        EXPECT_EQ(autres, 0);
+        EXPECT_GT(face, (w - 6) * (h - 6) / 2);
+    }
+}
 
 TEST_F(KestrumScreens, TrainingWithTableSevenAloneAndTheEntryRules) {
     ouvre("Picture2");
