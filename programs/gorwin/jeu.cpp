@@ -238,13 +238,13 @@ void Jeu::afficheBornes() {
     setForeColorIndex(1);
     const double y = yAxe - 45;
     // The signed text, then a blank; the lower one ends at the left bracket.
-    const Text inf = avecVirgule(num::signedText(borneInf));
+    const Text inf = texteBorne(borneInf);
     currentX = xBorneInf - textWidth(inf);
     currentY = y;
     print(inf + U" ");
     currentX = xBorneSup - 4;
     currentY = y;
-    print(avecVirgule(num::signedText(borneSup)) + U" ");
+    print(texteBorne(borneSup) + U" ");
     setForeColorIndex(12);
     currentX = xMarque - 4;
     currentY = yAxe - 40;

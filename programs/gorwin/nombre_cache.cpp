@@ -1,5 +1,6 @@
 #include "programs/gorwin/nombre_cache.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "framework/tirages.h"
@@ -64,6 +65,14 @@ Text avecVirgule(TextView t) {
     s[point] = U',';
     if (point == 0 || s[point - 1] < U'0' || s[point - 1] > U'9') s.insert(point, 1, U'0');
     return s;
+}
+
+Text texteBorne(float x) {
+    // Fixed notation: a shortest text would write 0.0001 as "1e-04".
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed);
+    const Text t = fromUtf8(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
+    return avecVirgule(x < 0 ? t : U" " + t);
 }
 
 } // namespace gorwin

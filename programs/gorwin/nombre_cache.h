@@ -30,4 +30,7 @@ double abscisse(double v, double a, double b, double xa, double xb);
 // digit precedes: " .5" gives " 0,5", "12.35" gives "12,35".
 Text avecVirgule(TextView t);
 
+// A bound's signed text as the pupil reads it, never with an exponent: 0.0001 gives " 0,0001".
+Text texteBorne(float x);
+
 } // namespace gorwin

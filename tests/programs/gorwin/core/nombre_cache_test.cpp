@@ -105,4 +105,16 @@ TEST(NombreCache, AvecVirgule) {
     EXPECT_EQ(toUtf8(avecVirgule(num::signedText(0.88f))), " 0,88");
 }
 
+TEST(NombreCache, TexteBorneNeverWritesAnExponent) {
+    const struct {
+        float borne;
+        const char* lu;
+    } cas[] = {
+        {0, " 0"},        {695, " 695"},        {9999999, " 9999999"},  {52.3f, " 52,3"},
+        {0.05f, " 0,05"}, {0.0001f, " 0,0001"}, {0.00001f, " 0,00001"}, {3.71f, " 3,71"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(toUtf8(texteBorne(c.borne)), c.lu) << c.borne;
+}
+
 } // namespace
