@@ -7,6 +7,7 @@
 
 #include "drawing/app.h"
 #include "drawing/qt_internal.h"
+#include "drawing/window.h"
 
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
@@ -101,6 +102,13 @@ double Form::scaleWidth() const {
 }
 double Form::scaleHeight() const {
     return fromPixels(app_.surfaceHeightPx());
+}
+
+double Form::clientWidth() const {
+    return fillsScreen(*this) ? app_.surfaceWidthPx() / kPixelsPerPoint : windowWidth;
+}
+double Form::clientHeight() const {
+    return fillsScreen(*this) ? app_.surfaceHeightPx() / kPixelsPerPoint : windowHeight;
 }
 
 void Form::surfaceChanged(double l, double t, double r, double b) {

@@ -84,6 +84,9 @@ class Form {
     Cursor cursor = Cursor::Default;
     // Size of a window that does not fill the screen, in points (0: fills the screen).
     double windowWidth = 0, windowHeight = 0;
+    // The inside of the window, in points: its own size, or the screen's when it fills it.
+    double clientWidth() const;
+    double clientHeight() const;
 
     bool isLoaded() const { return loaded_; }
 

@@ -1,5 +1,7 @@
 #include "programs/hepsin/ecran_partie.h"
 
+#include <algorithm>
+
 #include "framework/reponse_juste.h"
 #include "programs/hepsin/controles.h"
 #include "programs/hepsin/questions.h"
@@ -130,6 +132,8 @@ void EcranPartie::Form_KeyPress(char32_t c) {
 
 void EcranPartie::montreMessage(const Text& texte) {
     message.setCaption(texte);
+    // Whole inside the window: a message too long for its place moves left just enough.
+    message.left = std::min(d.messageL, clientWidth() - message.width);
     message.visible = true;
 }
 

@@ -232,6 +232,24 @@ TEST_F(HepsinScreens, TheEditor) {
     }
 }
 
+// The prompt is wider than the room right of the message's place: it ends on the window's
+// right edge, whole; a message that fits stands at its place again.
+TEST_F(HepsinScreens, MessagesReadWholeInsideTheWindow) {
+    restart(99);
+    p->script("click Commande2\nkey Right\nkey 5\nkey a");
+    EXPECT_EQ(message(), QString::fromStdString(toUtf8(kAppuieEntree)));
+    QJsonObject m = control("message");
+    EXPECT_EQ(m["width"].toDouble(), 449.25);
+    EXPECT_EQ(m["left"].toDouble(), 1366 * 0.75 - 449.25);
+    EXPECT_EQ(m["top"].toDouble(), 306);
+    p->script("key Backspace");
+    repondJuste();
+    EXPECT_EQ(message(), kBravo);
+    m = control("message");
+    EXPECT_EQ(m["left"].toDouble(), 618);
+    EXPECT_EQ(m["top"].toDouble(), 306);
+}
+
 TEST_F(HepsinScreens, ARightAnswerScoresAndEnterAsksTheNext) {
     ouvrePartie1();
     repondJuste();
