@@ -1,5 +1,7 @@
 #include "programs/wistan/presentation.h"
 
+#include <algorithm>
+
 #include "programs/wistan/cible.h"
 
 namespace wistan {
@@ -49,8 +51,10 @@ Presentation::Presentation(App& app, VariablesWistan& v)
     ajouteTexte(*this, U"Label5", U"Le but du jeu n'est pas de trouver  la réponse exacte,", 132,
                 126, 12);
     ajouteTexte(*this, U"Label6", U"mais d'essayer d'en être le plus poche possible.", 78, 150, 12);
-    ajouteTexte(*this, U"Label2", U"Attention :", 132, 180, 12, true);
-    ajouteTexte(*this, U"Label8", U" Il faut répondre en moins de 30 secondes.", 168, 180, 12);
+    // The warning goes on where "Attention :" ends, which in bold passes the sentence's place.
+    const Label& attention = ajouteTexte(*this, U"Label2", U"Attention :", 132, 180, 12, true);
+    ajouteTexte(*this, U"Label8", U" Il faut répondre en moins de 30 secondes.",
+                std::max(168.0, attention.left + attention.width), 180, 12);
     ajouteTexte(*this, U"Label3", U"Quand ta réponse  clignotera sur la cible", 606, 48, 9.75);
     ajouteTexte(*this, U"Label4", U"tu marqueras les points indiqués ci-dessous.", 648, 66, 9.75);
 

@@ -94,6 +94,19 @@ TEST_F(WistanScreens, StartsOnPresentationWithItsTextsAsTheyStand) {
     EXPECT_TRUE(visible("Shape4"));
 }
 
+// "Attention :" in bold is wider than the room the Part leaves it: the warning goes on where
+// it ends, on the same line.
+TEST_F(WistanScreens, TheWarningReadsWholeAfterAttention) {
+    const QJsonObject attention = control("Label2"), consigne = control("Label8");
+    EXPECT_EQ(attention["text"].toString(), q("Attention :"));
+    EXPECT_EQ(consigne["text"].toString(), q(" Il faut répondre en moins de 30 secondes."));
+    EXPECT_EQ(attention["left"].toDouble(), 132);
+    EXPECT_EQ(attention["width"].toDouble(), 72);
+    EXPECT_EQ(consigne["left"].toDouble(), 204);
+    EXPECT_EQ(attention["top"].toDouble(), 180);
+    EXPECT_EQ(consigne["top"].toDouble(), 180);
+}
+
 TEST_F(WistanScreens, TheArrowWaitsForAFamily) {
     p->script("click flèche");
     EXPECT_EQ(screen(), "présentation");
