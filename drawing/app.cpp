@@ -46,7 +46,10 @@ Form* App::find(const Text& name) const {
 std::vector<std::string> App::fautes() const {
     std::vector<std::string> out;
     if (program_) program_->verifieInvariants(out);
-    if (active_) active_->verifieInvariants(out);
+    if (active_) {
+        active_->verifieInvariants(out);
+        active_->labelsPastEdges(out);
+    }
     return out;
 }
 

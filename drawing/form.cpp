@@ -111,6 +111,22 @@ double Form::clientHeight() const {
     return fillsScreen(*this) ? app_.surfaceHeightPx() / kPixelsPerPoint : windowHeight;
 }
 
+void Form::labelsPastEdges(std::vector<std::string>& faults) const {
+    for (const auto& c : controls_) {
+        if (c->kind() != ControlKind::Label || !c->visible) continue;
+        const auto& l = static_cast<const Label&>(*c);
+        // Rounding of a label placed flush with an edge is no fault.
+        constexpr double slack = 1e-6;
+        const char* edge = l.left + l.width > clientWidth() + slack    ? "right"
+                           : l.top + l.height > clientHeight() + slack ? "bottom"
+                                                                       : nullptr;
+        if (!edge) continue;
+        const std::string index = l.index() >= 0 ? "(" + std::to_string(l.index()) + ")" : "";
+        faults.push_back("label " + toUtf8(l.name()) + index + " \"" + toUtf8(l.caption()) +
+                         "\" runs past the " + edge + " edge of " + toUtf8(name_) + "'s window");
+    }
+}
+
 void Form::surfaceChanged(double l, double t, double r, double b) {
     const double m = drawWidth_ + 1;
     if (!dirty_.any) {

@@ -87,6 +87,9 @@ class Form {
     // The inside of the window, in points: its own size, or the screen's when it fills it.
     double clientWidth() const;
     double clientHeight() const;
+    // Random play: one line for each visible label whose box runs past the window's right or
+    // bottom edge, where the pupil loses the end of its text.
+    void labelsPastEdges(std::vector<std::string>& faults) const;
 
     bool isLoaded() const { return loaded_; }
 
