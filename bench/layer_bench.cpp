@@ -1,6 +1,7 @@
 // The layer in real windows: one key on an exercise screen up to its painted window, the
 // ticks of a 10 ms timer, 2 ms waits, and (with --memory) the peak memory of a run; and,
-// headless, the keys of a long random script through the player.
+// headless, the keys of a long random script through the player and the keys on Fenmarq's
+// Ecrire after 20,000 of them.
 // Run under Xvfb for the figures: DISPLAY=:99 ./layer_bench; without a display it falls
 // back to the offscreen platform.
 #include <QApplication>
@@ -130,6 +131,32 @@ void playerKeys(benchmark::State& state) {
     }
 }
 BENCHMARK(playerKeys)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// A key on Fenmarq's Ecrire through the player, headless, after range(0) keys on the same
+// number: every key prints the number in words again, which must leave the next key no dearer.
+void ecrireKeys(benchmark::State& state) {
+    Player player("fenmarq", 1);
+    player.script("key Enter\nkey Enter");
+    bool typed = false;
+    std::string error;
+    auto key = [&] {
+        const bool ok = player.run(typed ? "key Backspace" : "key 7", error);
+        typed = !typed;
+        if (!ok) state.SkipWithError(error.c_str());
+        return ok;
+    };
+    for (long long i = 0; i < state.range(0); ++i)
+        if (!key()) return;
+    for (auto _ : state)
+        if (!key()) break;
+    state.counters["records"] = static_cast<double>(player.app().active()->textRuns().size());
+}
+BENCHMARK(ecrireKeys)
+    ->Arg(0)
+    ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000)
+    ->Repetitions(3);
 
 class Ecran : public Form {
   public:

@@ -207,9 +207,15 @@ void Form::print(const Text& text) {
     painted();
     const double widthPx = pol.width(text);
     const double w = fromPixels(widthPx);
-    if (!text.empty())
-        runs_.push_back(
-            {text, currentX, currentY, w, fromPixels(pol.height), font_.name, font_.size, fore_});
+    if (!text.empty()) {
+        TextRun run{text,       currentX,   currentY, w, fromPixels(pol.height),
+                    font_.name, font_.size, fore_};
+        // The same run printed again covers the old one exactly: it moves to the top instead
+        // of piling up at every key of a screen that prints its texts again.
+        if (auto same = std::find(runs_.begin(), runs_.end(), run); same != runs_.end())
+            runs_.erase(same);
+        runs_.push_back(std::move(run));
+    }
     currentX += w;
     // Italics and accents may overhang the advance a little.
     const double over = pol.height / 2;

@@ -46,6 +46,7 @@ struct TextRun {
     Text font;
     double size;
     Rgb color;
+    friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
 class Form {

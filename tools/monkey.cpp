@@ -44,6 +44,11 @@ Watchdog watchRun(const std::string& program, std::uint64_t seed, double eventSe
     return Watchdog(sayLastWords, watch.startedAt, 3 * eventSeconds);
 }
 
+// Printed texts are recorded until painted over or printed again alike. Random play finds
+// a few dozen on most screens and up to 116 on the fullest; records that pile up at every
+// key pass 300 within a long run.
+constexpr std::size_t kMaxTextRuns = 300;
+
 std::string invariantFault(Player& p) {
     App& app = p.app();
     if (app.ended()) return {};
@@ -52,6 +57,10 @@ std::string invariantFault(Player& p) {
     const auto loaded = app.loaded();
     if (!f->isLoaded() || std::find(loaded.begin(), loaded.end(), f) == loaded.end())
         return "invariant: the active screen " + toUtf8(f->name()) + " is not loaded";
+    for (const Form* g : loaded)
+        if (const auto n = g->textRuns().size(); n > kMaxTextRuns)
+            return "invariant: " + toUtf8(g->name()) + " holds " + std::to_string(n) +
+                   " printed texts, more than " + std::to_string(kMaxTextRuns);
     // The rules of the program and of the active screen, which they state themselves.
     if (const auto faults = app.fautes(); !faults.empty()) return "invariant: " + faults.front();
     return {};

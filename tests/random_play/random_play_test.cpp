@@ -96,6 +96,36 @@ TEST(RandomPlay, CutsAFailingRunDownToTheEventsThatMatter) {
     EXPECT_EQ(replayEvents(p, lines).rfind("rejected line: no control named nothing", 0), 0u);
 }
 
+// A faulty screen: each key prints the count of keys at one point without wiping the last.
+class Compteur : public Form {
+  public:
+    explicit Compteur(App& a) : Form(a, U"compteur") {}
+    void Form_KeyPress(char32_t) override {
+        currentX = currentY = 10;
+        print(fromUtf8(std::to_string(++touches_)));
+    }
+
+  private:
+    int touches_ = 0;
+};
+
+class CompteurProgram : public Program {
+  public:
+    Text startup() const override { return U"compteur"; }
+    void registerScreens(App& app) override {
+        app.registerScreen(U"compteur", [](App& a) { return std::make_unique<Compteur>(a); });
+    }
+    void visitVariables(const VarVisitor&) override {}
+};
+
+TEST(RandomPlay, FaultsAScreenWhosePrintedTextsPileUp) {
+    Player p(
+        "compteur", [] { return std::make_unique<CompteurProgram>(); }, 1);
+    const std::vector<std::string> keys(301, "key 1");
+    EXPECT_EQ(replayEvents(p, {keys.begin(), keys.end() - 1}), "");
+    EXPECT_EQ(replayEvents(p, keys), "invariant: compteur holds 301 printed texts, more than 300");
+}
+
 // Lists random play once cut down to a single event: on the home screen these keys opened a
 // screen with no name while its cycle was being reshaped.
 TEST(RandomPlay, ReplaysTheListsItOnceFound) {

@@ -263,4 +263,50 @@ TEST_F(Drawings, ErasingABandRemovesWhatLiesInItAndKeepsTheRest) {
     }
 }
 
+// A run printed again just as it stands replaces its record, which goes on top of those
+// printed since; a run that differs in text, place, font, size, width or colour keeps both,
+// as both may show.
+TEST_F(Drawings, PrintingARunAgainReplacesItsRecord) {
+    struct Print {
+        const char* text;
+        double x, y;
+        const char* font;
+        double size;
+        bool bold;
+        int colour;
+    };
+    const Print first{"12", 100, 50, "Arial", 16, false, 1};
+    const struct {
+        const char* what;
+        Print again;
+        Texts runs;
+    } cases[] = {
+        {"the same", first, {"ab", "12"}},
+        {"another text", {"13", 100, 50, "Arial", 16, false, 1}, {"12", "ab", "13"}},
+        {"another x", {"12", 101, 50, "Arial", 16, false, 1}, {"12", "ab", "12"}},
+        {"another y", {"12", 100, 51, "Arial", 16, false, 1}, {"12", "ab", "12"}},
+        {"another font", {"12", 100, 50, "Verdana", 16, false, 1}, {"12", "ab", "12"}},
+        {"another size", {"12", 100, 50, "Arial", 18, false, 1}, {"12", "ab", "12"}},
+        {"bold and wider", {"ab", 100, 80, "Arial", 16, true, 1}, {"12", "ab", "ab"}},
+        {"another colour", {"12", 100, 50, "Arial", 16, false, 4}, {"12", "ab", "12"}},
+    };
+    auto print = [&](const Print& p) {
+        ecran.setFont(fromUtf8(p.font), p.size);
+        ecran.setFontBold(p.bold);
+        ecran.setForeColorIndex(p.colour);
+        ecran.currentX = p.x;
+        ecran.currentY = p.y;
+        ecran.print(fromUtf8(p.text));
+    };
+    for (const auto& c : cases) {
+        ecran.cls();
+        print(first);
+        print({"ab", 100, 80, "Arial", 16, false, 1});
+        for (int i = 0; i < 3; ++i)
+            print(c.again);
+        EXPECT_EQ(texts(), c.runs) << c.what;
+        EXPECT_EQ(ecran.textRuns().back().color, paletteColor(c.again.colour)) << c.what;
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -146,6 +147,28 @@ TEST_F(FenmarqScreens, RightAtOnceThenGivenUp) {
     EXPECT_TRUE(shows("Score =  50 %", 296, 15));
     EXPECT_EQ(v().tailleNombre, 5) << "a give-up changes no level";
     EXPECT_EQ(v().essai, 1);
+}
+
+// Every key prints the number in words again: 2,000 keys on one number leave the records of
+// what the screen shows, as many as the first keys left, the words recorded once each.
+TEST_F(FenmarqScreens, KeysOnOneNumberLeaveOneRecordOfEachTextShown) {
+    ouvre();
+    const std::string cycle = "type 7\ntype a\nkey Backspace";
+    p->script(cycle);
+    const auto& runs = p->app().active()->textRuns();
+    const auto first = runs.size();
+    for (int keys = 3; keys < 2000; keys += 3)
+        p->script(cycle);
+    EXPECT_EQ(runs.size(), first);
+    EXPECT_LE(first, 24u);
+    for (int g = 1; g <= 4; ++g) {
+        const Text& mots = v().motsGroupe[g];
+        if (mots.empty()) continue;
+        EXPECT_EQ(std::count_if(runs.begin(), runs.end(),
+                                [&](const TextRun& r) { return r.text == mots; }),
+                  1)
+            << toUtf8(mots);
+    }
 }
 
 TEST_F(FenmarqScreens, ThreeAttemptsThenTheCorrection) {

@@ -180,6 +180,24 @@ TEST_F(GorwinScreens, EditorKeysAndShownText) {
     }
 }
 
+// Every key prints the try line again, "Essai n°" left of the box that wipes the rest: 2,000
+// keys leave the records of what the screen shows, as many as the first keys left.
+TEST_F(GorwinScreens, KeysOnOneTryLeaveOneRecordOfEachTextShown) {
+    commence();
+    const std::string cycle = "type a\ntype 5\nkey Backspace";
+    p->script(cycle);
+    const auto& runs = p->app().active()->textRuns();
+    const auto first = runs.size();
+    for (int keys = 3; keys < 2000; keys += 3)
+        p->script(cycle);
+    EXPECT_EQ(runs.size(), first);
+    EXPECT_LE(first, 24u);
+    EXPECT_EQ(std::count_if(runs.begin(), runs.end(),
+                            [](const TextRun& r) { return r.text == U"Essai n°"; }),
+              1);
+    EXPECT_EQ(ligne(180, 4), q("Essai n° 1  :"));
+}
+
 TEST_F(GorwinScreens, AProposalInsideSlidesTheFarBracketToItsTarget) {
     commence();
     const float n = jeu().nombreCache;
