@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "tools/player.h"
 
@@ -23,6 +25,15 @@ class LectureEcran {
         return {};
     }
     bool visible(const char* name) { return control(name)["visible"].toBool(); }
+    // The printed-text records the active screen holds after one run of a script of three keys
+    // and after 2,000 keys of it.
+    std::pair<std::size_t, std::size_t> recordsApres2000Touches(const std::string& troisTouches) {
+        p->script(troisTouches);
+        const std::size_t premiers = p->app().active()->textRuns().size();
+        for (int touches = 3; touches < 2000; touches += 3)
+            p->script(troisTouches);
+        return {premiers, p->app().active()->textRuns().size()};
+    }
     QString titre() { return control("titre")["text"].toString(); }
     // A text run on screen, exactly so, or at (x, y) in a colour (-1: any).
     bool shows(const QString& text, double y = -1, int colour = -1, double x = -1) {

@@ -153,14 +153,10 @@ TEST_F(FenmarqScreens, RightAtOnceThenGivenUp) {
 // what the screen shows, as many as the first keys left, the words recorded once each.
 TEST_F(FenmarqScreens, KeysOnOneNumberLeaveOneRecordOfEachTextShown) {
     ouvre();
-    const std::string cycle = "type 7\ntype a\nkey Backspace";
-    p->script(cycle);
-    const auto& runs = p->app().active()->textRuns();
-    const auto first = runs.size();
-    for (int keys = 3; keys < 2000; keys += 3)
-        p->script(cycle);
-    EXPECT_EQ(runs.size(), first);
+    const auto [first, last] = recordsApres2000Touches("type 7\ntype a\nkey Backspace");
+    EXPECT_EQ(last, first);
     EXPECT_LE(first, 24u);
+    const auto& runs = p->app().active()->textRuns();
     for (int g = 1; g <= 4; ++g) {
         const Text& mots = v().motsGroupe[g];
         if (mots.empty()) continue;

@@ -184,14 +184,10 @@ TEST_F(GorwinScreens, EditorKeysAndShownText) {
 // keys leave the records of what the screen shows, as many as the first keys left.
 TEST_F(GorwinScreens, KeysOnOneTryLeaveOneRecordOfEachTextShown) {
     commence();
-    const std::string cycle = "type a\ntype 5\nkey Backspace";
-    p->script(cycle);
-    const auto& runs = p->app().active()->textRuns();
-    const auto first = runs.size();
-    for (int keys = 3; keys < 2000; keys += 3)
-        p->script(cycle);
-    EXPECT_EQ(runs.size(), first);
+    const auto [first, last] = recordsApres2000Touches("type a\ntype 5\nkey Backspace");
+    EXPECT_EQ(last, first);
     EXPECT_LE(first, 24u);
+    const auto& runs = p->app().active()->textRuns();
     EXPECT_EQ(std::count_if(runs.begin(), runs.end(),
                             [](const TextRun& r) { return r.text == U"Essai n°"; }),
               1);
