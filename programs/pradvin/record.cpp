@@ -31,13 +31,18 @@ Record::Record(App& app, Variables& v)
     sorties_ = {resultats, resultats, resultats, 20};
 }
 
+void Record::fixeEtape(int n) {
+    etape = n;
+    v.etapeCourante = etape;
+}
+
 void Record::signaleErreur() {
-    ++v.etapeCourante;
+    fixeEtape(etape + 1);
     effaceReponse();
     afficheLigne(v.reponse);
     marqueFaux(120);
     v.couleur = 12;
-    if (v.etapeCourante == 1) fleche.setVisible(true);
+    if (etape == 1) fleche.setVisible(true);
 }
 
 void Record::felicite() {
@@ -51,13 +56,16 @@ void Record::Form_Activate() {
 
 void Record::Form_KeyPress(char32_t c) {
     v.touche = Text(1, c);
-    if (v.etapeCourante != 0) {
+    if (etape != 0) {
         if (c == 27)
             sortieEchap();
         else
             nouvelleQuestion();
         return;
     }
+    // Open, the question's line is empty until its own time-out; a training screen's time-out
+    // behind the run writes its text there too.
+    if (!fleche.visible) v.consigne.clear();
     if (c == 27) {
         sortieEchap();
     } else if (c == 13) {
@@ -72,7 +80,7 @@ void Record::Form_KeyPress(char32_t c) {
 
 void Record::Form_Load() {
     setBackColorIndex(15);
-    v.etapeCourante = 0;
+    fixeEtape(0);
     for (int i = 1; i <= 4; ++i) {
         v.effectuees[i] = 0;
         v.reussies[i] = 0;
@@ -114,7 +122,7 @@ void Record::nouvelleQuestion() {
     v.consigne.clear();
     posMessage = 140;
     setFont(U"Times New Roman", 28);
-    if (v.etapeCourante == 0) {
+    if (etape == 0) {
         Minuterie1.setEnabled(true);
         Minuterie.setEnabled(true);
         boxFilled(1, 60, scaleWidth(), 380, blanc);
@@ -132,7 +140,7 @@ void Record::nouvelleQuestion() {
         v.posX = 260;
         afficheLigne(U"=  ?");
         v.posX = 292;
-    } else if (v.etapeCourante == 1) {
+    } else if (etape == 1) {
         boxFilled(v.posX, 120, scaleWidth(), 170, blanc);
         afficheLigne(num::plainText(reponseAttendue));
         afficheScore();
@@ -166,7 +174,7 @@ void Record::verifieReponse() {
 }
 
 std::vector<std::string> Record::lignesReponseJuste() const {
-    if (fleche.visible || v.etapeCourante != 0) return {};
+    if (fleche.visible || etape != 0) return {};
     return tapeReponse(reponseAttendue);
 }
 
@@ -187,6 +195,7 @@ void Record::visitVariables(const VarVisitor& visit) {
     visiteVariable(visit, "reponseAttendue", reponseAttendue);
     visiteVariable(visit, "posMessage", posMessage);
     visiteVariable(visit, "operation", operation);
+    visiteVariable(visit, "etape", etape);
 }
 
 } // namespace pradvin

@@ -27,6 +27,9 @@ class Record : public EcranPradvin {
     Timer& Minuterie1;
     Int16 reponseAttendue;
     Int16 operation;
+    // The step of the run, kept here: etapeCourante is shared, and a training screen's
+    // time-out, expiring behind the record, advances its own step in it.
+    Int16 etape;
 
     void visitVariables(const VarVisitor& visit) override;
     std::vector<std::string> lignesReponseJuste() const override;
@@ -34,9 +37,11 @@ class Record : public EcranPradvin {
 
   protected:
     const SortiesEcran& sorties() const override { return sorties_; }
-    void apresScore() override { v.etapeCourante = 0; }
+    void apresScore() override { fixeEtape(0); }
 
   private:
+    // Sets the step, and etapeCourante with it for the home's cycle.
+    void fixeEtape(int n);
     // The chronometer's four digits, each after a blank, at the frame's place.
     void imprimeChrono();
 

@@ -524,6 +524,41 @@ TEST_F(RecordRun, AMissCostsOnlyTimeAndTheNextKeyRevealsTheValue) {
     EXPECT_EQ(screen(), "FIN2");
 }
 
+TEST_F(RecordRun, ATrainingTimeOutBehindTheRunLeavesItsQuestionOpen) {
+    // A training question left open behind the home expires during the run's first question
+    // and advances its own step in the shared etapeCourante.
+    const struct {
+        const char* bouton;
+        int decalage;
+        const char* score;
+    } cas[] = {{"Commande1", 0, " Score = 1"},
+               {"Commande1", 1, " Score = 0"},
+               {"Commande2", 0, " Score = 1"},
+               {"Commande2", 1, " Score = 0"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.bouton) + " " + std::to_string(c.decalage));
+        p = std::make_unique<Player>("pradvin", 5);
+        p->script(std::string("click ") + c.bouton + "\nkey Esc\nclick Commande4\nwait 31");
+        ASSERT_EQ(v().erreur, 1);
+        ASSERT_EQ(v().etapeCourante, 1);
+        answer(record().reponseAttendue + c.decalage);
+        if (c.decalage != 0) {
+            EXPECT_EQ(v().etapeCourante, 1);
+            EXPECT_TRUE(shows("FAUX", 130, 12, 400));
+            EXPECT_FALSE(shows(kTemps));
+            p->script("key Enter");
+        }
+        EXPECT_EQ(v().nbReussites, 1 - c.decalage);
+        EXPECT_TRUE(shows(c.score));
+        EXPECT_EQ(v().etapeCourante, 0);
+        // No question is open: the chronometer stays stopped.
+        p->script("wait 600");
+        EXPECT_EQ(v().chrono, 31);
+        p->script("key Enter\nwait 2");
+        EXPECT_EQ(v().chrono, 33);
+    }
+}
+
 TEST_F(RecordRun, TheChronometerCountsOpenQuestionsAndStopsAtItsLimit) {
     p->script("click Commande4");
     p->app().advance(1);
