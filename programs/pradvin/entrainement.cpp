@@ -75,6 +75,9 @@ void EcranEntrainement::Form_Load() {
 }
 
 void EcranEntrainement::Minuterie_Timer() {
+    // The record shares the typed answer and the print position: behind it the time-out
+    // waits, and counts its miss at a later tick, once the record is left.
+    if (const Form* devant = app().active(); devant && devant->name() == U"record") return;
     if (enCorrection()) return;
     posMessage = 140;
     v.consigne = U" tu dois répondre en moins de 30 secondes ";

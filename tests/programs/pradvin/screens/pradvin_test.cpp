@@ -524,9 +524,9 @@ TEST_F(RecordRun, AMissCostsOnlyTimeAndTheNextKeyRevealsTheValue) {
     EXPECT_EQ(screen(), "FIN2");
 }
 
-TEST_F(RecordRun, ATrainingTimeOutBehindTheRunLeavesItsQuestionOpen) {
-    // A training question left open behind the home expires during the run's first question
-    // and advances its own step in the shared etapeCourante.
+TEST_F(RecordRun, ATrainingTimeOutWaitsWhileTheRecordIsShown) {
+    // A training question left open behind the home would expire during the run's first
+    // question, on the answer and print position the record shares with it.
     const struct {
         const char* bouton;
         int decalage;
@@ -538,19 +538,23 @@ TEST_F(RecordRun, ATrainingTimeOutBehindTheRunLeavesItsQuestionOpen) {
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.bouton) + " " + std::to_string(c.decalage));
         p = std::make_unique<Player>("pradvin", 5);
-        p->script(std::string("click ") + c.bouton + "\nkey Esc\nclick Commande4\nwait 31");
-        ASSERT_EQ(v().erreur, 1);
-        ASSERT_EQ(v().etapeCourante, 1);
+        p->script(std::string("click ") + c.bouton + "\nkey Esc\nclick Commande4");
+        const auto etape = v().etapeCourante;
+        const auto x = v().posX, y = v().posY;
+        p->script("type " + std::to_string(record().reponseAttendue) + "\nwait 31");
+        EXPECT_EQ(v().erreur, 0);
+        EXPECT_EQ(v().etapeCourante, etape);
+        EXPECT_EQ(v().posX, x);
+        EXPECT_EQ(v().posY, y);
+        EXPECT_EQ(toUtf8(v().reponse), std::to_string(record().reponseAttendue));
+        p->script("key Backspace\nkey Backspace\nkey Backspace\nkey Backspace");
         answer(record().reponseAttendue + c.decalage);
         if (c.decalage != 0) {
-            EXPECT_EQ(v().etapeCourante, 1);
             EXPECT_TRUE(shows("FAUX", 130, 12, 400));
-            EXPECT_FALSE(shows(kTemps));
             p->script("key Enter");
         }
         EXPECT_EQ(v().nbReussites, 1 - c.decalage);
         EXPECT_TRUE(shows(c.score));
-        EXPECT_EQ(v().etapeCourante, 0);
         // No question is open: the chronometer stays stopped.
         p->script("wait 600");
         EXPECT_EQ(v().chrono, 31);
