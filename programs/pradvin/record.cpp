@@ -63,8 +63,7 @@ void Record::Form_KeyPress(char32_t c) {
             nouvelleQuestion();
         return;
     }
-    // Open, the question's line is empty until its own time-out; a training screen's time-out
-    // behind the run writes its text there too.
+    // Open, the question's line stays empty until the run's own time-out fills it.
     if (!fleche.visible) v.consigne.clear();
     if (c == 27) {
         sortieEchap();

@@ -27,8 +27,8 @@ class Record : public EcranPradvin {
     Timer& Minuterie1;
     Int16 reponseAttendue;
     Int16 operation;
-    // The step of the run, kept here: etapeCourante is shared, and a training screen's
-    // time-out, expiring behind the record, advances its own step in it.
+    // The step of the run, kept here: etapeCourante is shared with the home and the training
+    // screens, whose time-outs may expire while the record is loaded but not shown.
     Int16 etape;
 
     void visitVariables(const VarVisitor& visit) override;
