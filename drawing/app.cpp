@@ -119,6 +119,14 @@ void App::unload(Form& form) {
     if (depth_ == 0) afterEvent();
 }
 
+void App::closeByBox(Form& form) {
+    dispatch([&] {
+        if (!form.isLoaded()) return;
+        form.closeBox();
+        unload(form);
+    });
+}
+
 void App::end() {
     throw ProgramEnded{};
 }

@@ -58,6 +58,8 @@ class App {
     // Discards the screen; its destruction waits until the current event has been handled.
     void unload(const Text& name);
     void unload(Form& form);
+    // The window's close box: the screen's closeBox handler, then its unload, as one event.
+    void closeByBox(Form& form);
     Form* find(const Text& name) const; // a loaded screen, or null
     template <class T> T* find(const Text& name) const { return dynamic_cast<T*>(find(name)); }
     Form* active() const { return active_; }

@@ -211,8 +211,5 @@ bool FormWindow::event(QEvent* e) {
 void FormWindow::closeEvent(QCloseEvent* e) {
     // The close box unloads the screen; the program ends with its last screen.
     e->ignore();
-    if (form_) {
-        Form* f = form_;
-        app_.dispatch([&] { app_.unload(*f); });
-    }
+    if (form_) app_.closeByBox(*form_);
 }

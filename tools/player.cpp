@@ -404,7 +404,7 @@ bool Player::run(const std::string& raw, std::string& error) {
             return false;
         }
         // As the window's close box: the screen is unloaded, the program ends with its last.
-        app_->dispatch([&] { app_->unload(*f); });
+        app_->closeByBox(*f);
     } else if (cmd == "move") {
         double x, y;
         if (w.size() != 2 || !number(w[0], x) || !number(w[1], y)) {

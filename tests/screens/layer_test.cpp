@@ -24,7 +24,7 @@ using Hook = std::function<void(Stub&)>;
 struct World {
     Log log;
     Log destroyed; // "name:written" when a screen object is destroyed
-    std::map<std::string, Hook> onCreate, onLoad, onActivate, onTick;
+    std::map<std::string, Hook> onCreate, onLoad, onActivate, onTick, onCloseBox;
     std::map<std::string, std::function<void(Stub&, int)>> onKeyDown;
 };
 
@@ -53,6 +53,10 @@ class Stub : public Form {
     }
     void Form_KeyPress(char32_t c) override {
         w_.log.push_back(name_ + ".KeyPress " + toUtf8(Text(1, c)));
+    }
+    void closeBox() override {
+        w_.log.push_back(name_ + ".closeBox");
+        run(w_.onCloseBox);
     }
 
     Timer& tick1;
@@ -191,6 +195,27 @@ TEST(Layer, UnloadingTheActiveScreenActivatesTheTopmostAtTheEndOfTheEvent) {
     EXPECT_EQ(r.take(), Log{});
     EXPECT_EQ(r.active(), "a");
     EXPECT_EQ(r.loaded(), Log{"a"});
+}
+
+TEST(Layer, TheCloseBoxRunsTheScreensHandlerThenUnloadsIt) {
+    Rig r;
+    for (const char* n : {"a", "b"})
+        r.show(n);
+    r.take();
+    // The handler still sees its screen loaded and active; the screen below comes back after.
+    r.w.onCloseBox["b"] = [&](Stub& b) {
+        EXPECT_TRUE(b.isLoaded());
+        EXPECT_EQ(r.active(), "b");
+        b.written = 5;
+    };
+    r.app.closeByBox(*r.screen("b"));
+    EXPECT_EQ(r.take(), (Log{"b.closeBox", "a.Activate"}));
+    EXPECT_EQ(r.w.destroyed, Log{"b:5"});
+    EXPECT_EQ(r.loaded(), Log{"a"});
+
+    // Only a close box runs it: a screen unloading itself does not.
+    r.app.dispatch([&] { r.app.unload(U"a"); });
+    EXPECT_EQ(r.take(), Log{});
 }
 
 TEST(Layer, KeyPressGoesToTheScreenOfItsKeyDownWhileItIsLoaded) {
