@@ -227,6 +227,12 @@ void Ecrire::verifieReponse() {
     v.reponse.clear();
 }
 
+// The ways out (Esc or arret on the result, the end after eleven digits) all leave essai at 1;
+// INTRO1, under this screen, reads it as its step.
+void Ecrire::closeBox() {
+    v.essai = 1;
+}
+
 void Ecrire::verifieInvariants(std::vector<std::string>& fautes) const {
     if (v.points < 0 || v.points > v.pointsPossibles)
         fautes.push_back("points hors de 0.." + std::to_string(v.pointsPossibles) + ": " +

@@ -27,6 +27,8 @@ class Ecrire : public EcranBase {
     void afficheScore() override;
     void genereNombre(int taille);
     void verifieReponse() override;
+    // Closed by its window: the attempt as its ways out leave it, for the instructions' step.
+    void closeBox() override;
 
     // The points within the points possible, the level and the attempt in their ranges.
     void verifieInvariants(std::vector<std::string>& fautes) const override;

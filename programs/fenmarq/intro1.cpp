@@ -82,6 +82,8 @@ void Intro1::Form_Load() {
 // The step moves on before Ecrire is shown: its Load and Activate start the first number at
 // attempt 1, which an increment after the show would turn into attempt 2.
 void Intro1::devoileRegles() {
+    // A step past the last one, as a closed exercise may leave it, is the last: the exercise.
+    if (v.essai > 3) v.essai = 3;
     const int etape = v.essai;
     ++v.essai;
     switch (etape) {

@@ -114,6 +114,18 @@ TEST_F(FenmarqScreens, InstructionStepsThenTheExercise) {
     }
 }
 
+// A step beyond the last, whoever left it, opens the exercise at the next key, at attempt 1.
+TEST_F(FenmarqScreens, AStepBeyondTheLastOpensTheExercise) {
+    for (int essai : {4, 7, 32767}) {
+        SCOPED_TRACE(essai);
+        restart(1);
+        v().essai = essai;
+        p->script("key Right");
+        EXPECT_EQ(screen(), "Ecrire");
+        EXPECT_EQ(v().essai, 1);
+    }
+}
+
 // The step moves on before the exercise opens: the first number is at attempt 1, worth 3.
 TEST_F(FenmarqScreens, TheFirstNumberStartsAtTheFirstAttempt) {
     ouvre();
@@ -269,6 +281,52 @@ TEST_F(FenmarqScreens, EscWithTheArrowsShownLeaves) {
     EXPECT_TRUE(loaded().count("Ecrire"));
     p->script("click flèche");
     EXPECT_TRUE(p->dump()["ended"].toBool());
+}
+
+// The exercise closed by its window, in each of its states: the instructions, still under it,
+// lead to it again after their two steps, and the new exercise praises and scores the right
+// answer, goes on with the arrow and gives up with Esc.
+TEST_F(FenmarqScreens, ClosedByItsWindowTheExerciseIsReachedAgain) {
+    const struct {
+        const char* jeu; // f a wrong answer, j the right one, e given up
+        const char* etat;
+    } cas[] = {
+        {"", "typing"},          {"f", "second attempt"},
+        {"ff", "third attempt"}, {"fff", "wait for the correction"},
+        {"j", "found"},          {"e", "given up"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.etat);
+        restart(4242);
+        ouvre();
+        for (const char* j = c.jeu; *j; ++j) {
+            if (*j == 'f') p->script("type 1\nkey Enter");
+            if (*j == 'j') juste();
+            if (*j == 'e') p->script("key Esc");
+        }
+        p->script("close Ecrire");
+        ASSERT_EQ(screen(), "INTRO1");
+        EXPECT_EQ(v().essai, 1);
+        p->script("key Right\nclick flèche");
+        EXPECT_EQ(screen(), "INTRO1") << "the two instructions are shown already";
+        p->script("key Enter");
+        ASSERT_EQ(screen(), "Ecrire");
+        EXPECT_EQ(titre(), q("  Ecris ce nombre en chiffres"));
+        EXPECT_EQ(v().tailleNombre, 4);
+
+        juste();
+        EXPECT_TRUE(shows("Bravo", 250, 15));
+        EXPECT_EQ(v().points, 3);
+        EXPECT_EQ(score(), "Score =  100 %");
+        p->script("key Right");
+        EXPECT_FALSE(visible("flèche"));
+        EXPECT_EQ(v().pointsPossibles, 3);
+        p->script("key Esc");
+        EXPECT_EQ(titre(), q("  Correction  "));
+        EXPECT_EQ(score(), "Score =  50 %");
+        p->script("key Esc");
+        EXPECT_EQ(screen(), "Aurevoir");
+    }
 }
 
 // At level 11 the request after an eleven-digit number, found or not, shows the goodbye
