@@ -9,12 +9,19 @@ class EcranStandard : public EcranBase {
   public:
     EcranStandard(App& app, Text name, VariablesHead& v);
 
+    // Closed by its box while in front: the shared variables as its Esc exit leaves them.
+    // Behind another screen it was left by an exit already, and the variables are the front
+    // screen's.
+    void closeBox() override;
+
     Label& titre;
 
   protected:
     Text prefixeLigne() const override { return v.lettre + U" = "; }
     // The template's score box starts the steps again.
     void apresScore() override { v.etapeCourante = 1; }
+    // What every exit leaves of the screen's own state: the score box comes before each.
+    virtual void etatDeSortie() { apresScore(); }
 
     VariablesHead& v;
 };

@@ -52,6 +52,8 @@ class EcranValeurs : public EcranExercice {
 
     // The score box leaves etapeCourante alone: intro keeps its sub-question there.
     void apresScore() override {}
+    // Every exit comes after the third sub-question.
+    void etatDeSortie() override { numero() = 3; }
     // The value alone, without " ?".
     void reecritReponse() override;
 };

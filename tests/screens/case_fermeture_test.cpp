@@ -1,0 +1,110 @@
+// A screen closed by its window's close box in the middle of a question, then the home screen:
+// the pupil still reaches an exercise that asks, praises and scores, whose arrows and Esc work.
+#include <QJsonObject>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+#include "tools/player.h"
+
+namespace {
+
+bool bravoAffiche(const Form& f) {
+    const auto& runs = f.textRuns();
+    return std::any_of(runs.begin(), runs.end(),
+                       [](const TextRun& r) { return r.text == U"Bravo" || r.text == U" Bravo"; });
+}
+
+bool flechesVisibles(const Form& f) {
+    const Control* arret = f.control(U"arret");
+    return arret && arret->visible;
+}
+
+int score(const Player& p) {
+    return p.dump()["vars"].toObject()["nbReussites"].toInt(-1);
+}
+
+// The right answer of the question shown, line after line, until the arrows show; whether
+// they did.
+bool termineQuestion(Player& p) {
+    for (int lignes = 0; lignes < 20 && !p.app().ended(); ++lignes) {
+        const Form& f = *p.app().active();
+        if (flechesVisibles(f)) return true;
+        const auto reponse = f.lignesReponseJuste();
+        if (reponse.empty()) {
+            ADD_FAILURE() << toUtf8(f.name()) << " waits for no answer";
+            return false;
+        }
+        for (const auto& ligne : reponse)
+            p.script(ligne);
+    }
+    if (!p.app().ended() && flechesVisibles(*p.app().active())) return true;
+    ADD_FAILURE() << "the question never ends";
+    return false;
+}
+
+// A script whose line "juste" types the right answer of the question shown.
+void joue(Player& p, const std::string& script) {
+    std::istringstream lignes(script);
+    for (std::string ligne; std::getline(lignes, ligne);) {
+        if (ligne != "juste") {
+            p.script(ligne);
+            continue;
+        }
+        for (const auto& l : p.app().active()->lignesReponseJuste())
+            p.script(l);
+    }
+}
+
+TEST(CaseFermeture, TheHomeStillLeadsToAnExerciseThatScores) {
+    const struct {
+        const char* quoi;
+        const char* programme;
+        std::uint64_t seed;
+        const char* script;
+        const char* exercice; // shown at the end of the script
+        const char* accueil;  // where Esc leads once a question is over
+    } cas[] = {
+        {"zintor: intro after lignes was closed at its final step", "zintor", 7,
+         "click Commande1\njuste\njuste\njuste\nclick arret\nclick Commande3\n"
+         "type 1\nkey Enter\ntype 1\nkey Enter\ntype 1\nkey Enter\ntype 1\nkey Enter\n"
+         "close lignes\nclick Commande1",
+         "intro", "accueil"},
+        {"zintor: the cycle after lignes was closed at its final step", "zintor", 9100,
+         "click Commande3\ntype 7+16\nkey Enter\nclose lignes\nkey Right", "intro", "accueil"},
+        {"bostnik: the cycle after level 1 was closed at its final step", "bostnik", 4245,
+         "click Commande1\ntype 1+0\nkey Enter\nclose lignes2\nkey Right", "lignes2", "lignes"},
+        {"orlume: the cycle after formule1 was closed at its final step", "orlume", 4242,
+         "click Commande1\ntype -16+0\nkey Enter\nclose formule1\n"
+         "key Right\nkey Right\nkey Right\nkey Right",
+         "formule1", "accueil"},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        Player p(k.programme, k.seed);
+        [&] {
+            joue(p, k.script);
+            ASSERT_FALSE(p.app().ended());
+            ASSERT_EQ(toUtf8(p.app().active()->name()), k.exercice);
+
+            // A question left over from before may earn nothing; a fresh one earns its point.
+            const int avant = score(p);
+            for (int questions = 0; questions < 3; ++questions) {
+                ASSERT_TRUE(termineQuestion(p));
+                if (score(p) > avant) break;
+                p.script("key Right");
+            }
+            EXPECT_EQ(score(p), avant + 1);
+            EXPECT_TRUE(bravoAffiche(*p.app().active()));
+
+            p.script("key Right");
+            EXPECT_FALSE(flechesVisibles(*p.app().active())) << "the arrow asks no new question";
+            ASSERT_TRUE(termineQuestion(p));
+            p.script("key Esc");
+            EXPECT_EQ(toUtf8(p.app().active()->name()), k.accueil);
+        }();
+    }
+}
+
+} // namespace
