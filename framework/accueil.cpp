@@ -103,8 +103,7 @@ void EcranAccueil::choisitNiveau() {
     const int lu = i;
     auto avance = [&] {
         ++i;
-        const int apres = static_cast<int>(cycle.size()) + 1;
-        if (i == apres || (bouclage == BouclageCycle::AuDela && i > apres)) i = 1;
+        if (i < 1 || i > static_cast<int>(cycle.size())) i = 1;
     };
     if (ordre == OrdreCycle::MontreEtAvance) {
         if (!ouvre(lu)) avance();

@@ -18,10 +18,11 @@ struct EntreeCycle {
     static EntreeCycle fin() { return {}; }
 };
 
-// How the index wraps after the last entry.
+// How the index wraps after the last entry: one past it becomes 1, and so does a value that
+// another screen left outside the entries (it shows nothing first). The only way a home has;
+// kept while a home still names it.
 enum class BouclageCycle {
-    ApresDernier, // one past the last entry becomes 1
-    AuDela,       // one past the last entry or more becomes 1 (a stored value beyond shows nothing)
+    AuDela,
 };
 
 // What Esc does on a home screen.
@@ -73,7 +74,8 @@ class EcranAccueil : public Form, public EcransVises {
     void Form_KeyDown(int keyCode) override;
     void Form_KeyPress(char32_t c) override;
     void Form_Load() override;
-    // Opens the entry of the cycle's index and advances it, wrapping after the last entry.
+    // Opens the entry of the cycle's index and advances it, wrapping after the last entry; a
+    // value outside the entries opens nothing and arms the cycle at 1.
     virtual void choisitNiveau();
 
     Label& titre;
@@ -88,7 +90,7 @@ class EcranAccueil : public Form, public EcransVises {
     // Entries opened at index 1, 2, 3, ...
     std::vector<EntreeCycle> cycle;
     OrdreCycle ordre = OrdreCycle::MontreEtAvance;
-    BouclageCycle bouclage = BouclageCycle::ApresDernier;
+    BouclageCycle bouclage = BouclageCycle::AuDela;
     EchapAccueil echap = EchapAccueil::Aurevoir;
 
   private:

@@ -89,7 +89,8 @@ void EcranValeurs::nouvelleQuestion() {
         sortieFinNiveau();
         return;
     }
-    if (numero() == 3) numero() = 0;
+    // A number outside the sub-questions, left by another screen, starts a new exercise.
+    if (numero() < 0 || numero() >= 3) numero() = 0;
     ++numero();
     if (numero() == 1) {
         cls();

@@ -15,7 +15,6 @@ namespace {
 struct Options {
     std::vector<EntreeCycle> cycle;
     OrdreCycle ordre = OrdreCycle::MontreEtAvance;
-    BouclageCycle bouclage = BouclageCycle::ApresDernier;
     EchapAccueil echap = EchapAccueil::Aurevoir;
 };
 
@@ -37,7 +36,6 @@ class Accueil : public EcranAccueil {
         : EcranAccueil(app, U"accueil", v, U"Aurevoir") {
         cycle = o.cycle;
         ordre = o.ordre;
-        bouclage = o.bouclage;
         echap = o.echap;
         ajoute({{U"Commande1", U"b", 2880, 1800, 3015, U"b", U"", 615, &v.nbEssais, 3}});
     }
@@ -77,21 +75,27 @@ TEST(AccueilOptions, CycleWrapEscAndButtonsAsData) {
         int vu = -1;
     } cas[] = {
         {"6 becomes 1", {cinq}, 5, {"key Right", "key Right"}, "e a", 2},
-        {"past the entries: nothing, and the index climbs",
+        {"past the entries: nothing, and the cycle is armed at 1",
          {cinq},
          7,
          {"key Right", "key Right"},
-         "accueil accueil",
-         9},
-        {"past the entries: nothing, and the cycle is armed at 1",
-         {cinq, OrdreCycle::MontreEtAvance, BouclageCycle::AuDela},
-         7,
+         "accueil a",
+         2},
+        {"below the entries: nothing, and the cycle is armed at 1",
+         {cinq},
+         -3,
+         {"key Right", "key Right"},
+         "accueil a",
+         2},
+        {"the same wrap when the index advances first",
+         {cinq, OrdreCycle::AvanceEtMontre},
+         9,
          {"key Right", "key Right"},
          "accueil a",
          2},
         // b's Load writes 3 after the advance: the next key finds the cycle past its entries.
         {"advance first, wrap beyond the entries",
-         {{a, b}, OrdreCycle::AvanceEtMontre, BouclageCycle::AuDela},
+         {{a, b}, OrdreCycle::AvanceEtMontre},
          0,
          {"key Right", "key Right", "key Right", "key Right", "key Right"},
          "accueil a b accueil a",
@@ -110,14 +114,13 @@ TEST(AccueilOptions, CycleWrapEscAndButtonsAsData) {
          2},
         {"Esc: goodbye", {cinq}, 1, {"key Esc"}, "Aurevoir", 1},
         {"Esc: end of the program",
-         {cinq, OrdreCycle::MontreEtAvance, BouclageCycle::ApresDernier,
-          EchapAccueil::FinProgramme},
+         {cinq, OrdreCycle::MontreEtAvance, EchapAccueil::FinProgramme},
          1,
          {"key Esc"},
          ".",
          1},
         {"Esc: nothing, the cycle untouched",
-         {cinq, OrdreCycle::MontreEtAvance, BouclageCycle::ApresDernier, EchapAccueil::Rien},
+         {cinq, OrdreCycle::MontreEtAvance, EchapAccueil::Rien},
          1,
          {"key Esc", "key Right"},
          "accueil a",

@@ -278,11 +278,8 @@ TEST_F(OrlumeScreens, TheCycleIndexSaysWhichScreenAKeyOpens) {
         int index;
         const char* ecran;
         int apres;
-    } cas[] = {{1, "formule1", 1},
-               {2, "formule2", 1},
-               {3, "Aurevoir", 1},
-               {0, "accueil", 1},
-               {4, "accueil", 5}};
+    } cas[] = {{1, "formule1", 1}, {2, "formule2", 1}, {3, "Aurevoir", 1},
+               {0, "accueil", 1},  {4, "accueil", 1},  {8, "accueil", 1}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.index);
         restart(3);

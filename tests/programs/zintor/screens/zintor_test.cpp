@@ -60,7 +60,7 @@ TEST_F(ZintorScreens, HomeKeysFollowTheCycleAndEscLeaves) {
         {"key Space", 1, "intro", 2},  {"type q", 1, "intro", 2},
         {"key Left", 1, "accueil", 1}, {"key Up", 1, "accueil", 1},
         {"key Down", 1, "accueil", 1}, {"key Right", 2, "Pradvin", 3},
-        {"key Esc", 2, "Aurevoir", 2}, {"key Right", 6, "accueil", 7},
+        {"key Esc", 2, "Aurevoir", 2}, {"key Right", 6, "accueil", 1},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.line) + " at " + std::to_string(c.index));
