@@ -421,20 +421,34 @@ TEST_F(ZintorScreens, IntroScoreAndExits) {
 }
 
 // Left loaded at the end of an exercise, intro goes on with the sub-question after the one
-// etapeCourante names when it is shown again: after lignes, sub-question 2 of the same exercise.
-TEST_F(ZintorScreens, IntroShownAgainAfterLignesGoesOnWithItsExercise) {
-    restart(1);
-    p->script("click Commande1");
-    for (int k = 0; k < 3; ++k)
-        right();
-    const QString titreAvant = titre();
-    p->script("click arret");
-    v().etapeCourante = 1;
-    p->script("click Commande1");
-    EXPECT_EQ(titre(), titreAvant);
-    EXPECT_EQ(v().etapeCourante, 2);
-    EXPECT_EQ(v().ligneReponse, 140);
-    EXPECT_EQ(runsAt(100, 1).front(), " 2 + C") << "the surface is not cleared";
+// etapeCourante names when it is shown again (after lignes, 1: sub-question 2 of the same
+// exercise); any number outside 1 and 2 starts a new exercise on a cleared surface.
+TEST_F(ZintorScreens, IntroShownAgainGoesOnOrStartsAfresh) {
+    const struct {
+        int laisse; // etapeCourante when intro is shown again
+        int sousQuestion;
+        bool memeExercice;
+    } cas[] = {{1, 2, true},  {2, 3, true},  {3, 1, false}, {0, 1, false},
+               {4, 1, false}, {9, 1, false}, {-2, 1, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.laisse);
+        restart(1);
+        p->script("click Commande1");
+        for (int k = 0; k < 3; ++k)
+            right();
+        const QString titreAvant = titre();
+        p->script("click arret");
+        v().etapeCourante = c.laisse;
+        p->script("click Commande1");
+        EXPECT_EQ(v().etapeCourante, c.sousQuestion);
+        EXPECT_EQ(v().ligneReponse, 60 + 40 * c.sousQuestion);
+        EXPECT_FALSE(visible("arret"));
+        EXPECT_EQ(runsAt(180, 1).empty(), !c.memeExercice) << "cleared or not";
+        if (c.memeExercice) {
+            EXPECT_EQ(titre(), titreAvant);
+            EXPECT_EQ(runsAt(100, 1).front(), " 2 + C");
+        }
+    }
 }
 
 } // namespace
