@@ -1,5 +1,7 @@
 #include "programs/fenmarq/intro1.h"
 
+#include <string>
+
 namespace fenmarq {
 
 namespace {
@@ -99,6 +101,11 @@ void Intro1::devoileRegles() {
     default:
         break;
     }
+}
+
+void Intro1::verifieInvariants(std::vector<std::string>& fautes) const {
+    if (v.essai < 1 || v.essai > 3)
+        fautes.push_back("essai hors de 1..3: " + std::to_string(v.essai));
 }
 
 void Intro1::ecransVises(std::vector<Text>& noms) const {

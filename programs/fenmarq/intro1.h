@@ -21,6 +21,8 @@ class Intro1 : public Form, public EcransVises {
     void devoileRegles();
 
     void ecransVises(std::vector<Text>& noms) const override;
+    // The step shown is one of the three the instructions have.
+    void verifieInvariants(std::vector<std::string>& fautes) const override;
 
     Label& titre;
     Label& texte1;
