@@ -1,5 +1,7 @@
 #include "programs/hepsin/intro2.h"
 
+#include <string>
+
 #include "programs/hepsin/controles.h"
 
 namespace hepsin {
@@ -102,6 +104,11 @@ void Intro2::devoileRegles() {
         app().show(U"PARTIE2");
     }
     ++v.etapeCourante;
+}
+
+void Intro2::verifieInvariants(std::vector<std::string>& fautes) const {
+    if (v.etapeCourante < 0 || v.etapeCourante > 3)
+        fautes.push_back("etapeCourante hors de 0..3: " + std::to_string(v.etapeCourante));
 }
 
 void Intro2::ecransVises(std::vector<Text>& noms) const {

@@ -19,6 +19,8 @@ class Intro2 : public Form, public EcransVises {
     void Form_Load() override;
     void devoileRegles();
     void ecransVises(std::vector<Text>& noms) const override;
+    // The step is one the rules lead on from: 0 (left by the rules of part 1) to 3.
+    void verifieInvariants(std::vector<std::string>& fautes) const override;
 
     std::vector<Label*> texte; // indices 0 to 8
     Image& fleche;
