@@ -108,3 +108,24 @@ TEST(CaseFermeture, TheHomeStillLeadsToAnExerciseThatScores) {
 }
 
 } // namespace
+
+namespace {
+
+// A screen behind the one in front was left by one of its exits already: closing it leaves the
+// front screen's step and score alone.
+TEST(CaseFermeture, AScreenClosedBehindLeavesTheFrontOnesVariables) {
+    Player p("zintor", 7);
+    joue(p, "click Commande1\njuste\njuste\njuste\nclick arret\nclick Commande3");
+    ASSERT_TRUE(termineQuestion(p));
+    p.script("key Right");
+    ASSERT_EQ(toUtf8(p.app().active()->name()), "lignes");
+    ASSERT_EQ(score(p), 1);
+    const QJsonObject avant = p.dump()["vars"].toObject();
+    p.script("close intro");
+    const QJsonObject apres = p.dump()["vars"].toObject();
+    EXPECT_EQ(toUtf8(p.app().active()->name()), "lignes");
+    for (const char* nom : {"etapeCourante", "nbReussites"})
+        EXPECT_EQ(apres[nom].toInt(), avant[nom].toInt()) << nom;
+}
+
+} // namespace
