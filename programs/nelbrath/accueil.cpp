@@ -14,6 +14,9 @@ Accueil::Accueil(App& app, VariablesHead& v) : EcranAccueil(app, U"accueil", v, 
     titre.setCaption(U"Tramsel");
     setFocus(static_cast<Button*>(control(U"Commande2")));
     cycle = {{U"algebr31"}, {U"algebre2"}, {U"algebre3"}, {U"Aurevoir"}};
+    // The exercise screens count their own steps in etapeCourante: whatever they leave, the
+    // cycle comes back to level 1 after one key.
+    bouclage = BouclageCycle::AuDela;
 }
 
 } // namespace nelbrath

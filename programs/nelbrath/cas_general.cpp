@@ -26,7 +26,7 @@ ReglesDeuxEssais reglesCasGeneral() {
 } // namespace
 
 CasGeneral::CasGeneral(App& app, AlgebraVariables& v)
-    : EcranDeuxEssais(app, U"algebre3", v, reglesCasGeneral()) {}
+    : RetourAccueil(app, U"algebre3", v, reglesCasGeneral()) {}
 
 void CasGeneral::visitVariables(const VarVisitor& visit) {
     EcranDeuxEssais::visitVariables(visit);

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "framework/ecran_deux_essais.h"
+#include "programs/nelbrath/retour_accueil.h"
 
 namespace nelbrath {
 
-class CasGeneral : public EcranDeuxEssais {
+class CasGeneral : public RetourAccueil<EcranDeuxEssais> {
   public:
     CasGeneral(App& app, AlgebraVariables& v);
 

@@ -35,7 +35,7 @@ ReglesDeuxEssais reglesIdentites() {
 } // namespace
 
 Identites::Identites(App& app, AlgebraVariables& v)
-    : EcranDeuxEssais(app, U"algebre2", v, reglesIdentites()) {}
+    : RetourAccueil(app, U"algebre2", v, reglesIdentites()) {}
 
 void Identites::visitVariables(const VarVisitor& visit) {
     EcranDeuxEssais::visitVariables(visit);

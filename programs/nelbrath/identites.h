@@ -4,10 +4,11 @@
 #pragma once
 
 #include "framework/ecran_deux_essais.h"
+#include "programs/nelbrath/retour_accueil.h"
 
 namespace nelbrath {
 
-class Identites : public EcranDeuxEssais {
+class Identites : public RetourAccueil<EcranDeuxEssais> {
   public:
     Identites(App& app, AlgebraVariables& v);
 

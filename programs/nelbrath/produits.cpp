@@ -20,7 +20,7 @@ ReglesUnEssai reglesProduits() {
 } // namespace
 
 Produits::Produits(App& app, AlgebraVariables& v)
-    : EcranUnEssai(app, U"algebr31", v, reglesProduits()) {}
+    : RetourAccueil(app, U"algebr31", v, reglesProduits()) {}
 
 void Produits::felicite() {
     v.nbSansFaute = v.nbSansFaute + 4;

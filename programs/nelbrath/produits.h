@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ecran_un_essai.h"
+#include "programs/nelbrath/retour_accueil.h"
 
 namespace nelbrath {
 
@@ -9,7 +10,7 @@ namespace nelbrath {
 // the screen itself, the bubble centred on x 240.
 void reglesNelbrath(ReglesAlgebre& r, const Text& ecran);
 
-class Produits : public EcranUnEssai {
+class Produits : public RetourAccueil<EcranUnEssai> {
   public:
     Produits(App& app, AlgebraVariables& v);
     void felicite() override;                 // 7

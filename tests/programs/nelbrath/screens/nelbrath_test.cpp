@@ -59,6 +59,13 @@ class NelbrathScreens : public ::testing::Test, protected LectureEcran {
         tape(ligne);
         p->script("key Enter");
     }
+    // The reduced result of algebr31's question, as typed.
+    std::string ligneReduite() {
+        std::string ligne;
+        for (char32_t c : v().morceaux[11])
+            if (c != U' ') ligne += toUtf8(Text(1, c));
+        return ligne;
+    }
 };
 
 // ---- home and level flow ----
@@ -169,6 +176,90 @@ TEST_F(NelbrathScreens, LesSortiesDechargentLEcran) {
     }
 }
 
+// Levels 2 and 1 won, each end screen left for the home: both level screens stay loaded, and
+// the one chosen again is only activated, so the home stays loaded under it and is shown again
+// without its Load. Each way back from there must still start the home over: score 0 and the
+// keyboard on level 1, whatever the level counted in them.
+TEST_F(NelbrathScreens, RetourAUnAccueilResteCharge) {
+    const struct {
+        const char* nom;
+        const char* niveau;
+        int lignesExactes; // exact lines not reduced, each one more check in etapeCourante
+        bool neufPoints;   // the level brought to 9 points before it is left
+        const char* sortie;
+        const char* puis;
+        const char* ecran;
+    } cas[] = {
+        {"algebre2 fermé à la quatrième vérification", "Commande3", 4, false, "close algebre2",
+         "key Right", "algebr31"},
+        {"algebre2 fermé à la cinquième vérification", "Commande3", 5, false, "close algebre2",
+         "key Right", "algebr31"},
+        {"algebr31 fermé à 9 points", "Commande2", 0, true, "close algebr31", "click Commande3",
+         "algebre2"},
+        {"algebr31 quitté par l'arrêt à 9 points", "Commande2", 0, true, "click arret",
+         "click Commande3", "algebre2"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        nouveau();
+        identite(carreSimple());
+        v().nbReussites = 8;
+        repond("a²+2a+1");
+        p->script("key Right");
+        p->script("key Right");
+        p->script("click Commande2");
+        v().nbReussites = 9;
+        repond(ligneReduite().c_str());
+        p->script("key Right");
+        p->script("key Right");
+        if (q(c.niveau) == q("Commande3"))
+            identite(carreSimple());
+        else
+            p->script("click Commande2");
+        ASSERT_TRUE(loaded("accueil"));
+        for (int i = 0; i < c.lignesExactes; ++i)
+            repond("a²+a+a+1");
+        if (c.neufPoints) {
+            v().nbReussites = 8;
+            repond(ligneReduite().c_str());
+        }
+        p->script(c.sortie);
+        EXPECT_EQ(screen(), q("accueil"));
+        p->script(c.puis);
+        EXPECT_EQ(screen(), q(c.ecran));
+        if (screen() != q(c.ecran)) continue;
+        EXPECT_FALSE(visible("flèche"));
+        EXPECT_EQ(v().nbReussites, 0);
+        if (q(c.ecran) == q("algebre2")) {
+            chargeQuestion(v(), carreSimple().question);
+            repond("a²+2a+1");
+        } else {
+            repond(ligneReduite().c_str());
+        }
+        EXPECT_TRUE(shows("Bravo"));
+        EXPECT_EQ(v().nbReussites, 1);
+        p->script("key Esc");
+        EXPECT_EQ(screen(), q("accueil"));
+        p->script("key Right");
+        EXPECT_EQ(screen(), q("algebr31"));
+    }
+}
+
+// The exercise screens count their own steps in etapeCourante: a value past the cycle's four
+// shows nothing on the first key and brings the cycle back to level 1.
+TEST_F(NelbrathScreens, LeCycleRevientAuNiveau1) {
+    for (int etape : {0, 5, 6, 40}) {
+        SCOPED_TRACE(etape);
+        nouveau();
+        v().etapeCourante = etape;
+        p->script("key Right");
+        EXPECT_EQ(screen(), q("accueil"));
+        EXPECT_EQ(v().etapeCourante, 1);
+        p->script("key Right");
+        EXPECT_EQ(screen(), q("algebr31"));
+    }
+}
+
 // ---- algebr31 ----
 
 TEST_F(NelbrathScreens, Algebr31FauxPuisCorrectionSansPerdreDePoint) {
@@ -186,11 +277,7 @@ TEST_F(NelbrathScreens, Algebr31FauxPuisCorrectionSansPerdreDePoint) {
 
 TEST_F(NelbrathScreens, Algebr31BravoCompteQuatreSansFaute) {
     p->script("click Commande2");
-    const Text reduite = v().morceaux[11];
-    Text ligne;
-    for (char32_t c : reduite)
-        if (c != U' ') ligne += c;
-    repond(toUtf8(ligne).c_str());
+    repond(ligneReduite().c_str());
     EXPECT_TRUE(shows("Bravo"));
     EXPECT_EQ(v().nbReussites, 1);
     EXPECT_EQ(v().nbSansFaute, 4);
