@@ -1,8 +1,11 @@
 #include "programs/nelbrath/accueil.h"
 
+#include <string>
+
 namespace nelbrath {
 
-Accueil::Accueil(App& app, VariablesHead& v) : EcranAccueil(app, U"accueil", v, U"Aurevoir") {
+Accueil::Accueil(App& app, VariablesHead& v)
+    : EcranAccueil(app, U"accueil", v, U"Aurevoir"), v_(v) {
     ajoute({{U"Etiquette1", U"Choisis ton niveau pour commencer :", 360, 1200, 4335, 12}});
     ajoute({{U"Commande2", U"( 2 a + 3 )( 4a + 5 )", 2400, 1800, 3975, U"algebr31"},
             {U"Commande3", U"identités remarquables", 2400, 2880, 3975, U"algebre2"},
@@ -17,6 +20,11 @@ Accueil::Accueil(App& app, VariablesHead& v) : EcranAccueil(app, U"accueil", v, 
     // The exercise screens count their own steps in etapeCourante: whatever they leave, the
     // cycle comes back to level 1 after one key.
     bouclage = BouclageCycle::AuDela;
+}
+
+void Accueil::verifieInvariants(std::vector<std::string>& fautes) const {
+    if (v_.etapeCourante < 1 || v_.etapeCourante > 4)
+        fautes.push_back("cycle de l'accueil hors de 1..4: " + std::to_string(v_.etapeCourante));
 }
 
 } // namespace nelbrath
