@@ -198,6 +198,8 @@ TEST_F(NelbrathScreens, RetourAUnAccueilResteCharge) {
          "algebre2"},
         {"algebr31 quitté par l'arrêt à 9 points", "Commande2", 0, true, "click arret",
          "click Commande3", "algebre2"},
+        {"algebre2 fini, son écran de fin quitté", "Commande3", 0, true, "key Right\nkey Enter",
+         "key Right", "algebr31"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -221,7 +223,7 @@ TEST_F(NelbrathScreens, RetourAUnAccueilResteCharge) {
             repond("a²+a+a+1");
         if (c.neufPoints) {
             v().nbReussites = 8;
-            repond(ligneReduite().c_str());
+            repond(q(c.niveau) == q("Commande3") ? "a²+2a+1" : ligneReduite().c_str());
         }
         p->script(c.sortie);
         EXPECT_EQ(screen(), q("accueil"));
