@@ -17,9 +17,6 @@ Accueil::Accueil(App& app, VariablesHead& v)
     titre.setCaption(U"Tramsel");
     setFocus(static_cast<Button*>(control(U"Commande2")));
     cycle = {{U"algebr31"}, {U"algebre2"}, {U"algebre3"}, {U"Aurevoir"}};
-    // The exercise screens count their own steps in etapeCourante: whatever they leave, the
-    // cycle comes back to level 1 after one key.
-    bouclage = BouclageCycle::AuDela;
 }
 
 void Accueil::verifieInvariants(std::vector<std::string>& fautes) const {
