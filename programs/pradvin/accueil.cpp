@@ -1,5 +1,7 @@
 #include "programs/pradvin/accueil.h"
 
+#include "programs/pradvin/entrainement.h"
+
 namespace pradvin {
 
 Accueil::Accueil(App& app, Variables& v)
@@ -42,6 +44,11 @@ void Accueil::Form_Load() {
     v.etapeCourante = 0;
     v.erreur = 0;
     v.nbReussites = 0;
+}
+
+void Accueil::Form_Activate() {
+    for (Form* f : app().loaded())
+        if (auto* e = dynamic_cast<EcranEntrainement*>(f)) e->echeanceEnAttente();
 }
 
 } // namespace pradvin

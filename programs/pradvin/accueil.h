@@ -11,6 +11,8 @@ class Accueil : public EcranAccueil {
   public:
     Accueil(App& app, Variables& v);
     void Form_Load() override;
+    // The training time-outs that fell due while another screen was in front run now.
+    void Form_Activate() override;
 
     Shape& Forme1;
     Label& Etiquette1;

@@ -26,6 +26,13 @@ void Division::Form_Load() {
     modeCorrection = 0;
 }
 
+void Division::Form_Activate() {
+    // A correction cannot be left half-way: one pending here has not started, whatever step
+    // the home's cycle or another screen left in the shared step.
+    if (modeCorrection == 1) v.etapeCourante = 0;
+    EcranEntrainement::Form_Activate();
+}
+
 void Division::Form_KeyPress(char32_t c) {
     v.touche = Text(1, c);
     if (modeCorrection == 1) {

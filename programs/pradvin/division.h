@@ -14,6 +14,7 @@ class Division : public EcranEntrainement {
   public:
     Division(App& app, Variables& v);
 
+    void Form_Activate() override;
     void Form_KeyPress(char32_t c) override;
     void Form_Load() override;
     void nouvelleEtape() override;

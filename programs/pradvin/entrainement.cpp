@@ -42,14 +42,50 @@ void EcranEntrainement::felicite() {
 }
 
 void EcranEntrainement::Form_Activate() {
+    if (echeanceDue_) echeance();
+    if (gardee_) {
+        remetQuestion(false);
+        gardee_.reset();
+    }
     nouvelleEtape();
+}
+
+void EcranEntrainement::arret_Click() {
+    quitte(sorties_.arret);
+}
+
+void EcranEntrainement::closeBox() {
+    if (!marqueErreur || v.erreur != 1) score() = 0;
+}
+
+void EcranEntrainement::quitte(const Sortie& s) {
+    garde();
+    sors(s);
+}
+
+void EcranEntrainement::garde() {
+    gardee_ = Question{v.reponse,       v.posX,           v.posY,   v.couleur, v.erreur,
+                       v.etapeCourante, v.valeurAttendue, v.enonce, v.etapes};
+}
+
+void EcranEntrainement::remetQuestion(bool avecEtape) {
+    const Question& q = *gardee_;
+    v.reponse = q.reponse;
+    v.posX = q.posX;
+    v.posY = q.posY;
+    v.couleur = q.couleur;
+    v.erreur = q.erreur;
+    if (avecEtape) v.etapeCourante = q.etapeCourante;
+    v.valeurAttendue = q.valeurAttendue;
+    v.enonce = q.enonce;
+    v.etapes = q.etapes;
 }
 
 void EcranEntrainement::Form_KeyPress(char32_t c) {
     v.touche = Text(1, c);
     if (v.erreur == 1) {
         if (c == 27)
-            app().show(U"accueil");
+            quitte({false, U"", U"accueil"});
         else
             nouvelleEtape();
         return;
@@ -75,13 +111,31 @@ void EcranEntrainement::Form_Load() {
 }
 
 void EcranEntrainement::Minuterie_Timer() {
-    // The record shares the typed answer and the print position: behind it the time-out
-    // waits, and counts its miss at a later tick, once the record is left.
-    if (const Form* devant = app().active(); devant && devant->name() == U"record") return;
-    if (enCorrection()) return;
-    posMessage = 140;
-    v.consigne = U" tu dois répondre en moins de 30 secondes ";
-    verifieReponse();
+    // Another screen in front works on the shared answer, step and miss flag: the time-out
+    // waits for it to be left.
+    if (const Form* devant = app().active();
+        devant && devant != this && devant->name() != U"accueil") {
+        echeanceDue_ = true;
+        Minuterie.setEnabled(false);
+        return;
+    }
+    echeance();
+}
+
+void EcranEntrainement::echeanceEnAttente() {
+    if (echeanceDue_) echeance();
+}
+
+void EcranEntrainement::echeance() {
+    echeanceDue_ = false;
+    const bool absent = gardee_.has_value();
+    if (absent) remetQuestion(true);
+    if (!enCorrection()) {
+        posMessage = 140;
+        v.consigne = U" tu dois répondre en moins de 30 secondes ";
+        verifieReponse();
+    }
+    if (absent) garde();
 }
 
 bool EcranEntrainement::cadreEtape() {

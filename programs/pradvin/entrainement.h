@@ -4,6 +4,9 @@
 // slots of its generator, its steps and its check.
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "programs/pradvin/ecran_pradvin.h"
 
 namespace pradvin {
@@ -31,6 +34,12 @@ class EcranEntrainement : public EcranPradvin {
     void verifieReponse() override;          // 17
 
     void nouvelleQuestion() override { nouvelleEtape(); }
+    void arret_Click() override;
+    // The window closed: the score as Esc leaves it.
+    void closeBox() override;
+    // A time-out that fell due while another screen than this one and the home was in front
+    // runs now. The home calls it when it comes to the front.
+    void echeanceEnAttente();
 
     Label& titre;
 
@@ -39,6 +48,8 @@ class EcranEntrainement : public EcranPradvin {
 
   protected:
     const SortiesEcran& sorties() const override { return sorties_; }
+    void sortieEchap() override { quitte(sorties_.echap); }
+    void sortieFinNiveau() override { quitte(sorties_.finNiveau); }
     void apresScore() override { v.etapeCourante = 0; }
 
     // The expected value of the step answered.
@@ -63,6 +74,28 @@ class EcranEntrainement : public EcranPradvin {
     SortiesEcran sorties_;
     // A miss sets erreur (addition and multiplication).
     bool marqueErreur = true;
+
+  private:
+    // What this screen's question keeps in the shared block, which the other screens use for
+    // theirs: the typed answer, the print position and colour, the question, its steps and
+    // expected value, the miss flag and the step.
+    struct Question {
+        Text reponse;
+        Int16 posX, posY, couleur, erreur, etapeCourante, valeurAttendue;
+        Text enonce;
+        std::array<Text, 4> etapes;
+    };
+    void garde();
+    // Keeps the question, then takes the exit.
+    void quitte(const Sortie& s);
+    // The question back into the block; the step only for the time-out, since activation
+    // continues from the step the home leaves.
+    void remetQuestion(bool avecEtape);
+    // The time-out proper; away from the front it works on this screen's own question.
+    void echeance();
+
+    std::optional<Question> gardee_; // set while another screen has the block
+    bool echeanceDue_ = false;
 };
 
 } // namespace pradvin

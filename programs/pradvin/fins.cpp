@@ -27,7 +27,7 @@ constexpr Ligne kLignes[] = {
 } // namespace
 
 Fin::Fin(App& app, Variables& v)
-    : EcranFin(app, U"FIN", finRemiseAZero(U"accueil"), kFin, v.nbPoints) {}
+    : EcranFin(app, U"FIN", finRemiseAZero(U"accueil"), kFin, v.nbPoints), nbPoints_(v.nbPoints) {}
 
 void Fin::Form_Load() {
     EcranFin::Form_Load();

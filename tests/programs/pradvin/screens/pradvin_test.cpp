@@ -354,6 +354,18 @@ TEST_F(LongueDivision, ACorrectionReachedBeyondItsLastDigitStartsFromItsFrame) {
     EXPECT_TRUE(visible("arret"));
 }
 
+TEST_F(LongueDivision, ACorrectionDueBehindTheHomeStartsFromItsFrameWhereverTheCycleStands) {
+    pose144();
+    // The time-out counts the miss behind the home; the cycle then moves the shared step.
+    p->script("key Esc\nwait 30\nkey Right\nclick Commande3");
+    EXPECT_EQ(titre(), " correction ");
+    EXPECT_EQ(texteA(48, 120), "1");
+    EXPECT_EQ(texteA(160, 160), "?");
+    EXPECT_EQ(v().etapeCourante, 1);
+    p->script("type 3");
+    EXPECT_EQ(couleurA(160, 160), 1);
+}
+
 TEST_F(PradvinScreens, AStepLeftBeyondTheScreensStepsAsksANewQuestion) {
     const struct {
         const char* bouton;
@@ -368,6 +380,131 @@ TEST_F(PradvinScreens, AStepLeftBeyondTheScreensStepsAsksANewQuestion) {
         EXPECT_EQ(v().etapeCourante, 0);
         EXPECT_FALSE(visible("flèche"));
         EXPECT_TRUE(v().reponse.empty());
+    }
+}
+
+// ---- what one screen leaves for another ----
+
+// The training screens by their home buttons.
+const struct {
+    const char* bouton;
+    const char32_t* nom;
+} kEntrainements[] = {
+    {"Commande1", U"addition"}, {"Commande2", U"multiplication"}, {"Commande3", U"division"}};
+
+TEST_F(PradvinScreens, ATimeOutDueBehindAnotherTrainingScreenWaitsUntilItIsLeft) {
+    // Left open at 0 s, the first screen's question falls due at 30 s while the second is in
+    // front with its own question open since 5 s.
+    const struct { int laisse, devant; } cas[] = {{0, 1}, {1, 0}, {0, 2}, {2, 1}};
+    for (const auto& c : cas) {
+        const auto& laisse = kEntrainements[c.laisse];
+        const auto& devant = kEntrainements[c.devant];
+        SCOPED_TRACE(std::string(laisse.bouton) + " behind " + devant.bouton);
+        p = std::make_unique<Player>("pradvin", 4245);
+        p->script(std::string("click ") + laisse.bouton + "\nkey Esc\nwait 5\nclick " +
+                  devant.bouton + "\nwait 26");
+        for (const std::string& ligne : p->app().active()->lignesReponseJuste())
+            p->script(ligne);
+        EXPECT_TRUE(shows("Bravo"));
+        EXPECT_TRUE(shows(" Score = 1"));
+        EXPECT_EQ(v().nbPoints, 1);
+        EcranEntrainement& gauche = ecran<EcranEntrainement>(laisse.nom);
+        EXPECT_FALSE(gauche.fleche.visible);
+        // The home in front, the time-out counts its miss on the screen left open.
+        p->script("key Esc");
+        EXPECT_EQ(screen(), "accueil");
+        EXPECT_TRUE(gauche.fleche.visible);
+        EXPECT_EQ(toUtf8(v().consigne), kTemps);
+    }
+}
+
+TEST_F(PradvinScreens, ATrainingTimeOutJudgesOnlyWhatItsOwnScreenTyped) {
+    // Addition left open at 0 s, its answer typed there or not; from 5 s another screen types
+    // a number and is left; the addition falls due at 30 s.
+    const struct {
+        bool tapeSaReponse;
+        const char* autre;
+        bool autreTapeLaReponse; // else "1"
+        const char* ensuite;
+        int points;
+    } cas[] = {
+        {false, "Commande4", true, "close record\nwait 26", 0},
+        {false, "Commande4", true, "key Esc\nkey Enter\nwait 26", 0},
+        {false, "Commande2", true, "key Esc\nwait 26", 0},
+        {true, "Commande4", false, "close record\nwait 26", 1},
+        {true, "Commande2", false, "wait 26\nkey Esc", 1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.autre) + " then " + c.ensuite);
+        p = std::make_unique<Player>("pradvin", 4244);
+        p->script("click Commande1");
+        const std::string attendue = std::to_string(v().valeurAttendue);
+        if (c.tapeSaReponse) p->script("type " + attendue);
+        p->script(std::string("key Esc\nwait 5\nclick ") + c.autre);
+        p->script("type " + (c.autreTapeLaReponse ? attendue : std::string("1")));
+        p->script(c.ensuite);
+        EXPECT_EQ(screen(), "accueil");
+        EXPECT_EQ(v().nbPoints, c.points);
+        EXPECT_TRUE(ecran<Addition>(U"addition").fleche.visible);
+    }
+}
+
+TEST_F(PradvinScreens, BackFromOtherScreensAGuidedStepKeepsItsOwnQuestion) {
+    // A miss on addition, left with its score. Another screen's miss then leaves a guided step
+    // in the shared step, and that screen's question, steps and expected value in the block.
+    const struct {
+        const char* autre;
+        int etape;
+    } cas[] = {{"Commande2", 1}, {"Commande3", 2}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.autre);
+        p = std::make_unique<Player>("pradvin", 5);
+        p->script("click Commande1");
+        const int attendue = v().valeurAttendue;
+        const int intermediaire = ecran<Addition>(U"addition").resultatIntermediaire;
+        answer(attendue + 1);
+        p->script(std::string("key Esc\nclick ") + c.autre);
+        answer(9999);
+        // Division's correction cannot be left: every key moves it on to its score box.
+        if (screen() == "division")
+            while (!visible("arret"))
+                p->script("type 0");
+        p->script("key Esc\nclick Commande1");
+        ASSERT_EQ(v().etapeCourante, c.etape);
+        // The first step is the addition's: no small "x" of a product under its line.
+        EXPECT_FALSE(shows("x", 148));
+        if (c.etape == 1) answer(intermediaire);
+        answer(attendue);
+        // No miss on the rows of the two steps.
+        EXPECT_FALSE(shows("FAUX", 150));
+        EXPECT_FALSE(shows("FAUX", 210));
+        EXPECT_TRUE(visible("arret"));
+    }
+}
+
+TEST_F(PradvinScreens, AClosedWindowLeavesTheTrainingScoreAsItsScreensExitsDo) {
+    // Esc keeps the score only while a miss is shown; every way out of the record goes
+    // through FIN2, which sets it to 0.
+    const struct {
+        const char* avant;
+        bool rate;
+        const char* ferme;
+        int points;
+    } cas[] = {
+        {"click Commande1", false, "close addition", 0},
+        {"click Commande1", true, "close addition", 2},
+        {"click Commande3", false, "close division", 0},
+        {"click Commande1", true, "key Esc\nclick Commande4\nclose record", 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ferme);
+        p = std::make_unique<Player>("pradvin", 5);
+        p->script(c.avant);
+        v().nbPoints = 3;
+        if (c.rate) answer(9999);
+        p->script(c.ferme);
+        EXPECT_EQ(screen(), "accueil");
+        EXPECT_EQ(v().nbPoints, c.points);
     }
 }
 
