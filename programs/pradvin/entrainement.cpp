@@ -140,6 +140,9 @@ void EcranEntrainement::echeance() {
 
 bool EcranEntrainement::cadreEtape() {
     Minuterie.setInterval(30000);
+    // Only a main question is timed: a guided step may also be reached from the step the
+    // home left while this screen's question was running.
+    Minuterie.setEnabled(false);
     if (score() == sorties_.scoreFin) {
         sortieFinNiveau();
         return false;

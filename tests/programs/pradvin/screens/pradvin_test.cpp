@@ -482,6 +482,29 @@ TEST_F(PradvinScreens, BackFromOtherScreensAGuidedStepKeepsItsOwnQuestion) {
     }
 }
 
+TEST_F(PradvinScreens, AGuidedStepReachedFromTheHomesStepIsUntimed) {
+    // The screen's own question was running when it was left; it comes back on step 1.
+    const struct {
+        const char* route;
+        const char* ecran;
+    } cas[] = {
+        {"click Commande1\nkey Esc\nkey Right\nkey Right", "addition"},
+        {"click Commande2\nkey Esc\nclick Commande1\ntype 9999\nkey Enter\nkey Esc\nclick "
+         "Commande2",
+         "multiplication"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ecran);
+        p = std::make_unique<Player>("pradvin", 5);
+        p->script(c.route);
+        ASSERT_EQ(screen(), q(c.ecran));
+        ASSERT_EQ(v().etapeCourante, 1);
+        p->script("wait 40");
+        EXPECT_EQ(v().etapeCourante, 1);
+        EXPECT_FALSE(shows(kTemps));
+    }
+}
+
 TEST_F(PradvinScreens, AClosedWindowLeavesTheTrainingScoreAsItsScreensExitsDo) {
     // Esc keeps the score only while a miss is shown; every way out of the record goes
     // through FIN2, which sets it to 0.
