@@ -49,6 +49,7 @@ std::vector<std::string> App::fautes() const {
     if (active_) {
         active_->verifieInvariants(out);
         active_->labelsPastEdges(out);
+        active_->textsPastEdges(out);
     }
     return out;
 }

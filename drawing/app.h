@@ -63,8 +63,8 @@ class App {
     Form* find(const Text& name) const; // a loaded screen, or null
     template <class T> T* find(const Text& name) const { return dynamic_cast<T*>(find(name)); }
     Form* active() const { return active_; }
-    // The broken rules of the program and of the active screen, whose labels also stay inside
-    // its window (empty: none).
+    // The broken rules of the program and of the active screen, whose labels and printed texts
+    // also stay inside its window (empty: none).
     std::vector<std::string> fautes() const;
     std::vector<Form*> loaded() const { return stack_; } // bottom to top
     // Ends the program at once: closes every screen; no code of the caller runs after it.

@@ -105,10 +105,12 @@ double Form::scaleHeight() const {
 }
 
 double Form::clientWidth() const {
-    return fillsScreen(*this) ? app_.surfaceWidthPx() / kPixelsPerPoint : windowWidth;
+    if (!fillsScreen(*this)) return windowWidth;
+    return (app_.surfaceWidthPx() - frameOf(*this).width) / kPixelsPerPoint;
 }
 double Form::clientHeight() const {
-    return fillsScreen(*this) ? app_.surfaceHeightPx() / kPixelsPerPoint : windowHeight;
+    if (!fillsScreen(*this)) return windowHeight;
+    return (app_.surfaceHeightPx() - frameOf(*this).height) / kPixelsPerPoint;
 }
 
 void Form::labelsPastEdges(std::vector<std::string>& faults) const {
@@ -124,6 +126,21 @@ void Form::labelsPastEdges(std::vector<std::string>& faults) const {
         const std::string index = l.index() >= 0 ? "(" + std::to_string(l.index()) + ")" : "";
         faults.push_back("label " + toUtf8(l.name()) + index + " \"" + toUtf8(l.caption()) +
                          "\" runs past the " + edge + " edge of " + toUtf8(name_) + "'s window");
+    }
+}
+
+void Form::textsPastEdges(std::vector<std::string>& faults) const {
+    // Runs are kept in scale units; the window's edges are in points.
+    const double right = clientWidth() * kPixelsPerPoint;
+    const double bottom = clientHeight() * kPixelsPerPoint;
+    for (const TextRun& run : runs_) {
+        if (run.text.find_first_not_of(U' ') == Text::npos) continue;
+        const char* edge = toPixels(run.x) >= right    ? "right"
+                           : toPixels(run.y) >= bottom ? "bottom"
+                                                       : nullptr;
+        if (!edge) continue;
+        faults.push_back("text \"" + toUtf8(run.text) + "\" starts past the " + edge + " edge of " +
+                         toUtf8(name_) + "'s window");
     }
 }
 

@@ -24,11 +24,14 @@ class SurfaceImpl;
 class QImage;
 class QPainter;
 
+// A window of size 0 fills the screen: full screen without a frame, maximised in any other.
+// A tool window's title bar shows when it has a caption or a close box.
 enum class WindowStyle {
     FullScreen,        // fills the screen, no border
-    ToolWindow,        // thin tool-window frame, no title text
-    ToolWindowTitled,  // thin tool-window frame with title and close box
-    SizableToolWindow, //
+    ToolWindow,        // thin tool-window frame, not in the task bar
+    ToolWindowTitled,  // thin tool-window frame with a title bar, even an empty one
+    SizableToolWindow, // sizable tool-window frame, not in the task bar
+    FixedSingle,       // fixed single frame with a title bar
     Ordinary,          // an ordinary window
 };
 
@@ -88,12 +91,16 @@ class Form {
     Cursor cursor = Cursor::Default;
     // Size of a window that does not fill the screen, in points (0: fills the screen).
     double windowWidth = 0, windowHeight = 0;
-    // The inside of the window, in points: its own size, or the screen's when it fills it.
+    // The inside of the window, in points: its own size, or the screen's less the frame when
+    // it fills the screen.
     double clientWidth() const;
     double clientHeight() const;
     // Random play: one line for each visible label whose box runs past the window's right or
     // bottom edge, where the pupil loses the end of its text.
     void labelsPastEdges(std::vector<std::string>& faults) const;
+    // Random play: one line for each text run that starts past the window's right or bottom
+    // edge, where the pupil sees none of it.
+    void textsPastEdges(std::vector<std::string>& faults) const;
 
     bool isLoaded() const { return loaded_; }
 

@@ -122,38 +122,70 @@ bool fillsScreen(const Form& form) {
     return form.style == WindowStyle::FullScreen || form.windowWidth <= 0;
 }
 
+namespace {
+bool hasTitleBar(const Form& form) {
+    switch (form.style) {
+    case WindowStyle::FullScreen:
+        return false;
+    case WindowStyle::ToolWindow:
+    case WindowStyle::SizableToolWindow:
+        return form.controlBox || !form.caption.empty();
+    case WindowStyle::ToolWindowTitled:
+    case WindowStyle::FixedSingle:
+    case WindowStyle::Ordinary:
+        return true;
+    }
+    return true;
+}
+} // namespace
+
+FrameSize frameOf(const Form& form) {
+    if (form.style == WindowStyle::FullScreen || !fillsScreen(form)) return {};
+    constexpr int border = 4, titleBar = 32, taskBar = 48;
+    return {2 * border, 2 * border + taskBar + (hasTitleBar(form) ? titleBar : 0)};
+}
+
 Qt::WindowFlags windowFlagsFor(const Form& form) {
     switch (form.style) {
     case WindowStyle::FullScreen:
         return Qt::Window | Qt::FramelessWindowHint;
-    case WindowStyle::ToolWindow:
-        return Qt::Tool | Qt::CustomizeWindowHint |
-               (form.controlBox ? Qt::WindowCloseButtonHint : Qt::WindowFlags());
-    case WindowStyle::ToolWindowTitled:
-        // Without the close box the title bar is customized down to the caption.
-        return form.controlBox ? Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                               : Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    case WindowStyle::SizableToolWindow:
-        return Qt::Tool;
     case WindowStyle::Ordinary:
         return Qt::Window;
+    case WindowStyle::ToolWindow:
+    case WindowStyle::ToolWindowTitled:
+    case WindowStyle::SizableToolWindow:
+    case WindowStyle::FixedSingle:
+        break;
     }
-    return Qt::Window;
+    // Customized: no minimise or maximise button. Qt gives a close box a system menu and a
+    // title bar: asked for here too, the flags read back as they were set.
+    Qt::WindowFlags flags =
+        (form.style == WindowStyle::FixedSingle ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint;
+    if (hasTitleBar(form)) flags |= Qt::WindowTitleHint;
+    if (form.controlBox && hasTitleBar(form))
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    return flags;
 }
 
 void FormWindow::present(bool focus) {
     if (!form_) return;
     const Qt::WindowFlags flags = windowFlagsFor(*form_);
     if (windowFlags() != flags) setWindowFlags(flags);
-    setWindowTitle(qs(form_->caption));
-    if (fillsScreen(*form_)) {
-        // Sized by hand too: without a window manager full screen alone does not resize.
-        if (QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->geometry());
-        showFullScreen();
-    } else {
+    // Qt titles a window without a title with the program's name: a blank keeps the bar empty.
+    setWindowTitle(form_->caption.empty() ? QStringLiteral(" ") : qs(form_->caption));
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!fillsScreen(*form_)) {
         resize(static_cast<int>(form_->windowWidth * kPixelsPerPoint),
                static_cast<int>(form_->windowHeight * kPixelsPerPoint));
         show();
+    } else if (form_->style == WindowStyle::FullScreen) {
+        // Sized by hand too: without a window manager full screen alone does not resize.
+        if (s) setGeometry(s->geometry());
+        showFullScreen();
+    } else {
+        // Likewise for a maximised window, once: sized again, it would leave its maximised state.
+        if (s && !isMaximized()) setGeometry(s->availableGeometry());
+        showMaximized();
     }
     raise();
     if (!focus) return;

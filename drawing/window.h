@@ -28,11 +28,19 @@ class FormWindow : public QWidget {
     Form* form_;
 };
 
-// The Qt window flags of the screen's style and control box.
+// The Qt window flags of the screen's style, caption and control box.
 Qt::WindowFlags windowFlagsFor(const Form& form);
 
 // Whether the screen's window fills the screen, hiding every window under it.
 bool fillsScreen(const Form& form);
+
+// What the desktop takes at most from the screen for a window that fills it, in device-independent
+// pixels: nothing at full screen; a maximised window loses its frame, its title bar and the task
+// bar.
+struct FrameSize {
+    int width = 0, height = 0;
+};
+FrameSize frameOf(const Form& form);
 
 // Key code and character of a Qt key event, as the screens receive them.
 struct KeyStroke {

@@ -117,6 +117,7 @@ Aurevoir::Aurevoir(App& app, bool pleinEcran, const NomsAurevoir& noms)
     : Form(app, noms.ecran), Label2(add<Label>(noms.auRevoir)), fleche(add<Image>(U"flèche")),
       mail(add<Label>(noms.contact)), Picture1(add<PictureBox>(noms.image)) {
     style = pleinEcran ? WindowStyle::FullScreen : WindowStyle::ToolWindow;
+    controlBox = false;
     setBackColor(pleinEcran ? paletteColor(15) : kCouleurFenetre);
     setFont(U"Arial", 15.75);
     Label2.setTwips(7440, 3960, 3015, 1095);

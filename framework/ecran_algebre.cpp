@@ -13,7 +13,7 @@ void sortiesAlgebre(SortiesEcran& s, const Text& accueil, const Text& fin) {
 
 EcranAlgebre::EcranAlgebre(App& app, Text name, AlgebraVariables& vars, ReglesAlgebre regles)
     : EcranStandard(app, std::move(name), vars), av(vars), regles_(std::move(regles)) {
-    style = WindowStyle::FullScreen;
+    style = WindowStyle::ToolWindow;
     setFont(U"Times New Roman", 24);
     setFontBold(true);
     titre.setTwips(2520, 240, 4695, 615);

@@ -24,7 +24,7 @@ int etapeTapee(const Text& ligne, bool carres) {
 
 EcranExercice::EcranExercice(App& app, Text name, LineVariables& vars, ReglesExercice regles)
     : EcranStandard(app, std::move(name), vars), lv(vars), regles_(std::move(regles)) {
-    style = WindowStyle::FullScreen;
+    style = WindowStyle::ToolWindow;
     setFont(U"Times New Roman", 24);
     setFontBold(true);
     titre.setTwips(1560, 360, 6855, 495);

@@ -58,9 +58,10 @@ Entrainement::Entrainement(App& app)
     }
     for (Control* c : std::initializer_list<Control*>{&Shape2, &score, &Shape6, &Texte_bilan})
         c->visible = false;
-    ajouteLien(*this, U"Picture2", U"Label3", U"Accueil", kImageAccueil, 18, 500, U"Accueil");
-    const LienImage record =
-        ajouteLien(*this, U"Picture1", U"Label4", U"Record", kImageRecord, 950, 500, U"record");
+    ajouteLien(*this, U"Picture2", U"Label3", U"Accueil", kImageAccueil, 18, kHautLiens,
+               U"Accueil");
+    const LienImage record = ajouteLien(*this, U"Picture1", U"Label4", U"Record", kImageRecord, 950,
+                                        kHautLiens, U"record");
     Picture1 = &record.image;
     Label4 = &record.etiquette;
     Picture1->visible = false;

@@ -10,7 +10,7 @@ EcranMultiplication::EcranMultiplication(App& app, Text name, const DispositionC
                                          double demarrerY)
     : EcranClavier(app, std::move(name), d), Question(add<Label>(U"Question")),
       Demarrer(add<Button>(U"Demarrer")) {
-    style = WindowStyle::FullScreen;
+    style = WindowStyle::FixedSingle;
     setBackColor({255, 255, 255});
     Question.left = questionX;
     Question.top = questionY;

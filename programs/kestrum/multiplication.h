@@ -7,6 +7,10 @@
 
 namespace kestrum {
 
+// Top of the links at the bottom of these framed screens: a maximised window loses the frame
+// and the task bar, so the links stay higher than on the borderless counting screen.
+inline constexpr double kHautLiens = 440;
+
 class EcranMultiplication : public EcranClavier {
   public:
     // The question line and Demarrer at their places, in points.

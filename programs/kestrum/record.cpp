@@ -50,7 +50,8 @@ Record::Record(App& app)
     Timer1.interval = 1000;
     Timer1.enabled = true;
     Timer1.onTimer = [this] { Timer1_Timer(); };
-    ajouteLien(*this, U"Picture2", U"Label2", U"Accueil", kImageAccueil, 18, 500, U"Accueil");
+    ajouteLien(*this, U"Picture2", U"Label2", U"Accueil", kImageAccueil, 18, kHautLiens,
+               U"Accueil");
 }
 
 void Record::Form_Load() {

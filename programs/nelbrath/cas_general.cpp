@@ -26,7 +26,9 @@ ReglesDeuxEssais reglesCasGeneral() {
 } // namespace
 
 CasGeneral::CasGeneral(App& app, AlgebraVariables& v)
-    : RetourAccueil(app, U"algebre3", v, reglesCasGeneral()) {}
+    : RetourAccueil(app, U"algebre3", v, reglesCasGeneral()) {
+    style = WindowStyle::FullScreen;
+}
 
 void CasGeneral::visitVariables(const VarVisitor& visit) {
     EcranDeuxEssais::visitVariables(visit);

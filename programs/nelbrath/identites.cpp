@@ -35,7 +35,9 @@ ReglesDeuxEssais reglesIdentites() {
 } // namespace
 
 Identites::Identites(App& app, AlgebraVariables& v)
-    : RetourAccueil(app, U"algebre2", v, reglesIdentites()) {}
+    : RetourAccueil(app, U"algebre2", v, reglesIdentites()) {
+    style = WindowStyle::FullScreen;
+}
 
 void Identites::visitVariables(const VarVisitor& visit) {
     EcranDeuxEssais::visitVariables(visit);

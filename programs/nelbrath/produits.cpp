@@ -20,7 +20,9 @@ ReglesUnEssai reglesProduits() {
 } // namespace
 
 Produits::Produits(App& app, AlgebraVariables& v)
-    : RetourAccueil(app, U"algebr31", v, reglesProduits()) {}
+    : RetourAccueil(app, U"algebr31", v, reglesProduits()) {
+    style = WindowStyle::FullScreen;
+}
 
 void Produits::felicite() {
     v.nbSansFaute = v.nbSansFaute + 4;

@@ -240,7 +240,7 @@ TEST_F(HepsinScreens, MessagesReadWholeInsideTheWindow) {
     EXPECT_EQ(message(), QString::fromStdString(toUtf8(kAppuieEntree)));
     QJsonObject m = control("message");
     EXPECT_EQ(m["width"].toDouble(), 449.25);
-    EXPECT_EQ(m["left"].toDouble(), 1366 * 0.75 - 449.25);
+    EXPECT_EQ(m["left"].toDouble(), p->app().active()->clientWidth() - 449.25);
     EXPECT_EQ(m["top"].toDouble(), 306);
     p->script("key Backspace");
     repondJuste();
