@@ -29,6 +29,10 @@ constexpr Ligne kLignes[] = {
 Fin::Fin(App& app, Variables& v)
     : EcranFin(app, U"FIN", finRemiseAZero(U"accueil"), kFin, v.nbPoints), nbPoints_(v.nbPoints) {}
 
+void Fin::closeBox() {
+    if (app().active() == this) nbPoints_ = 0;
+}
+
 void Fin::Form_Load() {
     EcranFin::Form_Load();
     app().unload(U"addition");

@@ -507,26 +507,39 @@ TEST_F(PradvinScreens, AGuidedStepReachedFromTheHomesStepIsUntimed) {
 
 TEST_F(PradvinScreens, AClosedWindowLeavesTheTrainingScoreAsItsScreensExitsDo) {
     // Esc keeps the score only while a miss is shown; every way out of the record goes
-    // through FIN2, which sets it to 0.
+    // through FIN2, which sets it to 0. A screen closed behind the one in front was left by
+    // one of its exits already: the score is the front screen's.
     const struct {
+        bool finDerriere; // a level played to FIN first
         const char* avant;
         bool rate;
         const char* ferme;
+        const char* ecran;
         int points;
     } cas[] = {
-        {"click Commande1", false, "close addition", 0},
-        {"click Commande1", true, "close addition", 2},
-        {"click Commande3", false, "close division", 0},
-        {"click Commande1", true, "key Esc\nclick Commande4\nclose record", 0},
+        {false, "click Commande1", false, "close addition", "accueil", 0},
+        {false, "click Commande1", true, "close addition", "accueil", 2},
+        {false, "click Commande3", false, "close division", "accueil", 0},
+        {false, "click Commande1", true, "key Esc\nclick Commande4\nclose record", "accueil", 0},
+        {false, "click Commande1\nkey Esc\nclick Commande2", false, "close addition",
+         "multiplication", 3},
+        {true, "click Commande2", false, "close FIN", "multiplication", 3},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(c.ferme);
+        SCOPED_TRACE(std::string(c.avant) + " then " + c.ferme);
         p = std::make_unique<Player>("pradvin", 5);
+        if (c.finDerriere) {
+            p->script("click Commande1");
+            v().nbPoints = 9;
+            answer(v().valeurAttendue);
+            p->script("key Enter\nkey Enter");
+            ASSERT_TRUE(loaded("FIN"));
+        }
         p->script(c.avant);
         v().nbPoints = 3;
         if (c.rate) answer(9999);
         p->script(c.ferme);
-        EXPECT_EQ(screen(), "accueil");
+        EXPECT_EQ(screen(), q(c.ecran));
         EXPECT_EQ(v().nbPoints, c.points);
     }
 }
