@@ -227,10 +227,13 @@ void Ecrire::verifieReponse() {
     v.reponse.clear();
 }
 
-// The ways out (Esc or arret on the result, the end after eleven digits) all leave essai at 1;
-// INTRO1, under this screen, reads it as its step.
+// INTRO1, under this screen, reads essai as its step. On the result the ways out (Esc, arret)
+// leave it as it stands: 1, or 2 after a right answer. During a question the way out goes through
+// the correction, which sets 1, as does the end after eleven digits. Closed behind the goodbye
+// screen, it was left by one of them already.
 void Ecrire::closeBox() {
-    v.essai = 1;
+    if (app().active() != this) return;
+    if (!arret.visible) v.essai = 1;
 }
 
 void Ecrire::verifieInvariants(std::vector<std::string>& fautes) const {

@@ -284,16 +284,22 @@ TEST_F(FenmarqScreens, EscWithTheArrowsShownLeaves) {
 }
 
 // The exercise closed by its window, in each of its states: the instructions, still under it,
-// lead to it again after their two steps, and the new exercise praises and scores the right
-// answer, goes on with the arrow and gives up with Esc.
+// take the step its ways out leave (the attempt 1, or 2 after a right answer), lead to it again
+// after the steps left, and the new exercise praises and scores the right answer, goes on with
+// the arrow and gives up with Esc.
 TEST_F(FenmarqScreens, ClosedByItsWindowTheExerciseIsReachedAgain) {
     const struct {
-        const char* jeu; // f a wrong answer, j the right one, e given up
+        const char* jeu; // f a wrong answer, j the right one, e Esc
+        int essai;
         const char* etat;
     } cas[] = {
-        {"", "typing"},          {"f", "second attempt"},
-        {"ff", "third attempt"}, {"fff", "wait for the correction"},
-        {"j", "found"},          {"e", "given up"},
+        {"", 1, "typing"},
+        {"f", 1, "second attempt"},
+        {"ff", 1, "third attempt"},
+        {"fff", 1, "wait for the correction"},
+        {"j", 2, "found"},
+        {"e", 1, "given up"},
+        {"je", 2, "behind the goodbye screen, then that one closed"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.etat);
@@ -305,10 +311,14 @@ TEST_F(FenmarqScreens, ClosedByItsWindowTheExerciseIsReachedAgain) {
             if (*j == 'e') p->script("key Esc");
         }
         p->script("close Ecrire");
+        if (screen() == "Aurevoir") p->script("close Aurevoir");
         ASSERT_EQ(screen(), "INTRO1");
-        EXPECT_EQ(v().essai, 1);
-        p->script("key Right\nclick flèche");
-        EXPECT_EQ(screen(), "INTRO1") << "the two instructions are shown already";
+        EXPECT_EQ(v().essai, c.essai);
+        // The steps before the last show instructions already shown.
+        for (int etape = c.essai; etape < 3; ++etape) {
+            p->script(etape == 1 ? "key Right" : "click flèche");
+            EXPECT_EQ(screen(), "INTRO1");
+        }
         p->script("key Enter");
         ASSERT_EQ(screen(), "Ecrire");
         EXPECT_EQ(titre(), q("  Ecris ce nombre en chiffres"));
