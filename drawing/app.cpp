@@ -121,11 +121,7 @@ void App::unload(Form& form) {
 }
 
 void App::closeByBox(Form& form) {
-    dispatch([&] {
-        if (!form.isLoaded()) return;
-        form.closeBox();
-        unload(form);
-    });
+    input({Input::Close, 0, 0, &form, 0, 0});
 }
 
 void App::end() {
@@ -265,6 +261,13 @@ void App::mouseMove(Form& form, double x, double y) {
 
 void App::deliver(const Input& in) {
     switch (in.kind) {
+    case Input::Close:
+        dispatch([&] {
+            if (!in.form->isLoaded()) return;
+            in.form->closeBox();
+            unload(*in.form);
+        });
+        break;
     case Input::Key:
         deliverKey(in.keyCode, in.ch);
         break;

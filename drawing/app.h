@@ -58,7 +58,8 @@ class App {
     // Discards the screen; its destruction waits until the current event has been handled.
     void unload(const Text& name);
     void unload(Form& form);
-    // The window's close box: the screen's closeBox handler, then its unload, as one event.
+    // The window's close box: the screen's closeBox handler, then its unload, as one event;
+    // queued like input while a handler or a wait runs.
     void closeByBox(Form& form);
     Form* find(const Text& name) const; // a loaded screen, or null
     template <class T> T* find(const Text& name) const { return dynamic_cast<T*>(find(name)); }
@@ -123,7 +124,7 @@ class App {
 
   private:
     struct Input {
-        enum Kind { Key, Down, Up, Move } kind;
+        enum Kind { Key, Down, Up, Move, Close } kind;
         int keyCode;
         char32_t ch;
         Form* form;

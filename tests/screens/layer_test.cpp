@@ -218,6 +218,31 @@ TEST(Layer, TheCloseBoxRunsTheScreensHandlerThenUnloadsIt) {
     EXPECT_EQ(r.take(), Log{});
 }
 
+TEST(Layer, ACloseBoxDuringAHandlerWaitsForItsEnd) {
+    Rig r;
+    for (const char* n : {"a", "b"})
+        r.show(n);
+    r.take();
+    // The desktop delivers the close box while b's key handler waits; b goes on undisturbed.
+    r.w.onKeyDown["b"] = [&](Stub& b, int) {
+        r.app.closeByBox(b);
+        r.app.wait(1);
+        EXPECT_TRUE(b.isLoaded());
+        r.w.log.push_back("b.after wait");
+    };
+    r.press(key::Right, 0);
+    EXPECT_EQ(r.take(), (Log{"b.KeyDown 39", "b.after wait", "b.closeBox", "a.Activate"}));
+    EXPECT_EQ(r.loaded(), Log{"a"});
+
+    // A close box for a screen that its handler unloaded meanwhile does nothing.
+    r.w.onKeyDown["a"] = [&](Stub& a, int) {
+        r.app.closeByBox(a);
+        r.app.unload(a);
+    };
+    r.press(key::Right, 0);
+    EXPECT_EQ(r.take(), Log{"a.KeyDown 39"});
+}
+
 TEST(Layer, KeyPressGoesToTheScreenOfItsKeyDownWhileItIsLoaded) {
     struct Case {
         const char* what;
