@@ -18,13 +18,6 @@ struct EntreeCycle {
     static EntreeCycle fin() { return {}; }
 };
 
-// How the index wraps after the last entry: one past it becomes 1, and so does a value that
-// another screen left outside the entries (it shows nothing first). The only way a home has;
-// kept while a home still names it.
-enum class BouclageCycle {
-    AuDela,
-};
-
 // What Esc does on a home screen.
 enum class EchapAccueil { Aurevoir, FinProgramme, Rien };
 
@@ -90,7 +83,6 @@ class EcranAccueil : public Form, public EcransVises {
     // Entries opened at index 1, 2, 3, ...
     std::vector<EntreeCycle> cycle;
     OrdreCycle ordre = OrdreCycle::MontreEtAvance;
-    BouclageCycle bouclage = BouclageCycle::AuDela;
     EchapAccueil echap = EchapAccueil::Aurevoir;
 
   private:

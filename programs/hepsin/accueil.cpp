@@ -16,7 +16,6 @@ Accueil::Accueil(App& app, VariablesHepsin& v)
     // nothing, and a value left past the two entries arms the cycle at 1.
     cycle = {{U"INTRO1"}, {U"INTRO2"}};
     ordre = OrdreCycle::AvanceEtMontre;
-    bouclage = BouclageCycle::AuDela;
 }
 
 void Accueil::Form_Activate() {
