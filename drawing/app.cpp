@@ -264,7 +264,7 @@ void App::deliver(const Input& in) {
     case Input::Close:
         dispatch([&] {
             if (!in.form->isLoaded()) return;
-            in.form->closeBox();
+            if (in.form == active_) in.form->closeBox();
             unload(*in.form);
         });
         break;

@@ -58,8 +58,8 @@ class App {
     // Discards the screen; its destruction waits until the current event has been handled.
     void unload(const Text& name);
     void unload(Form& form);
-    // The window's close box: the screen's closeBox handler, then its unload, as one event;
-    // queued like input while a handler or a wait runs.
+    // The window's close box: the screen's closeBox handler when it is in front, then its
+    // unload, as one event; queued like input while a handler or a wait runs.
     void closeByBox(Form& form);
     Form* find(const Text& name) const; // a loaded screen, or null
     template <class T> T* find(const Text& name) const { return dynamic_cast<T*>(find(name)); }

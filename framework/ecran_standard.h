@@ -9,9 +9,7 @@ class EcranStandard : public EcranBase {
   public:
     EcranStandard(App& app, Text name, VariablesHead& v);
 
-    // Closed by its box while in front: the shared variables as its Esc exit leaves them.
-    // Behind another screen it was left by an exit already, and the variables are the front
-    // screen's.
+    // Closed by its box: the shared variables as its Esc exit leaves them.
     void closeBox() override;
 
     Label& titre;

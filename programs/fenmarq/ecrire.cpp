@@ -229,10 +229,8 @@ void Ecrire::verifieReponse() {
 
 // INTRO1, under this screen, reads essai as its step. On the result the ways out (Esc, arret)
 // leave it as it stands: 1, or 2 after a right answer. During a question the way out goes through
-// the correction, which sets 1, as does the end after eleven digits. Closed behind the goodbye
-// screen, it was left by one of them already.
+// the correction, which sets 1, as does the end after eleven digits.
 void Ecrire::closeBox() {
-    if (app().active() != this) return;
     if (!arret.visible) v.essai = 1;
 }
 

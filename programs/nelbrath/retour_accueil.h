@@ -18,11 +18,9 @@ template <class Ecran> class RetourAccueil : public Ecran {
         chargementAccueil(this->v);
         Ecran::arret_Click();
     }
-    // Closed behind another screen, it was already left by one of its exits: the variables now
-    // belong to the screen in front (a home kept loaded keeps its cycle where it stands).
     void closeBox() override {
         Ecran::closeBox();
-        if (this->app().active() == this) chargementAccueil(this->v);
+        chargementAccueil(this->v);
     }
 
   protected:

@@ -55,9 +55,6 @@ void EcranEntrainement::arret_Click() {
 }
 
 void EcranEntrainement::closeBox() {
-    // Behind another screen it was left by one of its exits already, and the score is the
-    // front screen's.
-    if (app().active() != this) return;
     if (!marqueErreur || v.erreur != 1) score() = 0;
 }
 

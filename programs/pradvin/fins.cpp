@@ -30,7 +30,7 @@ Fin::Fin(App& app, Variables& v)
     : EcranFin(app, U"FIN", finRemiseAZero(U"accueil"), kFin, v.nbPoints), nbPoints_(v.nbPoints) {}
 
 void Fin::closeBox() {
-    if (app().active() == this) nbPoints_ = 0;
+    nbPoints_ = 0;
 }
 
 void Fin::Form_Load() {

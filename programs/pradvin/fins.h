@@ -11,8 +11,7 @@ class Fin : public EcranFin {
   public:
     Fin(App& app, Variables& v);
     void Form_Load() override;
-    // The window closed in front: the score as its keys leave it. Behind, it was left by its
-    // keys already and the score is the front screen's.
+    // The window closed: the score as its keys leave it.
     void closeBox() override;
 
   private:

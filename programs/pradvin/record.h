@@ -24,7 +24,6 @@ class Record : public EcranPradvin {
     void genereQuestion();                   // 17
     void verifieReponse() override;          // 18
     // The window closed: the training score as FIN2, where every other exit leads, leaves it.
-    // The record is never behind another screen: each of its exits closes it.
     void closeBox() override { v.nbPoints = 0; }
 
     Timer& Minuterie1;

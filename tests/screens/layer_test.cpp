@@ -213,8 +213,15 @@ TEST(Layer, TheCloseBoxRunsTheScreensHandlerThenUnloadsIt) {
     EXPECT_EQ(r.w.destroyed, Log{"b:5"});
     EXPECT_EQ(r.loaded(), Log{"a"});
 
+    // A screen closed behind the one in front is unloaded without it: it was left already.
+    r.show("c");
+    r.take();
+    r.app.closeByBox(*r.screen("a"));
+    EXPECT_EQ(r.take(), Log{});
+    EXPECT_EQ(r.loaded(), Log{"c"});
+
     // Only a close box runs it: a screen unloading itself does not.
-    r.app.dispatch([&] { r.app.unload(U"a"); });
+    r.app.dispatch([&] { r.app.unload(U"c"); });
     EXPECT_EQ(r.take(), Log{});
 }
 
@@ -628,8 +635,8 @@ TEST(Layer, MouseMovesReachTheScreenOutsideTheWindowedControls) {
     const struct {
         double x;
         bool heard;
-    } cas[] = {{10, false},  {30, false},  {50, false},  {70, true},
-               {90, true},   {110, true},  {130, true},  {150, true}};
+    } cas[] = {{10, false}, {30, false}, {50, false}, {70, true},
+               {90, true},  {110, true}, {130, true}, {150, true}};
     for (const auto& c : cas) {
         e.moves.clear();
         app.mouseMove(e, c.x, 10);
