@@ -42,7 +42,7 @@ void EcranEntrainement::felicite() {
 }
 
 void EcranEntrainement::Form_Activate() {
-    if (echeanceDue_) echeance();
+    if (echeanceDue_) echeance(true);
     if (gardee_) {
         remetQuestion(false);
         gardee_.reset();
@@ -123,19 +123,33 @@ void EcranEntrainement::Minuterie_Timer() {
 }
 
 void EcranEntrainement::echeanceEnAttente() {
-    if (echeanceDue_) echeance();
+    if (echeanceDue_) echeance(true);
 }
 
-void EcranEntrainement::echeance() {
+void EcranEntrainement::echeance(bool retenue) {
     echeanceDue_ = false;
     const bool absent = gardee_.has_value();
+    const Int16 etapeDevant = v.etapeCourante;
     if (absent) remetQuestion(true);
+    std::optional<bool> juste;
     if (!enCorrection()) {
         posMessage = 140;
         v.consigne = U" tu dois répondre en moins de 30 secondes ";
+        juste = num::numericValue(v.reponse) == valeurEtape();
         verifieReponse();
     }
-    if (absent) garde();
+    if (!absent) return;
+    garde();
+    // The step belongs to the screen in front again. Due with the home in front, the check's
+    // step bookkeeping lands on the home's value, the one variable they share; held behind
+    // another screen, the step stays where that screen left it.
+    v.etapeCourante = etapeDevant;
+    if (juste && !retenue) {
+        if (*juste)
+            apresScore();
+        else
+            avanceEtape();
+    }
 }
 
 bool EcranEntrainement::cadreEtape() {

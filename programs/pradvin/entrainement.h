@@ -92,7 +92,8 @@ class EcranEntrainement : public EcranPradvin {
     // continues from the step the home leaves.
     void remetQuestion(bool avecEtape);
     // The time-out proper; away from the front it works on this screen's own question.
-    void echeance();
+    // retenue: it fell due behind another screen and runs as the home or this screen returns.
+    void echeance(bool retenue = false);
 
     std::optional<Question> gardee_; // set while another screen has the block
     bool echeanceDue_ = false;

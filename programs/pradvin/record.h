@@ -23,8 +23,6 @@ class Record : public EcranPradvin {
     void nouvelleQuestion() override;        // 14
     void genereQuestion();                   // 17
     void verifieReponse() override;          // 18
-    // The window closed: the training score as FIN2, where every other exit leads, leaves it.
-    void closeBox() override { v.nbPoints = 0; }
 
     Timer& Minuterie1;
     Int16 reponseAttendue;

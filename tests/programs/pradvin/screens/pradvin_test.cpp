@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "programs/pradvin/addition.h"
 #include "programs/pradvin/division.h"
@@ -34,6 +37,16 @@ class PradvinScreens : public ::testing::Test, protected LectureEcran {
         const QJsonArray l = p->dump()["loaded"].toArray();
         return std::any_of(l.begin(), l.end(),
                            [&](const auto& x) { return x.toString() == q(nom); });
+    }
+    // Plays the screen in front on to its next praise: the right answer of each step, the
+    // arrow where nothing is asked.
+    void jusquAuBravo() {
+        for (int coups = 0; coups < 12 && !shows("Bravo"); ++coups) {
+            const std::vector<std::string> lignes = p->app().active()->lignesReponseJuste();
+            if (lignes.empty()) p->script("key Right");
+            for (const std::string& ligne : lignes)
+                p->script(ligne);
+        }
     }
     // The run printed at (x, y), whatever its text: its text, or empty.
     const TextRun* runAt(double x, double y) {
@@ -506,9 +519,9 @@ TEST_F(PradvinScreens, AGuidedStepReachedFromTheHomesStepIsUntimed) {
 }
 
 TEST_F(PradvinScreens, AClosedWindowLeavesTheTrainingScoreAsItsScreensExitsDo) {
-    // Esc keeps the score only while a miss is shown; every way out of the record goes
-    // through FIN2, which sets it to 0. A screen closed behind the one in front was left by
-    // one of its exits already: the score is the front screen's.
+    // Esc keeps the score only while a miss is shown; the record's close box leaves it. A
+    // screen closed behind the one in front was left by one of its exits already: the score
+    // is the front screen's.
     const struct {
         bool finDerriere; // a level played to FIN first
         const char* avant;
@@ -520,7 +533,7 @@ TEST_F(PradvinScreens, AClosedWindowLeavesTheTrainingScoreAsItsScreensExitsDo) {
         {false, "click Commande1", false, "close addition", "accueil", 0},
         {false, "click Commande1", true, "close addition", "accueil", 2},
         {false, "click Commande3", false, "close division", "accueil", 0},
-        {false, "click Commande1", true, "key Esc\nclick Commande4\nclose record", "accueil", 0},
+        {false, "click Commande1", true, "key Esc\nclick Commande4\nclose record", "accueil", 2},
         {false, "click Commande1\nkey Esc\nclick Commande2", false, "close addition",
          "multiplication", 3},
         {true, "click Commande2", false, "close FIN", "multiplication", 3},
@@ -541,6 +554,57 @@ TEST_F(PradvinScreens, AClosedWindowLeavesTheTrainingScoreAsItsScreensExitsDo) {
         p->script(c.ferme);
         EXPECT_EQ(screen(), q(c.ecran));
         EXPECT_EQ(v().nbPoints, c.points);
+    }
+}
+
+TEST_F(PradvinScreens, AfterATimeOutOrTheRecordsCloseBoxTheHomeLeadsWhereItsCycleSays) {
+    // A time-out due with the home in front moves the home's step as its check moves a step:
+    // +1 after a miss on addition and multiplication, nothing on division; its screen keeps
+    // the miss. One held behind another screen leaves the step that screen left. The record's
+    // close box leaves the training score.
+    const struct {
+        std::uint64_t graine;
+        const char* route;
+        int cycle, points;
+        const char32_t* manque; // the screen whose time-out counted a miss
+        const char* suite;
+        const char* ouvre;
+        int etapeOuverte, score;
+    } cas[] = {
+        {500001, "click Commande3\nkey Esc\nkey Right\nwait 31", 1, 0, U"division", "key Right",
+         "addition", 0, 1},
+        {500002, "click Commande1\nkey Esc\nkey Right\nwait 31", 2, 0, U"addition", "key Right",
+         "multiplication", 0, 1},
+        // Back through its button, the question missed behind the home shows its first step.
+        {500002, "click Commande1\nkey Esc\nwait 31", 1, 0, U"addition", "click Commande1",
+         "addition", 1, 1},
+        {500003,
+         "click Commande1\nkey Esc\nclick Commande2\ntype 1\nkey Enter\nkey Right\ntype "
+         "60\nkey Enter\nwait 31\nkey Esc",
+         2, 0, U"addition", "key Right", "multiplication", 2, 1},
+        {500004,
+         "click Commande2\ntype 62\nkey Enter\nkey Right\ntype 66\nkey Enter\nkey Right\ntype "
+         "1\nkey Enter\nkey Esc\nclick Commande4\nclose record",
+         0, 1, nullptr, "click Commande2", "multiplication", 0, 2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.graine) + ": " + c.route);
+        p = std::make_unique<Player>("pradvin", c.graine);
+        p->script(c.route);
+        EXPECT_EQ(screen(), "accueil");
+        EXPECT_EQ(v().etapeCourante, c.cycle);
+        EXPECT_EQ(v().nbPoints, c.points);
+        if (c.manque) {
+            EXPECT_TRUE(ecran<EcranEntrainement>(c.manque).fleche.visible);
+        }
+        p->script(c.suite);
+        EXPECT_EQ(screen().toStdString(), c.ouvre);
+        if (screen() != q(c.ouvre)) continue;
+        EXPECT_EQ(v().etapeCourante, c.etapeOuverte);
+        jusquAuBravo();
+        EXPECT_TRUE(shows("Bravo"));
+        EXPECT_TRUE(shows((" Score = " + std::to_string(c.score)).c_str()));
+        EXPECT_EQ(v().nbPoints, c.score);
     }
 }
 
