@@ -229,9 +229,11 @@ void Ecrire::verifieReponse() {
 
 // INTRO1, under this screen, reads essai as its step. On the result the ways out (Esc, arret)
 // leave it as it stands: 1, or 2 after a right answer. During a question the way out goes through
-// the correction, which sets 1, as does the end after eleven digits.
+// the correction, which sets 1, as does the end after eleven digits. Every way out leads to the
+// goodbye screen.
 void Ecrire::closeBox() {
     if (!arret.visible) v.essai = 1;
+    sortieEchap();
 }
 
 void Ecrire::verifieInvariants(std::vector<std::string>& fautes) const {

@@ -19,6 +19,8 @@ class Intro1 : public Form, public EcransVises {
     void Form_KeyPress(char32_t c) override;
     void Form_Load() override;
     void devoileRegles();
+    // Closed by its window: the goodbye screen, as the stop arrow goes.
+    void closeBox() override { arret_Click(); }
 
     void ecransVises(std::vector<Text>& noms) const override;
     // The step shown is one of the three the instructions have.

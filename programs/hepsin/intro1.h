@@ -16,6 +16,8 @@ class Intro1 : public Form, public EcransVises {
     void Form_KeyDown(int keyCode) override;
     void Form_KeyPress(char32_t c) override;
     void Form_Load() override;
+    // Closed by its window: home, as the stop arrow goes.
+    void closeBox() override { arret_Click(); }
     void ecransVises(std::vector<Text>& noms) const override;
 
     Label& texte2;

@@ -18,6 +18,8 @@ class Intro2 : public Form, public EcransVises {
     void Form_KeyPress(char32_t c) override;
     void Form_Load() override;
     void devoileRegles();
+    // Closed by its window: home, as the stop arrow goes.
+    void closeBox() override { arret_Click(); }
     void ecransVises(std::vector<Text>& noms) const override;
     // The step is one the rules lead on from: 0 (left by the rules of part 1) to 3.
     void verifieInvariants(std::vector<std::string>& fautes) const override;

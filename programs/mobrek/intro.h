@@ -14,6 +14,8 @@ class Intro : public Form, public EcransVises {
 
     void fleche_Click();
     void arret_Click();
+    // Closed by its window: the goodbye screen, as the stop arrow goes.
+    void closeBox() override { arret_Click(); }
     void ecransVises(std::vector<Text>& noms) const override;
 
     PictureBox& Picture2;
