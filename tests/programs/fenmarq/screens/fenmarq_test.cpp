@@ -283,10 +283,10 @@ TEST_F(FenmarqScreens, EscWithTheArrowsShownLeaves) {
     EXPECT_TRUE(p->dump()["ended"].toBool());
 }
 
-// The exercise closed by its window, in each of its states: the instructions, still under it,
-// take the step its ways out leave (the attempt 1, or 2 after a right answer), lead to it again
-// after the steps left, and the new exercise praises and scores the right answer, goes on with
-// the arrow and gives up with Esc.
+// The exercise closed by its window, in each of its states: the goodbye screen comes to the front
+// as from its ways out; the instructions under it take the step those ways leave (the attempt 1,
+// or 2 after a right answer), lead to the exercise again after the steps left, and the new
+// exercise praises and scores the right answer, goes on with the arrow and gives up with Esc.
 TEST_F(FenmarqScreens, ClosedByItsWindowTheExerciseIsReachedAgain) {
     const struct {
         const char* jeu; // f a wrong answer, j the right one, e Esc
@@ -311,7 +311,8 @@ TEST_F(FenmarqScreens, ClosedByItsWindowTheExerciseIsReachedAgain) {
             if (*j == 'e') p->script("key Esc");
         }
         p->script("close Ecrire");
-        if (screen() == "Aurevoir") p->script("close Aurevoir");
+        ASSERT_EQ(screen(), "Aurevoir");
+        p->script("close Aurevoir");
         ASSERT_EQ(screen(), "INTRO1");
         EXPECT_EQ(v().essai, c.essai);
         // The steps before the last show instructions already shown.

@@ -1,0 +1,91 @@
+// A screen closed in front by its window's close box brings what its own way back brings (its
+// home link, Esc or its stop arrow), unloaded as that way leaves it, and the pupil goes on from
+// there: a level that praises and scores, or the goodbye screen whose arrow ends the program.
+#include <QJsonArray>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "tools/player.h"
+
+namespace {
+
+std::string devant(const Player& p) {
+    return p.dump()["screen"].toString().toStdString();
+}
+
+bool charge(const Player& p, const char* ecran) {
+    return p.dump()["loaded"].toArray().contains(QString::fromUtf8(ecran));
+}
+
+double variable(const Player& p, const char* nom) {
+    return p.dump()["vars"].toObject()[QString::fromUtf8(nom)].toDouble(-1);
+}
+
+// A text run printed on the screen in front, or the caption of one of its visible controls.
+bool montre(const Player& p, const char* texte) {
+    const QJsonObject d = p.dump();
+    const QString t = QString::fromUtf8(texte);
+    for (const auto& r : d["texts"].toArray())
+        if (r.toObject()["text"].toString() == t) return true;
+    for (const auto& c : d["controls"].toArray())
+        if (c.toObject()["visible"].toBool() && c.toObject()["text"].toString() == t) return true;
+    return false;
+}
+
+TEST(RetourParFermeture, TheCloseBoxTakesTheWayBackAndThePupilGoesOn) {
+    const struct {
+        const char* quoi;
+        const char* programme;
+        std::uint64_t seed;
+        const char* script; // ends with the close
+        const char* ferme;
+        const char* devant;
+        // From the screen in front to an open question; null: the goodbye screen, whose arrow
+        // ends the program.
+        const char* suite;
+        const char* score; // the score variable, one more after a right answer
+        const char* louange;
+    } cas[] = {
+        {"kestrum: training, home as its link shows it", "kestrum", 1,
+         "click Picture2\nclose entrainement", "entrainement", "Accueil",
+         "click Picture2\nclick Demarrer", "entrainement.succes", " 1 sur 1"},
+        {"kestrum: record in a run, home as its link shows it", "kestrum", 2,
+         "click Picture3\nclick Demarrer\nclose record", "record", "Accueil",
+         "click Picture2\nclick Demarrer", "entrainement.succes", " 1 sur 1"},
+        {"skovane: Addition2 leaves for the goodbye screen", "skovane", 3,
+         "click Commande2\nclose Addition2", "Addition2", "Aurevoir", nullptr, nullptr, nullptr},
+        {"mobrek: the rules screen's stop arrow says goodbye", "mobrek", 4, "close intro_Gobelu",
+         "intro_Gobelu", "Aurevoir", nullptr, nullptr, nullptr},
+        {"gorwin: the game's ways out say goodbye", "gorwin", 5, "click Commande2\nclose Gorwin",
+         "Gorwin", "Aurevoir", nullptr, nullptr, nullptr},
+        {"fenmarq: the instructions' Esc says goodbye", "fenmarq", 6, "close INTRO1", "INTRO1",
+         "Aurevoir", nullptr, nullptr, nullptr},
+        {"fenmarq: the exercise's ways out say goodbye", "fenmarq", 7,
+         "key Right\nkey Right\nclose Ecrire", "Ecrire", "Aurevoir", nullptr, nullptr, nullptr},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        Player p(k.programme, k.seed);
+        [&] {
+            p.script(k.script);
+            ASSERT_FALSE(p.app().ended());
+            ASSERT_EQ(devant(p), k.devant);
+            EXPECT_FALSE(charge(p, k.ferme));
+            if (!k.suite) {
+                p.script("click flèche");
+                EXPECT_TRUE(p.app().ended());
+                return;
+            }
+            p.script(k.suite);
+            ASSERT_FALSE(p.app().ended());
+            const double avant = variable(p, k.score);
+            for (const auto& ligne : p.app().active()->lignesReponseJuste())
+                p.script(ligne);
+            EXPECT_EQ(variable(p, k.score), avant + 1);
+            EXPECT_TRUE(montre(p, k.louange));
+        }();
+    }
+}
+
+} // namespace
