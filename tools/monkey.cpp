@@ -66,11 +66,26 @@ std::string invariantFault(Player& p) {
     return {};
 }
 
+// After the close box of the screen in front: the program runs on, with the screen its
+// record names in front.
+std::string closeFault(Player& p, const std::string& closed) {
+    const auto rule = p.closes.find(closed);
+    if (rule == p.closes.end()) return {};
+    const std::string what = "close box: " + closed + ": ";
+    if (p.app().ended()) return what + "the program ended";
+    const Form* f = p.app().active();
+    const std::string front = f ? toUtf8(f->name()) : std::string("no screen");
+    if (front != rule->second) return what + front + " in front, not " + rule->second;
+    return {};
+}
+
 // One event with its checks: the program is restarted first when it has ended.
 std::string step(Player& p, const std::string& line, double eventSeconds) {
     const double t0 = Watchdog::now();
     watch.startedAt = t0;
     if (p.app().ended()) p.restart();
+    const Form* front = p.app().active();
+    const bool closesFront = front && line == "close " + toUtf8(front->name());
     std::string error;
     bool ok = false;
     try {
@@ -88,6 +103,8 @@ std::string step(Player& p, const std::string& line, double eventSeconds) {
     if (took > eventSeconds)
         return "slow: one event took " + std::to_string(took) + " s, more than " +
                std::to_string(eventSeconds) + " s";
+    if (closesFront)
+        if (auto fault = closeFault(p, line.substr(6)); !fault.empty()) return fault;
     return invariantFault(p);
 }
 
@@ -153,8 +170,10 @@ class Monkey {
                 f->windowHeight > 0 ? f->windowHeight : p.app().surfaceHeightPx() / kPixelsPerPoint;
             return "clickat " + formatNumber(r_.next() * w) + " " + formatNumber(r_.next() * h);
         }
-        // The close box, rarely: it unloads a screen, the last one ends the program.
-        if (u < 0.812 && f) {
+        // The close box, rarely: of the screen in front two times in three, else of any
+        // loaded screen.
+        if (u < 0.813 && f) {
+            if (r_.next() < 2.0 / 3) return "close " + screen;
             const auto loaded = p.app().loaded();
             return "close " + toUtf8(loaded[pick(loaded.size())]->name());
         }
@@ -223,6 +242,7 @@ class Monkey {
 std::string replayFrom(const Player& like, const std::vector<std::string>& prefix,
                        const std::vector<std::string>& events, double eventSeconds) {
     Player p(like.programName(), like.maker(), like.seed());
+    p.closes = like.closes;
     std::vector<std::string> done;
     watch.lines = &done;
     for (const auto* list : {&prefix, &events})

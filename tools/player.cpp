@@ -119,7 +119,8 @@ Player::Player(const std::string& programName, std::uint64_t seed)
           programName, [programName] { return makeProgram(programName); }, seed) {}
 
 Player::Player(const std::string& programName, Maker make, std::uint64_t seed)
-    : programName_(programName), make_(std::move(make)), seed_(seed) {
+    : closes(programCloses(programName)), programName_(programName), make_(std::move(make)),
+      seed_(seed) {
     auto program = make_();
     if (!program) throw std::invalid_argument("unknown program " + programName);
     start(std::move(program), seed);

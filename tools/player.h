@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,10 @@ class Player {
     std::string notices;
     // Set when the last failed line was random play that found a fault, not a bad line.
     bool faultFound = false;
+    // The screens whose close box, when they are in front, leaves the program running with
+    // the named screen in front; random play checks it. A player made by name takes its
+    // program's record.
+    std::map<std::string, std::string> closes;
 
   private:
     void start(std::unique_ptr<Program> program, std::uint64_t seed);
@@ -66,6 +71,9 @@ class Player {
 
 // The programs the player knows, by their lower-case name.
 std::unique_ptr<Program> makeProgram(const std::string& name);
+// The CLOSES of a program's record: each screen with a close box, and the screen in front
+// once that box closed it in front (empty for a program the player does not know).
+std::map<std::string, std::string> programCloses(const std::string& name);
 
 // A piece of a script line fit for a message: cut to `max` bytes, bytes that are not
 // printable shown as \xNN.

@@ -126,6 +126,71 @@ TEST(RandomPlay, FaultsAScreenWhosePrintedTextsPileUp) {
     EXPECT_EQ(replayEvents(p, keys), "invariant: compteur holds 301 printed texts, more than 300");
 }
 
+// A small program for the close-box rule: the home "bas" shows "haut" on a key and is unloaded
+// by it, as some levels unload their home; "haut" shows "fin" on a key. Only a mended "fin"
+// goes home by its close box.
+class Etage : public Form {
+  public:
+    Etage(App& a, Text nom, Text suivant, bool dechargeBas, bool rentre)
+        : Form(a, std::move(nom)), suivant_(std::move(suivant)), dechargeBas_(dechargeBas),
+          rentre_(rentre) {}
+    void Form_Load() override {
+        if (dechargeBas_) app().unload(U"bas");
+    }
+    void Form_KeyPress(char32_t) override {
+        if (!suivant_.empty()) app().show(suivant_);
+    }
+    void closeBox() override {
+        if (rentre_) app().show(U"bas");
+    }
+
+  private:
+    Text suivant_;
+    bool dechargeBas_, rentre_;
+};
+
+class EtagesProgram : public Program {
+  public:
+    explicit EtagesProgram(bool mende) : mende_(mende) {}
+    Text startup() const override { return U"bas"; }
+    void registerScreens(App& app) override {
+        app.registerScreen(U"bas", [](App& a) {
+            return std::make_unique<Etage>(a, U"bas", U"haut", false, false);
+        });
+        app.registerScreen(U"haut", [](App& a) {
+            return std::make_unique<Etage>(a, U"haut", U"fin", true, false);
+        });
+        app.registerScreen(U"fin", [this](App& a) {
+            return std::make_unique<Etage>(a, U"fin", U"", false, mende_);
+        });
+    }
+    void visitVariables(const VarVisitor&) override {}
+
+  private:
+    bool mende_;
+};
+
+TEST(RandomPlay, ChecksWhereTheCloseBoxOfTheScreenInFrontLeads) {
+    const struct {
+        bool mende;
+        std::vector<std::string> events;
+        const char* fault;
+    } cas[] = {
+        {false, {"key 1", "close haut"}, "close box: haut: the program ended"},
+        {false, {"key 1", "key 1", "close fin"}, "close box: fin: haut in front, not bas"},
+        {true, {"key 1", "key 1", "close fin"}, ""},
+        // Behind the screen in front, or not declared: not checked.
+        {false, {"key 1", "key 1", "close haut"}, ""},
+        {false, {"close bas"}, ""},
+    };
+    for (const auto& k : cas) {
+        Player p(
+            "etages", [m = k.mende] { return std::make_unique<EtagesProgram>(m); }, 1);
+        p.closes = {{"haut", "bas"}, {"fin", "bas"}};
+        EXPECT_EQ(replayEvents(p, k.events), k.fault) << k.events.back();
+    }
+}
+
 // Lists random play once cut down to a single event: on the home screen these keys opened a
 // screen with no name while its cycle was being reshaped.
 TEST(RandomPlay, ReplaysTheListsItOnceFound) {
