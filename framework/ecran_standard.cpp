@@ -4,6 +4,6 @@ EcranStandard::EcranStandard(App& app, Text name, VariablesHead& vars)
     : EcranBase(app, std::move(name), vueImpression(vars)), titre(*titreEcran), v(vars) {}
 
 void EcranStandard::closeBox() {
-    if (sorties().echap.scoreAZero) score() = 0;
     etatDeSortie();
+    sortieFermeture();
 }

@@ -9,7 +9,8 @@ class EcranStandard : public EcranBase {
   public:
     EcranStandard(App& app, Text name, VariablesHead& v);
 
-    // Closed by its box: the shared variables as its Esc exit leaves them.
+    // Closed by its box: the way back its Esc exit takes, the shared variables as that exit
+    // leaves them and the same screens unloaded and shown; the layer then unloads it.
     void closeBox() override;
 
     Label& titre;
@@ -20,6 +21,9 @@ class EcranStandard : public EcranBase {
     void apresScore() override { v.etapeCourante = 1; }
     // What every exit leaves of the screen's own state: the score box comes before each.
     virtual void etatDeSortie() { apresScore(); }
+    // The way back the close box takes: the Esc exit, or the stop arrow's on a screen that
+    // Esc does not leave.
+    virtual void sortieFermeture() { sortieEchap(); }
 
     VariablesHead& v;
 };

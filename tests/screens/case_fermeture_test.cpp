@@ -44,10 +44,20 @@ bool termineQuestion(Player& p) {
     return false;
 }
 
-// A script whose line "juste" types the right answer of the question shown.
+// A script whose line "juste" types the right answer of the question shown, and whose line
+// "points N" answers questions right until the score is N.
 void joue(Player& p, const std::string& script) {
     std::istringstream lignes(script);
     for (std::string ligne; std::getline(lignes, ligne);) {
+        if (ligne.rfind("points ", 0) == 0) {
+            const int but = std::stoi(ligne.substr(7));
+            for (int questions = 0; questions < 30 && score(p) < but; ++questions) {
+                if (!termineQuestion(p)) return;
+                if (score(p) < but) p.script("key Right");
+            }
+            ASSERT_EQ(score(p), but) << ligne;
+            continue;
+        }
         if (ligne != "juste") {
             p.script(ligne);
             continue;
@@ -55,6 +65,19 @@ void joue(Player& p, const std::string& script) {
         for (const auto& l : p.app().active()->lignesReponseJuste())
             p.script(l);
     }
+}
+
+// Answers questions right until one earns a point (one left over from before may earn
+// nothing): it is praised and scored.
+void gagneUnPoint(Player& p) {
+    const int avant = score(p);
+    for (int questions = 0; questions < 3; ++questions) {
+        ASSERT_TRUE(termineQuestion(p));
+        if (score(p) > avant) break;
+        p.script("key Right");
+    }
+    EXPECT_EQ(score(p), avant + 1);
+    EXPECT_TRUE(bravoAffiche(*p.app().active()));
 }
 
 TEST(CaseFermeture, TheHomeStillLeadsToAnExerciseThatScores) {
@@ -126,6 +149,63 @@ TEST(CaseFermeture, AScreenClosedBehindLeavesTheFrontOnesVariables) {
     EXPECT_EQ(toUtf8(p.app().active()->name()), "lignes");
     for (const char* nom : {"etapeCourante", "nbReussites"})
         EXPECT_EQ(apres[nom].toInt(), avant[nom].toInt()) << nom;
+}
+
+} // namespace
+
+namespace {
+
+// The close box of the screen in front takes the pupil where the screen's Esc exit does, even
+// when the home was unloaded by the level, or an end screen or a lower level is still loaded
+// behind: the program runs on, and the home opens a level that scores.
+TEST(CaseFermeture, LeadsWhereTheScreensWayBackLeads) {
+    const struct {
+        const char* quoi;
+        const char* programme;
+        std::uint64_t seed;
+        const char* script; // ends on the screen closed in front
+        const char* ferme;
+        const char* devant; // in front after the close box
+        const char* bouton; // then clicked there
+        const char* niveau; // the level it opens; empty: the program ends
+    } cas[] = {
+        {"tuvasil: the home unloaded by the level", "tuvasil", 500703, "click Commande2\ntype 5",
+         "Tuvasil1", "accueil", "Commande2", "Tuvasil1"},
+        {"quillot: the home unloaded by the level", "quillot", 500603, "click Commande3\ntype 5",
+         "algebr21", "accueil", "Commande3", "algebr21"},
+        {"dwovan: the goodbye screen, whose arrow ends the program", "dwovan", 500951, "",
+         "lignes1", "Aurevoir", "flèche", ""},
+        {"tuvasil: FIN left loaded behind", "tuvasil", 500702,
+         "click Commande2\npoints 10\nkey Right\nkey Esc\nclick Commande3\ntype 2", "Tuvasil2",
+         "accueil", "Commande3", "Tuvasil2"},
+        {"quillot: FIN3 left loaded behind", "quillot", 500703,
+         "click Commande4\npoints 10\nkey Right\nkey Enter\nclick Commande3\ntype 2", "algebr21",
+         "accueil", "Commande3", "algebr21"},
+        {"quillot: the first part still loaded behind the second", "quillot", 500601,
+         "click Commande2\npoints 5\nkey Right", "algebr12", "accueil", "Commande2", "algebr11"},
+        {"tuvasil: a lower level still loaded behind", "tuvasil", 500701,
+         "click Commande2\npoints 4\nclick arret\nclick Commande3\njuste\ntype 1", "Tuvasil2",
+         "accueil", "Commande3", "Tuvasil2"},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.quoi);
+        Player p(k.programme, k.seed);
+        [&] {
+            joue(p, k.script);
+            ASSERT_EQ(toUtf8(p.app().active()->name()), k.ferme);
+            p.script(std::string("close ") + k.ferme);
+            ASSERT_FALSE(p.app().ended());
+            ASSERT_EQ(toUtf8(p.app().active()->name()), k.devant);
+
+            p.script(std::string("click ") + k.bouton);
+            if (*k.niveau == 0) {
+                EXPECT_TRUE(p.app().ended());
+                return;
+            }
+            ASSERT_EQ(toUtf8(p.app().active()->name()), k.niveau);
+            gagneUnPoint(p);
+        }();
+    }
 }
 
 } // namespace

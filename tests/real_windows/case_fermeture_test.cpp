@@ -1,0 +1,95 @@
+// The close box of a screen's real window, as the window manager asks it: the program runs
+// on, with the screen its way back shows in front and a window on top of the screen.
+#include <QApplication>
+#include <QScreen>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "drawing/app.h"
+#include "drawing/window.h"
+#include "tools/player.h"
+
+namespace {
+
+// Lets the X server answer, then handles what it sent back; twice, as a window mapped in the
+// first round takes the focus in the second.
+void settle() {
+    for (int round = 0; round < 2; ++round) {
+        QGuiApplication::sync();
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A left click on a control of the screen in front.
+void clique(App& app, const char* nom) {
+    Form* f = app.active();
+    ASSERT_NE(f, nullptr);
+    const Control* c = f->control(fromUtf8(nom));
+    ASSERT_NE(c, nullptr) << nom << " on " << toUtf8(f->name());
+    const double x = c->left + c->width / 2, y = c->top + c->height / 2;
+    app.mouseDown(*f, x, y);
+    if (!app.ended() && f->isLoaded()) app.mouseUp(*f, x, y);
+    settle();
+}
+
+FormWindow* fenetreAuCentre() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? qobject_cast<FormWindow*>(QApplication::topLevelAt(s->geometry().center()))
+             : nullptr;
+}
+
+struct Fermeture {
+    const char* programme;
+    std::vector<const char*> boutons; // clicked from the start, one screen after another
+    const char* ferme;                // the screen in front then, closed through its window
+    const char* devant;               // in front after its close box
+};
+
+void PrintTo(const Fermeture& f, std::ostream* os) {
+    *os << f.programme;
+}
+
+class CaseFermeture : public testing::TestWithParam<Fermeture> {};
+
+TEST_P(CaseFermeture, BringsTheScreenItsWayBackShows) {
+    const Fermeture& k = GetParam();
+    auto programme = makeProgram(k.programme);
+    ASSERT_NE(programme, nullptr);
+    App app(std::make_unique<FakeClock>(), 1, false);
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        app.setScreenGeometry(s->geometry().width(), s->geometry().height(), s->devicePixelRatio());
+    app.start(*programme);
+    settle();
+    for (const char* bouton : k.boutons)
+        clique(app, bouton);
+    ASSERT_FALSE(app.ended());
+    ASSERT_EQ(toUtf8(app.active()->name()), k.ferme);
+
+    FormWindow* fenetre = fenetreAuCentre();
+    ASSERT_NE(fenetre, nullptr);
+    fenetre->windowHandle()->close();
+    settle();
+
+    ASSERT_FALSE(app.ended()) << "the program ended";
+    EXPECT_EQ(toUtf8(app.active()->name()), k.devant);
+    EXPECT_EQ(app.find(fromUtf8(k.ferme)), nullptr) << "still loaded";
+    FormWindow* devant = fenetreAuCentre();
+    ASSERT_NE(devant, nullptr) << "no window on the screen";
+    EXPECT_TRUE(devant->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Programmes, CaseFermeture,
+                         testing::Values(Fermeture{"bostnik", {"Commande2"}, "lignes3", "lignes"},
+                                         Fermeture{"dwovan", {}, "lignes1", "Aurevoir"},
+                                         Fermeture{"zintor", {"Commande2"}, "Pradvin", "accueil"},
+                                         Fermeture{"orlume", {"Commande2"}, "formule2", "accueil"},
+                                         Fermeture{"quillot", {"Commande3"}, "algebr21", "accueil"},
+                                         Fermeture{
+                                             "tuvasil", {"Commande2"}, "Tuvasil1", "accueil"}),
+                         [](const auto& info) { return std::string(info.param.programme); });
+
+} // namespace
