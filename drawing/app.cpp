@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "drawing/qt_internal.h"
+#include "drawing/view_scale.h"
 #include "drawing/window.h"
 
 App::App(std::unique_ptr<Clock> clock, std::uint64_t seed, bool headless)
@@ -28,8 +29,10 @@ App::~App() {
 }
 
 void App::setScreenGeometry(int widthPx, int heightPx, double dpr) {
-    widthPx_ = widthPx;
-    heightPx_ = heightPx;
+    viewScale_ = screenScale(widthPx, heightPx);
+    const bool small = viewScale_ < 1.0;
+    widthPx_ = small ? kLayoutWidthPx : widthPx;
+    heightPx_ = small ? kLayoutHeightPx : heightPx;
     dpr_ = dpr > 0 ? dpr : 1.0;
 }
 
@@ -441,9 +444,7 @@ void App::flushPaints() {
         if (d.whole)
             it->second->update();
         else
-            it->second->update(
-                QRect(QPoint(static_cast<int>(std::floor(d.l)), static_cast<int>(std::floor(d.t))),
-                      QPoint(static_cast<int>(std::ceil(d.r)), static_cast<int>(std::ceil(d.b)))));
+            it->second->updateSurface(d.l, d.t, d.r, d.b);
     }
 }
 

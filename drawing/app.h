@@ -108,11 +108,15 @@ class App {
     void forgetTimer(Timer& t);
 
     bool headless() const { return headless_; }
-    // Surface size in device-independent pixels, and the device pixel ratio.
+    // Surface size in device-independent pixels, and the device pixel ratio. A screen smaller
+    // than the layouts keeps their size for the surfaces, and its windows show them scaled
+    // down by viewScale().
     int surfaceWidthPx() const { return widthPx_; }
     int surfaceHeightPx() const { return heightPx_; }
     double devicePixelRatio() const { return dpr_; }
     void setScreenGeometry(int widthPx, int heightPx, double dpr);
+    // What the windows show a surface pixel at: 1 on a screen of the layouts' size or larger.
+    double viewScale() const { return viewScale_; }
 
     // Ends the surfaces' painters and invalidates the windows whose screens changed (headless:
     // no window): Qt paints each once.
@@ -148,6 +152,7 @@ class App {
     bool headless_;
     int widthPx_ = 1366, heightPx_ = 768;
     double dpr_ = 1.0;
+    double viewScale_ = 1.0;
     std::map<Text, Factory> factories_;
     std::vector<std::unique_ptr<Form>> owned_;
     std::vector<Form*> stack_; // loaded screens, bottom to top

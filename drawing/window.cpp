@@ -8,9 +8,12 @@
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
+#include <algorithm>
+#include <cmath>
 
 #include "drawing/app.h"
 #include "drawing/qt_internal.h"
+#include "drawing/view_scale.h"
 
 namespace {
 
@@ -139,10 +142,14 @@ bool hasTitleBar(const Form& form) {
 }
 } // namespace
 
+namespace {
+constexpr int taskBarHeight = 48;
+}
+
 FrameSize frameOf(const Form& form) {
     if (form.style == WindowStyle::FullScreen || !fillsScreen(form)) return {};
-    constexpr int border = 4, titleBar = 32, taskBar = 48;
-    return {2 * border, 2 * border + taskBar + (hasTitleBar(form) ? titleBar : 0)};
+    constexpr int border = 4, titleBar = 32;
+    return {2 * border, 2 * border + taskBarHeight + (hasTitleBar(form) ? titleBar : 0)};
 }
 
 Qt::WindowFlags windowFlagsFor(const Form& form) {
@@ -175,8 +182,9 @@ void FormWindow::present(bool focus) {
     setWindowTitle(form_->caption.empty() ? QStringLiteral(" ") : qs(form_->caption));
     QScreen* s = QGuiApplication::primaryScreen();
     if (!fillsScreen(*form_)) {
-        resize(static_cast<int>(form_->windowWidth * kPixelsPerPoint),
-               static_cast<int>(form_->windowHeight * kPixelsPerPoint));
+        const double s = app_.viewScale();
+        resize(static_cast<int>(form_->windowWidth * kPixelsPerPoint * s),
+               static_cast<int>(form_->windowHeight * kPixelsPerPoint * s));
         show();
     } else if (form_->style == WindowStyle::FullScreen) {
         // Sized by hand too: without a window manager full screen alone does not resize.
@@ -193,9 +201,30 @@ void FormWindow::present(bool focus) {
     setFocus();
 }
 
+double FormWindow::scale() const {
+    if (!form_) return 1.0;
+    return windowScale(app_.viewScale(), width(), height(), form_->clientWidth() * kPixelsPerPoint,
+                       form_->clientHeight() * kPixelsPerPoint);
+}
+
+QPointF FormWindow::toPoints(const QPointF& windowPx) const {
+    return windowPx / (scale() * kPixelsPerPoint);
+}
+
+void FormWindow::updateSurface(double l, double t, double r, double b) {
+    const PixelRect px = windowPixels(l, t, r, b, scale());
+    update(QRect(QPoint(px.left, px.top), QPoint(px.right, px.bottom)));
+}
+
 void FormWindow::paintEvent(QPaintEvent*) {
     if (!form_) return;
     QPainter p(this);
+    if (const double s = scale(); s < 1.0) {
+        // The screen's background goes on past the scaled-down screen.
+        p.fillRect(rect(), qc(form_->backColor()));
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(s, s);
+    }
     renderForm(*form_, p);
 }
 
@@ -207,30 +236,30 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
 
 // Qt numbers the left, right and middle buttons 1, 2 and 4, as the screens do.
 void FormWindow::mousePressEvent(QMouseEvent* e) {
-    if (form_)
-        app_.mouseDown(*form_, e->position().x() / kPixelsPerPoint,
-                       e->position().y() / kPixelsPerPoint, static_cast<int>(e->button()));
+    if (!form_) return;
+    const QPointF at = toPoints(e->position());
+    app_.mouseDown(*form_, at.x(), at.y(), static_cast<int>(e->button()));
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
-    if (form_)
-        app_.mouseUp(*form_, e->position().x() / kPixelsPerPoint,
-                     e->position().y() / kPixelsPerPoint, static_cast<int>(e->button()));
+    if (!form_) return;
+    const QPointF at = toPoints(e->position());
+    app_.mouseUp(*form_, at.x(), at.y(), static_cast<int>(e->button()));
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* e) {
     if (!form_) return;
-    const double x = e->position().x() / kPixelsPerPoint, y = e->position().y() / kPixelsPerPoint;
-    Control* c = form_->controlAt(x, y);
+    const QPointF at = toPoints(e->position());
+    Control* c = form_->controlAt(at.x(), at.y());
     setCursor(shapeOf(c && c->cursor != Cursor::Default ? c->cursor : form_->cursor));
-    app_.mouseMove(*form_, x, y);
+    app_.mouseMove(*form_, at.x(), at.y());
 }
 
 bool FormWindow::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip && form_) {
         auto* he = static_cast<QHelpEvent*>(e);
-        Control* c =
-            form_->controlAt(he->pos().x() / kPixelsPerPoint, he->pos().y() / kPixelsPerPoint);
+        const QPointF at = toPoints(he->pos());
+        Control* c = form_->controlAt(at.x(), at.y());
         if (c && !c->toolTip->empty())
             QToolTip::showText(he->globalPos(), qs(c->toolTip), this);
         else
@@ -238,6 +267,47 @@ bool FormWindow::event(QEvent* e) {
         return true;
     }
     return QWidget::event(e);
+}
+
+// Restored by the pupil, a window that filled the screen would keep the whole screen as its
+// size, its frame above the screen: it takes a place inside the screen instead.
+void FormWindow::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !form_ || !fillsScreen(*form_) ||
+        form_->style == WindowStyle::FullScreen)
+        return;
+    const auto was = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+    if (!(was & Qt::WindowMaximized) || windowState() != Qt::WindowNoState) return;
+    if (QScreen* s = screen())
+        setGeometry(restoredGeometry(*form_, s->availableGeometry(), app_.viewScale()));
+}
+
+QRect restoredGeometry(const Form& form, const QRect& available, double scale) {
+    const FrameSize frame = frameOf(form);
+    const int border = frame.width / 2;
+    // What the frame takes above the inside: its title bar and its border.
+    const int above = std::max(border, frame.height - border - taskBarHeight);
+    QRect inside;
+    if (form.normalWidth > 0 && form.normalHeight > 0) {
+        auto px = [&](double points) {
+            return static_cast<int>(std::lround(points * kPixelsPerPoint * scale));
+        };
+        inside = QRect(available.left() + px(form.normalLeft) + border,
+                       available.top() + px(form.normalTop) + above,
+                       px(form.normalWidth) - 2 * border, px(form.normalHeight) - above - border);
+    } else {
+        inside = QRect(0, 0, available.width() * 3 / 4, available.height() * 3 / 4);
+        inside.moveCenter(available.center());
+    }
+    // Inside the free area, frame included.
+    const QRect room = available.adjusted(border, above, -border, -border);
+    inside.setWidth(std::min(inside.width(), room.width()));
+    inside.setHeight(std::min(inside.height(), room.height()));
+    if (inside.right() > room.right()) inside.moveRight(room.right());
+    if (inside.bottom() > room.bottom()) inside.moveBottom(room.bottom());
+    if (inside.left() < room.left()) inside.moveLeft(room.left());
+    if (inside.top() < room.top()) inside.moveTop(room.top());
+    return inside;
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

@@ -1,6 +1,7 @@
 // The Qt window of a screen (real runs only; tests and the player make none).
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 class App;
@@ -13,6 +14,13 @@ class FormWindow : public QWidget {
     // Shows it in its style and raises it; `focus`: also makes it the active window.
     void present(bool focus = true);
     void detach() { form_ = nullptr; }
+    const Form* form() const { return form_; }
+    // Repaints the window's part that shows the surface's pixels from (l, t) to (r, b).
+    void updateSurface(double l, double t, double r, double b);
+    // What the window shows a surface pixel at (1 but on a screen smaller than the layouts).
+    double scale() const;
+    // A point of the window, in device-independent pixels, in the screen's points.
+    QPointF toPoints(const QPointF& windowPx) const;
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -22,6 +30,7 @@ class FormWindow : public QWidget {
     void mouseMoveEvent(QMouseEvent* e) override;
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     App& app_;
@@ -41,6 +50,11 @@ struct FrameSize {
     int width = 0, height = 0;
 };
 FrameSize frameOf(const Form& form);
+
+// The frame's inside that a window filling the screen gets when the pupil restores it from
+// maximised: the screen's own place where it has one, scaled like the screen and moved inside
+// the free area `available` with room for its frame; else a window centred in that area.
+QRect restoredGeometry(const Form& form, const QRect& available, double scale);
 
 // Key code and character of a Qt key event, as the screens receive them.
 struct KeyStroke {

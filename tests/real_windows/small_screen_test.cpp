@@ -1,0 +1,350 @@
+// The programs on a real screen, through Qt on an X server of the test's own, of the size the
+// command line gives (--screen=WxH): smaller than the layouts, every screen is shown whole and
+// scaled down, and takes clicks at their scaled places; of the layouts' size, the windows show
+// the screens pixel for pixel as the headless rendering draws them.
+#include <QApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+
+#include "drawing/app.h"
+#include "drawing/qt_internal.h"
+#include "drawing/window.h"
+#include "tests/support/plans_jeu.h"
+#include "tools/player.h"
+
+namespace {
+
+int screenWidth = 1024, screenHeight = 768; // of the X server
+pid_t xServer = -1;
+
+void stopXServer() {
+    const pid_t pid = std::exchange(xServer, -1);
+    if (pid <= 0) return;
+    ::kill(pid, SIGTERM);
+    ::waitpid(pid, nullptr, 0);
+}
+
+// Starts `argv` as a child that dies with the process; -1 when it cannot start.
+pid_t startChild(const std::vector<const char*>& argv) {
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != parent) ::_exit(1);
+    if (int null = ::open("/dev/null", O_WRONLY); null >= 0) {
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+    }
+    std::vector<char*> args;
+    for (const char* a : argv)
+        args.push_back(const_cast<char*>(a));
+    args.push_back(nullptr);
+    ::execvp(args[0], args.data());
+    ::_exit(127);
+}
+
+// An Xvfb of the process's own, on the first free display; the display, or empty.
+std::string startXServer() {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const std::string fd = std::to_string(fds[1]);
+    const std::string size =
+        std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24";
+    xServer = startChild(
+        {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp"});
+    ::close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    for (char c; xServer > 0 && ::poll(&p, 1, 20000) > 0 && ::read(fds[0], &c, 1) == 1;) {
+        if (c == '\n') break;
+        number += c;
+    }
+    ::close(fds[0]);
+    return number.empty() ? std::string() : ":" + number;
+}
+
+bool smallScreen() {
+    return screenWidth < 1366 || screenHeight < 768;
+}
+
+// The factor the test expects the screens at, worked out on its own.
+double expectedScale() {
+    return std::min({1.0, screenWidth / 1366.0, screenHeight / 768.0});
+}
+
+// Lets the X server answer everything asked so far, then handles what it sent back.
+void settle() {
+    for (int round = 0; round < 2; ++round) {
+        QGuiApplication::sync();
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+FormWindow* windowOf(const Form& f) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* fw = qobject_cast<FormWindow*>(w); fw && fw->form() == &f && fw->isVisible())
+            return fw;
+    return nullptr;
+}
+
+// One program in real windows, on the fake clock.
+class Run {
+  public:
+    explicit Run(const std::string& name, std::uint64_t seed = 1) : program_(makeProgram(name)) {
+        if (!program_) throw std::runtime_error("no program named " + name);
+        app_ = std::make_unique<App>(std::make_unique<FakeClock>(), seed, false);
+        const QScreen* s = QGuiApplication::primaryScreen();
+        app_->setScreenGeometry(s->geometry().width(), s->geometry().height(),
+                                s->devicePixelRatio());
+        app_->start(*program_);
+        settle();
+    }
+    ~Run() {
+        app_.reset();
+        program_.reset();
+        settle();
+    }
+    App& app() { return *app_; }
+    void show(const std::string& screen) {
+        const Text nom = fromUtf8(screen);
+        app_->dispatch([&] { app_->show(nom); });
+        settle();
+    }
+
+  private:
+    std::unique_ptr<Program> program_;
+    std::unique_ptr<App> app_;
+};
+
+// Where a control of a window lies on the screen, in the screen's pixels.
+QRect onScreen(const FormWindow& w, const Control& c, double scale) {
+    double l = c.left, t = c.top, r = c.left + c.width, b = c.top + c.height;
+    if (c.kind() == ControlKind::Line) {
+        const auto& line = static_cast<const LineControl&>(c);
+        l = std::min(line.x1(), line.x2());
+        r = std::max(line.x1(), line.x2());
+        t = std::min(line.y1(), line.y2());
+        b = std::max(line.y1(), line.y2());
+    }
+    const double k = kPixelsPerPoint * scale;
+    const QPoint topLeft = w.mapToGlobal(
+        QPoint(static_cast<int>(std::floor(l * k)), static_cast<int>(std::floor(t * k))));
+    return QRect(topLeft, QSize(static_cast<int>(std::ceil((r - l) * k)),
+                                static_cast<int>(std::ceil((b - t) * k))));
+}
+
+// Every screen the programs' random play must reach, shown over its program's startup screen:
+// its window and every control it shows lie on the screen.
+TEST(RealScreen, EveryScreenLiesWholeOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    std::vector<std::string> off;
+    int seen = 0;
+    for (const Plan& plan : readPlans(RANDOM_PLAY_LIST)) {
+        std::vector<std::string> screens = plan.screens;
+        screens.insert(screens.begin(), ""); // the startup screen as it comes
+        for (const std::string& name : screens) {
+            Run run(plan.program);
+            if (!name.empty()) run.show(name);
+            const Form* f = run.app().active();
+            if (!f) continue; // a screen that hands over and unloads at once
+            const std::string where = plan.program + " " + toUtf8(f->name());
+            const FormWindow* w = windowOf(*f);
+            if (!w) {
+                off.push_back(where + ": no window");
+                continue;
+            }
+            ++seen;
+            if (!screen.contains(w->frameGeometry())) off.push_back(where + ": its window");
+            for (const auto& c : f->controls()) {
+                if (!c->visible || c->kind() == ControlKind::Timer) continue;
+                if (!screen.contains(onScreen(*w, *c, expectedScale())))
+                    off.push_back(where + ": " + toUtf8(c->name()));
+            }
+        }
+    }
+    EXPECT_GT(seen, 18);
+    EXPECT_EQ(off, std::vector<std::string>{});
+}
+
+struct Click {
+    const char* control;
+    int index = -1;
+};
+
+struct Way {
+    const char* program;
+    const char* screen; // shown over the startup screen; empty: the startup screen
+    std::vector<Click> clicks;
+    const char* opens;
+};
+
+const Way kWays[] = {
+    {"mobrek", "", {{"flèche"}}, "Gobelu1"},
+    {"wistan", "présentation", {{"Table", 1}, {"flèche"}}, "Wistan"},
+    {"kestrum", "", {{"Picture2"}}, "entrainement"},
+};
+
+// Clicks through Qt at the controls' places as the pupil sees them.
+TEST(RealScreen, ClicksAtTheScaledPlacesReachTheControls) {
+    for (const Way& way : kWays) {
+        SCOPED_TRACE(way.program);
+        Run run(way.program);
+        if (*way.screen) run.show(way.screen);
+        for (const Click& click : way.clicks) {
+            Form* f = run.app().active();
+            ASSERT_NE(f, nullptr);
+            const Control* c = f->control(fromUtf8(click.control), click.index);
+            ASSERT_NE(c, nullptr) << click.control;
+            FormWindow* w = windowOf(*f);
+            ASSERT_NE(w, nullptr);
+            const double k = kPixelsPerPoint * expectedScale();
+            const QPoint at(static_cast<int>((c->left + c->width / 2) * k),
+                            static_cast<int>((c->top + c->height / 2) * k));
+            ASSERT_TRUE(w->rect().contains(at)) << click.control << " off the window";
+            QTest::mouseMove(w->windowHandle(), at);
+            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
+            settle();
+        }
+        ASSERT_NE(run.app().active(), nullptr);
+        EXPECT_EQ(toUtf8(run.app().active()->name()), way.opens);
+    }
+}
+
+// On a screen of the layouts' size the windows show the screens as the headless rendering draws
+// them, pixel for pixel.
+TEST(LayoutsScreen, WindowsShowTheScreensPixelForPixel) {
+    if (smallScreen()) GTEST_SKIP() << "a screen of the layouts' size";
+    std::vector<std::string> differ;
+    for (const Plan& plan : readPlans(RANDOM_PLAY_LIST)) {
+        std::vector<std::string> screens = plan.screens;
+        screens.insert(screens.begin(), "");
+        for (const std::string& name : screens) {
+            Run run(plan.program);
+            if (!name.empty()) run.show(name);
+            const Form* f = run.app().active();
+            if (!f) continue;
+            const FormWindow* w = windowOf(*f);
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->scale(), 1.0);
+            const QImage shown =
+                const_cast<FormWindow*>(w)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = renderFormImage(*f).copy(QRect(QPoint(0, 0), shown.size()));
+            if (shown != drawn.convertToFormat(QImage::Format_RGB32))
+                differ.push_back(plan.program + " " + toUtf8(f->name()));
+        }
+    }
+    EXPECT_EQ(differ, std::vector<std::string>{});
+}
+
+// A window manager of the test's own, for the frames; stopped with the test.
+class WindowManager {
+  public:
+    WindowManager() {
+        if (!QStandardPaths::findExecutable("openbox").isEmpty()) pid_ = startChild({"openbox"});
+    }
+    ~WindowManager() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    bool started() const { return pid_ > 0; }
+
+  private:
+    pid_t pid_ = -1;
+};
+
+// A double click of the pointer at a point of the screen, through the X server as a mouse
+// gives it: on a title bar the window manager takes it.
+bool doubleClickAt(const QPoint& at) {
+    const std::string x = std::to_string(at.x()), y = std::to_string(at.y());
+    const pid_t pid = startChild({"xdotool", "mousemove", x.c_str(), y.c_str(), "click", "--repeat",
+                                  "2", "--delay", "80", "1"});
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+struct Restore {
+    const char* program;
+    const char* button; // of the home screen: opens the framed screen
+    const char* screen;
+};
+
+// Maximised framed screens restored by a double click on their title bar keep the whole frame,
+// title bar and close box, on the screen.
+TEST(RealScreen, AFramedScreenRestoredStaysOnTheScreen) {
+    if (!smallScreen()) GTEST_SKIP() << "a small screen";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "no xdotool";
+    WindowManager wm;
+    if (!wm.started()) GTEST_SKIP() << "no openbox";
+    const Restore cases[] = {
+        {"bostnik", "Commande1", "lignes2"},
+        {"zintor", "Commande3", "lignes"},
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    for (const Restore& c : cases) {
+        SCOPED_TRACE(c.program);
+        Run run(c.program);
+        App& app = run.app();
+        app.click(*app.active()->control(fromUtf8(c.button)));
+        settle();
+        Form* f = app.find(fromUtf8(c.screen));
+        ASSERT_NE(f, nullptr);
+        FormWindow* w = windowOf(*f);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return w->isMaximized() && w->frameGeometry().top() < w->geometry().top(); },
+            5000))
+            << "framed and maximised by the window manager";
+        const QRect frame = w->frameGeometry();
+        const QPoint titleBar(frame.center().x(), (frame.top() + w->geometry().top()) / 2);
+        ASSERT_TRUE(doubleClickAt(titleBar));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isMaximized(); }, 5000));
+        // The window manager puts it back at its old size first, and then where it asks to be.
+        QTest::qWaitFor([&] { return screen.contains(w->frameGeometry()); }, 3000);
+        const QRect restored = w->frameGeometry();
+        EXPECT_TRUE(screen.contains(restored)) << restored.x() << "," << restored.y() << " "
+                                               << restored.width() << "x" << restored.height();
+        EXPECT_LT(restored.width(), screen.width());
+        EXPECT_EQ(app.active(), f);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--screen=", 9) == 0)
+            std::sscanf(argv[i] + 9, "%dx%d", &screenWidth, &screenHeight);
+    const std::string display = startXServer();
+    if (display.empty()) {
+        std::fprintf(stderr, "small screen: Xvfb did not start (is the xvfb package installed?)\n");
+        return 1;
+    }
+    qputenv("DISPLAY", QByteArray::fromStdString(display));
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    int code;
+    {
+        QApplication app(argc, argv);
+        code = RUN_ALL_TESTS();
+    }
+    stopXServer();
+    return code;
+}
