@@ -103,9 +103,10 @@ FormWindow* windowOf(const Form& f) {
 }
 
 // One program in real windows, on the fake clock.
-class Run {
+class RealRun {
   public:
-    explicit Run(const std::string& name, std::uint64_t seed = 1) : program_(makeProgram(name)) {
+    explicit RealRun(const std::string& name, std::uint64_t seed = 1)
+        : program_(makeProgram(name)) {
         if (!program_) throw std::runtime_error("no program named " + name);
         app_ = std::make_unique<App>(std::make_unique<FakeClock>(), seed, false);
         const QScreen* s = QGuiApplication::primaryScreen();
@@ -114,7 +115,7 @@ class Run {
         app_->start(*program_);
         settle();
     }
-    ~Run() {
+    ~RealRun() {
         app_.reset();
         program_.reset();
         settle();
@@ -158,7 +159,7 @@ TEST(RealScreen, EveryScreenLiesWholeOnTheScreen) {
         std::vector<std::string> screens = plan.screens;
         screens.insert(screens.begin(), ""); // the startup screen as it comes
         for (const std::string& name : screens) {
-            Run run(plan.program);
+            RealRun run(plan.program);
             if (!name.empty()) run.show(name);
             const Form* f = run.app().active();
             if (!f) continue; // a screen that hands over and unloads at once
@@ -169,10 +170,11 @@ TEST(RealScreen, EveryScreenLiesWholeOnTheScreen) {
                 continue;
             }
             ++seen;
+            EXPECT_LE(w->scale(), expectedScale() + 1e-9) << where;
             if (!screen.contains(w->frameGeometry())) off.push_back(where + ": its window");
             for (const auto& c : f->controls()) {
                 if (!c->visible || c->kind() == ControlKind::Timer) continue;
-                if (!screen.contains(onScreen(*w, *c, expectedScale())))
+                if (!screen.contains(onScreen(*w, *c, w->scale())))
                     off.push_back(where + ": " + toUtf8(c->name()));
             }
         }
@@ -203,7 +205,7 @@ const Way kWays[] = {
 TEST(RealScreen, ClicksAtTheScaledPlacesReachTheControls) {
     for (const Way& way : kWays) {
         SCOPED_TRACE(way.program);
-        Run run(way.program);
+        RealRun run(way.program);
         if (*way.screen) run.show(way.screen);
         for (const Click& click : way.clicks) {
             Form* f = run.app().active();
@@ -216,6 +218,14 @@ TEST(RealScreen, ClicksAtTheScaledPlacesReachTheControls) {
             const QPoint at(static_cast<int>((c->left + c->width / 2) * k),
                             static_cast<int>((c->top + c->height / 2) * k));
             ASSERT_TRUE(w->rect().contains(at)) << click.control << " off the window";
+            // Drawn there: not the screen's background alone.
+            const QImage shown = w->grab(QRect(at - QPoint(4, 4), QSize(8, 8))).toImage();
+            const QColor back = qc(f->backColor());
+            bool drawn = false;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    drawn = drawn || shown.pixelColor(x, y) != back;
+            EXPECT_TRUE(drawn) << click.control << " not drawn at its scaled place";
             QTest::mouseMove(w->windowHandle(), at);
             QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
             settle();
@@ -234,18 +244,34 @@ TEST(LayoutsScreen, WindowsShowTheScreensPixelForPixel) {
         std::vector<std::string> screens = plan.screens;
         screens.insert(screens.begin(), "");
         for (const std::string& name : screens) {
-            Run run(plan.program);
+            RealRun run(plan.program);
             if (!name.empty()) run.show(name);
             const Form* f = run.app().active();
             if (!f) continue;
             const FormWindow* w = windowOf(*f);
             ASSERT_NE(w, nullptr);
             EXPECT_EQ(w->scale(), 1.0);
-            const QImage shown =
+            QImage shown =
                 const_cast<FormWindow*>(w)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            const QImage drawn = renderFormImage(*f).copy(QRect(QPoint(0, 0), shown.size()));
-            if (shown != drawn.convertToFormat(QImage::Format_RGB32))
+            // Drawn unscaled on an image of the window's format.
+            QImage drawn(shown.size(), QImage::Format_ARGB32_Premultiplied);
+            {
+                QPainter p(&drawn);
+                renderForm(*f, p);
+            }
+            drawn = drawn.convertToFormat(QImage::Format_RGB32);
+            // The dots of a focused button's dotted frame fall by the device's pattern origin.
+            if (const Button* b = f->focusedButton()) {
+                const QRect r(static_cast<int>(b->left * kPixelsPerPoint),
+                              static_cast<int>(b->top * kPixelsPerPoint),
+                              static_cast<int>(b->width * kPixelsPerPoint) + 2,
+                              static_cast<int>(b->height * kPixelsPerPoint) + 2);
+                QPainter(&shown).fillRect(r, Qt::magenta);
+                QPainter(&drawn).fillRect(r, Qt::magenta);
+            }
+            if (shown != drawn.convertToFormat(QImage::Format_RGB32)) {
                 differ.push_back(plan.program + " " + toUtf8(f->name()));
+            }
         }
     }
     EXPECT_EQ(differ, std::vector<std::string>{});
@@ -299,7 +325,7 @@ TEST(RealScreen, AFramedScreenRestoredStaysOnTheScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     for (const Restore& c : cases) {
         SCOPED_TRACE(c.program);
-        Run run(c.program);
+        RealRun run(c.program);
         App& app = run.app();
         app.click(*app.active()->control(fromUtf8(c.button)));
         settle();
@@ -316,7 +342,7 @@ TEST(RealScreen, AFramedScreenRestoredStaysOnTheScreen) {
         ASSERT_TRUE(doubleClickAt(titleBar));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isMaximized(); }, 5000));
         // The window manager puts it back at its old size first, and then where it asks to be.
-        QTest::qWaitFor([&] { return screen.contains(w->frameGeometry()); }, 3000);
+        (void)QTest::qWaitFor([&] { return screen.contains(w->frameGeometry()); }, 3000);
         const QRect restored = w->frameGeometry();
         EXPECT_TRUE(screen.contains(restored)) << restored.x() << "," << restored.y() << " "
                                                << restored.width() << "x" << restored.height();

@@ -43,7 +43,9 @@ TEST(RestoredPlace, AFramedScreenRestoredKeepsItsFrameOnTheScreen) {
         const Form* f = app.find(nom);
         ASSERT_NE(f, nullptr);
         const QRect dedans = restoredGeometry(*f, c.libre, c.echelle);
-        if (!c.attendu.isNull()) EXPECT_EQ(dedans, c.attendu);
+        if (!c.attendu.isNull()) {
+            EXPECT_EQ(dedans, c.attendu);
+        }
         // The frame around it: the borders, and the title bar above.
         const FrameSize cadre = frameOf(*f);
         ASSERT_GT(cadre.height, 0);
