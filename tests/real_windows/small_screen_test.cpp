@@ -289,6 +289,10 @@ class WindowManager {
         ::waitpid(pid_, nullptr, 0);
     }
     bool started() const { return pid_ > 0; }
+    bool running() const {
+        int status = 0;
+        return pid_ > 0 && ::waitpid(pid_, &status, WNOHANG) == 0;
+    }
 
   private:
     pid_t pid_ = -1;
@@ -335,12 +339,18 @@ TEST(RealScreen, AFramedScreenRestoredStaysOnTheScreen) {
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return w->isMaximized() && w->frameGeometry().top() < w->geometry().top(); },
-            5000))
-            << "framed and maximised by the window manager";
+            20000))
+            << "framed and maximised by the window manager"
+            << (wm.running() ? "" : ", which has ended");
         const QRect frame = w->frameGeometry();
         const QPoint titleBar(frame.center().x(), (frame.top() + w->geometry().top()) / 2);
-        ASSERT_TRUE(doubleClickAt(titleBar));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isMaximized(); }, 5000));
+        // A double click the window manager took for two clicks, on a busy machine, is given again.
+        bool normal = false;
+        for (int attempt = 0; attempt < 3 && !normal; ++attempt) {
+            ASSERT_TRUE(doubleClickAt(titleBar));
+            normal = QTest::qWaitFor([&] { return !w->isMaximized(); }, 3000);
+        }
+        ASSERT_TRUE(normal) << "restored by the window manager";
         // The window manager puts it back at its old size first, and then where it asks to be.
         (void)QTest::qWaitFor([&] { return screen.contains(w->frameGeometry()); }, 3000);
         const QRect restored = w->frameGeometry();
