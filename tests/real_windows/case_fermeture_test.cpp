@@ -82,14 +82,21 @@ TEST_P(CaseFermeture, BringsTheScreenItsWayBackShows) {
     EXPECT_TRUE(devant->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Programmes, CaseFermeture,
-                         testing::Values(Fermeture{"bostnik", {"Commande2"}, "lignes3", "lignes"},
-                                         Fermeture{"dwovan", {}, "lignes1", "Aurevoir"},
-                                         Fermeture{"zintor", {"Commande2"}, "Pradvin", "accueil"},
-                                         Fermeture{"orlume", {"Commande2"}, "formule2", "accueil"},
-                                         Fermeture{"quillot", {"Commande3"}, "algebr21", "accueil"},
-                                         Fermeture{
-                                             "tuvasil", {"Commande2"}, "Tuvasil1", "accueil"}),
-                         [](const auto& info) { return std::string(info.param.programme); });
+INSTANTIATE_TEST_SUITE_P(
+    Programmes, CaseFermeture,
+    testing::Values(Fermeture{"bostnik", {"Commande2"}, "lignes3", "lignes"},
+                    Fermeture{"dwovan", {}, "lignes1", "Aurevoir"},
+                    Fermeture{"zintor", {"Commande2"}, "Pradvin", "accueil"},
+                    Fermeture{"orlume", {"Commande2"}, "formule2", "accueil"},
+                    Fermeture{"quillot", {"Commande3"}, "algebr21", "accueil"},
+                    Fermeture{"tuvasil", {"Commande2"}, "Tuvasil1", "accueil"},
+                    Fermeture{"kestrum", {"Picture2"}, "entrainement", "Accueil"},
+                    Fermeture{"skovane", {"Commande2"}, "Addition2", "Aurevoir"},
+                    Fermeture{"mobrek", {}, "intro_Gobelu", "Aurevoir"},
+                    Fermeture{"hepsin", {"Commande2"}, "INTRO1", "accueil"},
+                    Fermeture{"gorwin", {"Commande2"}, "Gorwin", "Aurevoir"},
+                    Fermeture{"fenmarq", {}, "INTRO1", "Aurevoir"},
+                    Fermeture{"pradvin", {"Commande4"}, "record", "accueil"}),
+    [](const auto& info) { return std::string(info.param.programme); });
 
 } // namespace
