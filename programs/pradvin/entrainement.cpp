@@ -56,6 +56,7 @@ void EcranEntrainement::arret_Click() {
 
 void EcranEntrainement::closeBox() {
     if (!marqueErreur || v.erreur != 1) score() = 0;
+    app().show(U"accueil");
 }
 
 void EcranEntrainement::quitte(const Sortie& s) {

@@ -35,7 +35,7 @@ class EcranEntrainement : public EcranPradvin {
 
     void nouvelleQuestion() override { nouvelleEtape(); }
     void arret_Click() override;
-    // The window closed: the score as Esc leaves it.
+    // The window closed: the score as Esc leaves it, and home as Esc goes.
     void closeBox() override;
     // A time-out that fell due while another screen than this one and the home was in front
     // runs now. The home calls it when it comes to the front.

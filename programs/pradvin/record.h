@@ -23,6 +23,8 @@ class Record : public EcranPradvin {
     void nouvelleQuestion() override;        // 14
     void genereQuestion();                   // 17
     void verifieReponse() override;          // 18
+    // The window closed: home at once, without the results screen; the timers stop with it.
+    void closeBox() override { app().show(U"accueil"); }
 
     Timer& Minuterie1;
     Int16 reponseAttendue;
