@@ -13,20 +13,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <tuple>
-#include <unistd.h>
 
 #include "drawing/app.h"
 #include "drawing/window.h"
 #include "tests/support/plans_jeu.h"
+#include "tests/support/serveur_x.h"
 #include "tools/monkey.h"
 #include "tools/player.h"
 #include "tools/watchdog.h"
@@ -57,16 +52,6 @@ struct Trace {
 };
 Trace trace;
 
-pid_t xServer = -1; // stopped even by a process that dies or hangs
-
-void stopXServer() {
-    const pid_t pid = xServer;
-    xServer = -1;
-    if (pid <= 0) return;
-    ::kill(pid, SIGTERM);
-    ::waitpid(pid, nullptr, 0);
-}
-
 std::string lastEvents() {
     const std::size_t n = trace.events.size();
     std::string s = "last events:\n";
@@ -76,7 +61,7 @@ std::string lastEvents() {
 }
 
 void sayLastWords(const char* what) {
-    stopXServer();
+    stopXvfb();
     static std::atomic<bool> said{false};
     if (!trace.running || said.exchange(true)) return;
     Watchdog::say(std::string("\nreal windows: ") + what + " during event " +
@@ -91,45 +76,6 @@ void onExit() {
     sayLastWords("the process exited");
     std::_Exit(4);
 }
-
-// An Xvfb of the process's own, on the first free display; it dies with the process.
-class XServer {
-  public:
-    XServer() {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        const pid_t parent = ::getpid();
-        xServer = ::fork();
-        if (xServer == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-            if (::getppid() != parent) ::_exit(1);
-            ::close(fds[0]);
-            if (int null = ::open("/dev/null", O_WRONLY); null >= 0) {
-                ::dup2(null, 1);
-                ::dup2(null, 2);
-            }
-            const std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1366x768x24",
-                     "-nolisten", "tcp", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        // Xvfb writes its display number once it accepts clients.
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        for (char c; xServer > 0 && ::poll(&p, 1, 20000) > 0 && ::read(fds[0], &c, 1) == 1;) {
-            if (c == '\n') break;
-            number += c;
-        }
-        ::close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~XServer() { stopXServer(); }
-    const std::string& display() const { return display_; } // empty: it did not start
-
-  private:
-    std::string display_;
-};
 
 struct KeyStrokeSent {
     const char* name;
@@ -466,17 +412,22 @@ TEST(RealWindowsReplay, DrawsTheSameEventsForTheSameSeed) {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-    XServer x; // made before any thread, and outlives the application
-    if (x.display().empty()) {
+    const std::string display = startXvfb("1366x768x24"); // before any thread
+    if (display.empty()) {
         std::fprintf(stderr, "real windows: Xvfb did not start (is the xvfb package installed?)\n");
         return 1;
     }
-    qputenv("DISPLAY", QByteArray::fromStdString(x.display()));
+    qputenv("DISPLAY", QByteArray::fromStdString(display));
     qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    // Sanitized builds are slower: RANDOM_PLAY_EVENT_SECONDS gives them more time per event.
-    const Watchdog watchdog(sayLastWords, trace.startedAt,
-                            3 * RandomPlayOptions::fromEnvironment(0).eventSeconds);
-    std::atexit(onExit);
-    return RUN_ALL_TESTS();
+    int code;
+    {
+        QApplication app(argc, argv);
+        // Sanitized builds are slower: RANDOM_PLAY_EVENT_SECONDS gives them more time per event.
+        const Watchdog watchdog(sayLastWords, trace.startedAt,
+                                3 * RandomPlayOptions::fromEnvironment(0).eventSeconds);
+        std::atexit(onExit);
+        code = RUN_ALL_TESTS();
+    }
+    stopXvfb();
+    return code;
 }

@@ -111,15 +111,8 @@ TEST(CaseFermeture, TheHomeStillLeadsToAnExerciseThatScores) {
             ASSERT_FALSE(p.app().ended());
             ASSERT_EQ(toUtf8(p.app().active()->name()), k.exercice);
 
-            // A question left over from before may earn nothing; a fresh one earns its point.
-            const int avant = score(p);
-            for (int questions = 0; questions < 3; ++questions) {
-                ASSERT_TRUE(termineQuestion(p));
-                if (score(p) > avant) break;
-                p.script("key Right");
-            }
-            EXPECT_EQ(score(p), avant + 1);
-            EXPECT_TRUE(bravoAffiche(*p.app().active()));
+            gagneUnPoint(p);
+            if (testing::Test::HasFatalFailure()) return;
 
             p.script("key Right");
             EXPECT_FALSE(flechesVisibles(*p.app().active())) << "the arrow asks no new question";

@@ -12,10 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -24,59 +21,12 @@
 #include "drawing/qt_internal.h"
 #include "drawing/window.h"
 #include "tests/support/plans_jeu.h"
+#include "tests/support/serveur_x.h"
 #include "tools/player.h"
 
 namespace {
 
 int screenWidth = 1024, screenHeight = 768; // of the X server
-pid_t xServer = -1;
-
-void stopXServer() {
-    const pid_t pid = std::exchange(xServer, -1);
-    if (pid <= 0) return;
-    ::kill(pid, SIGTERM);
-    ::waitpid(pid, nullptr, 0);
-}
-
-// Starts `argv` as a child that dies with the process; -1 when it cannot start.
-pid_t startChild(const std::vector<const char*>& argv) {
-    const pid_t parent = ::getpid();
-    const pid_t pid = ::fork();
-    if (pid != 0) return pid;
-    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (::getppid() != parent) ::_exit(1);
-    if (int null = ::open("/dev/null", O_WRONLY); null >= 0) {
-        ::dup2(null, 1);
-        ::dup2(null, 2);
-    }
-    std::vector<char*> args;
-    for (const char* a : argv)
-        args.push_back(const_cast<char*>(a));
-    args.push_back(nullptr);
-    ::execvp(args[0], args.data());
-    ::_exit(127);
-}
-
-// An Xvfb of the process's own, on the first free display; the display, or empty.
-std::string startXServer() {
-    int fds[2];
-    if (::pipe(fds) != 0) return {};
-    const std::string fd = std::to_string(fds[1]);
-    const std::string size =
-        std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24";
-    xServer = startChild(
-        {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp"});
-    ::close(fds[1]);
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    for (char c; xServer > 0 && ::poll(&p, 1, 20000) > 0 && ::read(fds[0], &c, 1) == 1;) {
-        if (c == '\n') break;
-        number += c;
-    }
-    ::close(fds[0]);
-    return number.empty() ? std::string() : ":" + number;
-}
-
 bool smallScreen() {
     return screenWidth < 1366 || screenHeight < 768;
 }
@@ -369,7 +319,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--screen=", 9) == 0)
             std::sscanf(argv[i] + 9, "%dx%d", &screenWidth, &screenHeight);
-    const std::string display = startXServer();
+    const std::string display =
+        startXvfb(std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24");
     if (display.empty()) {
         std::fprintf(stderr, "small screen: Xvfb did not start (is the xvfb package installed?)\n");
         return 1;
@@ -381,6 +332,6 @@ int main(int argc, char** argv) {
         QApplication app(argc, argv);
         code = RUN_ALL_TESTS();
     }
-    stopXServer();
+    stopXvfb();
     return code;
 }

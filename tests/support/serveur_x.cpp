@@ -1,0 +1,56 @@
+#include "tests/support/serveur_x.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+volatile pid_t xvfb = -1;
+}
+
+pid_t startChild(const std::vector<const char*>& argv) {
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != parent) ::_exit(1);
+    if (int null = ::open("/dev/null", O_WRONLY); null >= 0) {
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+    }
+    std::vector<char*> args;
+    for (const char* a : argv)
+        args.push_back(const_cast<char*>(a));
+    args.push_back(nullptr);
+    ::execvp(args[0], args.data());
+    ::_exit(127);
+}
+
+std::string startXvfb(const std::string& size) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const std::string fd = std::to_string(fds[1]);
+    xvfb = startChild(
+        {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp"});
+    ::close(fds[1]);
+    // Xvfb writes its display number once it accepts clients.
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    for (char c; xvfb > 0 && ::poll(&p, 1, 20000) > 0 && ::read(fds[0], &c, 1) == 1;) {
+        if (c == '\n') break;
+        number += c;
+    }
+    ::close(fds[0]);
+    return number.empty() ? std::string() : ":" + number;
+}
+
+void stopXvfb() {
+    const pid_t pid = xvfb;
+    xvfb = -1;
+    if (pid <= 0) return;
+    ::kill(pid, SIGTERM);
+    ::waitpid(pid, nullptr, 0);
+}

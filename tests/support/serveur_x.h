@@ -1,0 +1,16 @@
+// The X server, and the programs beside it, of the tests that open real windows.
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// Starts `argv` as a child that dies with the process, its output thrown away; -1 when it
+// cannot start.
+pid_t startChild(const std::vector<const char*>& argv);
+
+// An Xvfb of the process's own with one screen of `size` ("1366x768x24"), on the first free
+// display: the display (":N"), or empty when it did not start.
+std::string startXvfb(const std::string& size);
+// Stops it, if it runs; fit for a process that is dying.
+void stopXvfb();
