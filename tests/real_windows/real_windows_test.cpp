@@ -412,13 +412,7 @@ TEST(RealWindowsReplay, DrawsTheSameEventsForTheSameSeed) {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-    const std::string display = startXvfb("1366x768x24"); // before any thread
-    if (display.empty()) {
-        std::fprintf(stderr, "real windows: Xvfb did not start (is the xvfb package installed?)\n");
-        return 1;
-    }
-    qputenv("DISPLAY", QByteArray::fromStdString(display));
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!startXvfb("1366x768x24", "real windows")) return 1; // before any thread
     int code;
     {
         QApplication app(argc, argv);

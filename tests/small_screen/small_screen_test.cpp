@@ -319,14 +319,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--screen=", 9) == 0)
             std::sscanf(argv[i] + 9, "%dx%d", &screenWidth, &screenHeight);
-    const std::string display =
-        startXvfb(std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24");
-    if (display.empty()) {
-        std::fprintf(stderr, "small screen: Xvfb did not start (is the xvfb package installed?)\n");
+    if (!startXvfb(std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24",
+                   "small screen"))
         return 1;
-    }
-    qputenv("DISPLAY", QByteArray::fromStdString(display));
-    qputenv("QT_QPA_PLATFORM", "xcb");
     int code;
     {
         QApplication app(argc, argv);

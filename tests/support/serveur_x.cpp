@@ -1,6 +1,8 @@
 #include "tests/support/serveur_x.h"
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -29,9 +31,9 @@ pid_t startChild(const std::vector<const char*>& argv) {
     ::_exit(127);
 }
 
-std::string startXvfb(const std::string& size) {
+bool startXvfb(const std::string& size, const char* who) {
     int fds[2];
-    if (::pipe(fds) != 0) return {};
+    if (::pipe(fds) != 0) return false;
     const std::string fd = std::to_string(fds[1]);
     xvfb = startChild(
         {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp"});
@@ -44,7 +46,13 @@ std::string startXvfb(const std::string& size) {
         number += c;
     }
     ::close(fds[0]);
-    return number.empty() ? std::string() : ":" + number;
+    if (number.empty()) {
+        std::fprintf(stderr, "%s: Xvfb did not start (is the xvfb package installed?)\n", who);
+        return false;
+    }
+    ::setenv("DISPLAY", (":" + number).c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    return true;
 }
 
 void stopXvfb() {

@@ -10,7 +10,8 @@
 pid_t startChild(const std::vector<const char*>& argv);
 
 // An Xvfb of the process's own with one screen of `size` ("1366x768x24"), on the first free
-// display: the display (":N"), or empty when it did not start.
-std::string startXvfb(const std::string& size);
+// display, made the display of Qt's xcb platform; false, said on stderr for `who`, when it did
+// not start.
+bool startXvfb(const std::string& size, const char* who);
 // Stops it, if it runs; fit for a process that is dying.
 void stopXvfb();
