@@ -30,9 +30,6 @@ App::~App() {
 
 void App::setScreenGeometry(int widthPx, int heightPx, double dpr) {
     viewScale_ = screenScale(widthPx, heightPx);
-    const bool small = viewScale_ < 1.0;
-    widthPx_ = small ? kLayoutWidthPx : widthPx;
-    heightPx_ = small ? kLayoutHeightPx : heightPx;
     dpr_ = dpr > 0 ? dpr : 1.0;
 }
 

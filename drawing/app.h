@@ -2,6 +2,7 @@
 // keys and mouse routed to the active screen, timers, waits, the clock and random draws.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 #include "drawing/clock.h"
 #include "drawing/form.h"
 #include "drawing/random.h"
+#include "drawing/view_scale.h"
 
 // Key codes.
 namespace key {
@@ -108,15 +110,21 @@ class App {
     void forgetTimer(Timer& t);
 
     bool headless() const { return headless_; }
-    // Surface size in device-independent pixels, and the device pixel ratio. A screen smaller
-    // than the layouts keeps their size for the surfaces, and its windows show them scaled
-    // down by viewScale().
-    int surfaceWidthPx() const { return widthPx_; }
-    int surfaceHeightPx() const { return heightPx_; }
+    // The program always sees a window of the layouts' size: its surfaces are 1366 x 768
+    // device-independent pixels, and its windows show them scaled by viewScale() to fit the
+    // screen, larger or smaller.
+    int surfaceWidthPx() const { return kLayoutWidthPx; }
+    int surfaceHeightPx() const { return kLayoutHeightPx; }
     double devicePixelRatio() const { return dpr_; }
     void setScreenGeometry(int widthPx, int heightPx, double dpr);
-    // What the windows show a surface pixel at: 1 on a screen of the layouts' size or larger.
+    // What the windows show a surface pixel at, in the screen's device-independent pixels.
     double viewScale() const { return viewScale_; }
+    // The device pixels a surface pixel takes on the screen: the view's scale and the device
+    // pixel ratio composed, the one density the backing images, pictures and controls are
+    // drawn at, so that nothing is resampled between two. Never below 1, which Qt's painters
+    // do not draw at: a screen with fewer device pixels than the layouts shows images of their
+    // size scaled down.
+    double density() const { return std::max(1.0, viewScale_ * dpr_); }
 
     // Ends the surfaces' painters and invalidates the windows whose screens changed (headless:
     // no window): Qt paints each once.
@@ -150,7 +158,6 @@ class App {
     std::unique_ptr<Clock> clock_;
     Random random_;
     bool headless_;
-    int widthPx_ = 1366, heightPx_ = 768;
     double dpr_ = 1.0;
     double viewScale_ = 1.0;
     std::map<Text, Factory> factories_;

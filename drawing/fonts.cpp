@@ -90,8 +90,12 @@ const QList<QGlyphRun>* Police::glyphs(const Text& text) {
         return it->second ? &*it->second : nullptr;
     if (glyphs_.size() > 4096) glyphs_.clear();
     auto& entry = glyphs_[text];
-    // drawText draws control characters its own way.
-    if (std::any_of(text.begin(), text.end(), [](char32_t c) { return c < 0x20; })) return nullptr;
+    // drawText draws control characters its own way, and underlines a text right at every
+    // density: a glyph run's underline lies elsewhere and too long on an image whose device pixel
+    // ratio is not 1, and leaves out the characters of fallback fonts.
+    if (font.underline() ||
+        std::any_of(text.begin(), text.end(), [](char32_t c) { return c < 0x20; }))
+        return nullptr;
     QTextLayout layout(qs(text), font, &sonde());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -102,8 +106,6 @@ const QList<QGlyphRun>* Police::glyphs(const Text& text) {
     layout.endLayout();
     QList<QGlyphRun> runs;
     if (line.isValid()) runs = line.glyphRuns();
-    // drawText underlines characters of fallback fonts too; their runs are not underlined.
-    if (font.underline() && runs.size() > 1) return nullptr;
     // From the top-left corner of the line to its origin on the baseline.
     const QPointF up(0, line.isValid() ? line.ascent() : 0);
     for (QGlyphRun& run : runs) {

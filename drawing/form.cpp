@@ -7,6 +7,7 @@
 
 #include "drawing/app.h"
 #include "drawing/qt_internal.h"
+#include "drawing/view_scale.h"
 #include "drawing/window.h"
 
 namespace {
@@ -25,21 +26,23 @@ QPen pen(Rgb c, int width) {
 }
 } // namespace
 
-void SurfaceImpl::ensure(int widthPx, int heightPx, double dpr, QColor back) {
+void SurfaceImpl::ensure(int widthPx, int heightPx, double density, QColor back) {
     if (fixe) return;
-    const int w = static_cast<int>(std::ceil(widthPx * dpr));
-    const int h = static_cast<int>(std::ceil(heightPx * dpr));
-    if (image.width() == w && image.height() == h) return;
+    const int w = devicePixels(widthPx, density);
+    const int h = devicePixels(heightPx, density);
+    if (image.width() == w && image.height() == h && image.devicePixelRatio() == density) return;
     endPainting();
     QImage next(w, h, QImage::Format_RGB32);
     next.setDotsPerMeterX(3780);
     next.setDotsPerMeterY(3780);
     next.fill(back);
+    next.setDevicePixelRatio(density);
     if (!image.isNull()) {
+        // Drawn again at the new density: a screen moved to another display keeps its drawings.
         QPainter p(&next);
-        p.drawImage(0, 0, image);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QPointF(0, 0), image);
     }
-    next.setDevicePixelRatio(dpr);
     image = std::move(next);
 }
 
@@ -66,8 +69,7 @@ Form::Form(App& app, Text name)
 // The backing image is made when something is first drawn: a screen of controls only
 // never holds one.
 QImage& Form::image() {
-    surface_->ensure(app_.surfaceWidthPx(), app_.surfaceHeightPx(), app_.devicePixelRatio(),
-                     qc(back_));
+    surface_->ensure(app_.surfaceWidthPx(), app_.surfaceHeightPx(), app_.density(), qc(back_));
     return surface_->image;
 }
 

@@ -93,9 +93,6 @@ class Form {
     Cursor cursor = Cursor::Default;
     // Size of a window that does not fill the screen, in points (0: fills the screen).
     double windowWidth = 0, windowHeight = 0;
-    // The frame's place, in points, of a window that fills the screen once it is restored from
-    // maximised (width 0: a place the window gets inside the screen).
-    double normalLeft = 0, normalTop = 0, normalWidth = 0, normalHeight = 0;
     // The inside of the window, in points: its own size, or the screen's less the frame when
     // it fills the screen.
     double clientWidth() const;

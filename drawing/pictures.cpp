@@ -7,16 +7,23 @@
 
 #include "drawing/app.h"
 #include "drawing/qt_internal.h"
+#include "drawing/view_scale.h"
 
 namespace {
-QImage blank() {
-    QImage img(32, 32, QImage::Format_ARGB32);
+// A transparent picture of `largeur` x `hauteur` pixels at the screen's density: drawn on in
+// those pixels, it holds as many device pixels as it takes on the screen.
+QImage blank(int largeur, int hauteur, double densite) {
+    QImage img(devicePixels(largeur, densite), devicePixels(hauteur, densite),
+               QImage::Format_ARGB32);
+    img.setDotsPerMeterX(3780);
+    img.setDotsPerMeterY(3780);
+    img.setDevicePixelRatio(densite);
     img.fill(Qt::transparent);
     return img;
 }
 
-QImage fleche() {
-    QImage img = blank();
+QImage fleche(double densite) {
+    QImage img = blank(32, 32, densite);
     QPainter p(&img);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
@@ -25,8 +32,8 @@ QImage fleche() {
     return img;
 }
 
-QImage stop() {
-    QImage img = blank();
+QImage stop(double densite) {
+    QImage img = blank(32, 32, densite);
     QPainter p(&img);
     QPolygonF oct;
     for (int i = 0; i < 8; ++i) {
@@ -46,8 +53,8 @@ QImage stop() {
     return img;
 }
 
-QImage contact() {
-    QImage img = blank();
+QImage contact(double densite) {
+    QImage img = blank(32, 32, densite);
     QPainter p(&img);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(255, 255, 224));
@@ -62,15 +69,15 @@ namespace {
 struct Entree {
     std::function<QImage(const App&)> fabrique;
     QImage image;
-    bool faite = false;
+    double densite = 0; // of the image made; 0: none yet
 };
 
 std::map<Picture, Entree>& registre() {
     static std::map<Picture, Entree> r = [] {
         std::map<Picture, Entree> m;
-        m[kFleche].fabrique = [](const App&) { return fleche(); };
-        m[kStop].fabrique = [](const App&) { return stop(); };
-        m[kContact].fabrique = [](const App&) { return contact(); };
+        m[kFleche].fabrique = [](const App& app) { return fleche(app.density()); };
+        m[kStop].fabrique = [](const App& app) { return stop(app.density()); };
+        m[kContact].fabrique = [](const App& app) { return contact(app.density()); };
         return m;
     }();
     return r;
@@ -82,23 +89,14 @@ void enregistreImage(const Picture& nom, int largeur, int hauteur,
     registre()[nom] = {[=](const App& app) {
                            Form f(const_cast<App&>(app), U"image");
                            f.setScaleMode(ScaleMode::Pixels);
-                           QImage img(largeur, hauteur, QImage::Format_ARGB32);
-                           img.setDotsPerMeterX(3780);
-                           img.setDotsPerMeterY(3780);
-                           img.fill(Qt::transparent);
-                           f.surface().image = std::move(img);
+                           f.surface().image = blank(largeur, hauteur, app.density());
                            f.surface().fixe = true;
                            dessin(f);
                            f.surface().endPainting();
                            return f.surface().image;
                        },
                        {},
-                       false};
-}
-
-void enregistreImagePng(const Picture& nom, const std::string& fichier) {
-    registre()[nom] = {
-        [=](const App&) { return QImage(QString::fromStdString(fichier)); }, {}, false};
+                       0};
 }
 
 bool imageConnue(const Picture& nom) {
@@ -109,9 +107,10 @@ QImage pictureImage(const App& app, const Picture& nom) {
     auto it = registre().find(nom);
     if (it == registre().end()) return {};
     Entree& e = it->second;
-    if (!e.faite) {
+    // Made again for a screen of another density, never enlarged pixel by pixel.
+    if (e.densite != app.density()) {
         e.image = e.fabrique(app);
-        e.faite = true;
+        e.densite = app.density();
     }
     return e.image;
 }

@@ -8,6 +8,7 @@
 
 #include "drawing/app.h"
 #include "drawing/qt_internal.h"
+#include "drawing/view_scale.h"
 
 namespace {
 
@@ -177,25 +178,30 @@ void drawControl(const Control& c, QPainter& p) {
 
 void renderForm(const Form& form, QPainter& p) {
     const QImage& surface = form.surface().image;
+    const QRect window(0, 0, form.app().surfaceWidthPx(), form.app().surfaceHeightPx());
+    // What lies past the window's edges stays hidden, though a device pixel may straddle them.
+    p.save();
+    p.setClipRect(window, Qt::IntersectClip);
     if (surface.isNull())
-        p.fillRect(QRect(0, 0, form.app().surfaceWidthPx(), form.app().surfaceHeightPx()),
-                   qc(form.backColor()));
+        p.fillRect(window, qc(form.backColor()));
     else
         p.drawImage(QPoint(0, 0), surface);
     for (const auto& c : form.controls())
         if (c->visible && !windowed(*c)) drawControl(*c, p);
     for (const auto& c : form.controls())
         if (c->visible && windowed(*c)) drawControl(*c, p);
+    p.restore();
 }
 
 QImage renderFormImage(const Form& form) {
     const App& app = form.app();
-    const double dpr = app.devicePixelRatio();
-    QImage out(static_cast<int>(std::ceil(app.surfaceWidthPx() * dpr)),
-               static_cast<int>(std::ceil(app.surfaceHeightPx() * dpr)), QImage::Format_RGB32);
+    const double density = app.density();
+    QImage out(devicePixels(app.surfaceWidthPx(), density),
+               devicePixels(app.surfaceHeightPx(), density), QImage::Format_RGB32);
     out.setDotsPerMeterX(3780);
     out.setDotsPerMeterY(3780);
-    out.setDevicePixelRatio(dpr);
+    out.setDevicePixelRatio(density);
+    out.fill(qc(form.backColor()));
     QPainter p(&out);
     renderForm(form, p);
     return out;

@@ -5,17 +5,23 @@
 
 double screenScale(int widthPx, int heightPx) {
     if (widthPx <= 0 || heightPx <= 0) return 1.0;
-    return std::min({1.0, static_cast<double>(widthPx) / kLayoutWidthPx,
-                     static_cast<double>(heightPx) / kLayoutHeightPx});
+    return std::min(static_cast<double>(widthPx) / kLayoutWidthPx,
+                    static_cast<double>(heightPx) / kLayoutHeightPx);
 }
 
 double windowScale(double screenFactor, double windowW, double windowH, double insideW,
                    double insideH) {
-    if (screenFactor >= 1.0) return 1.0;
+    if (screenFactor == 1.0) return 1.0;
     double s = screenFactor;
-    if (windowW > 0 && insideW > 0) s = std::min(s, windowW / insideW);
-    if (windowH > 0 && insideH > 0) s = std::min(s, windowH / insideH);
-    return s;
+    if (windowW > 0 && insideW > 0 && windowW + 1 < insideW * screenFactor)
+        s = std::min(s, windowW / insideW);
+    if (windowH > 0 && insideH > 0 && windowH + 1 < insideH * screenFactor)
+        s = std::min(s, windowH / insideH);
+    return screenFactor > 1.0 ? std::max(1.0, s) : s;
+}
+
+int devicePixels(double logical, double density) {
+    return static_cast<int>(std::ceil(logical * density - 1e-6));
 }
 
 PixelRect windowPixels(double l, double t, double r, double b, double factor) {

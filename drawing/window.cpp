@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -174,6 +175,16 @@ Qt::WindowFlags windowFlagsFor(const Form& form) {
     return flags;
 }
 
+namespace {
+// The screen's geometry, one pixel larger where a device pixel ratio that is not whole would
+// leave the last device column and row of the screen out of a window of its size.
+QRect coveringGeometry(const QScreen& s, QRect r) {
+    const double dpr = s.devicePixelRatio();
+    if (dpr != std::floor(dpr)) r.adjust(0, 0, 1, 1);
+    return r;
+}
+} // namespace
+
 void FormWindow::present(bool focus) {
     if (!form_) return;
     const Qt::WindowFlags flags = windowFlagsFor(*form_);
@@ -182,17 +193,16 @@ void FormWindow::present(bool focus) {
     setWindowTitle(form_->caption.empty() ? QStringLiteral(" ") : qs(form_->caption));
     QScreen* s = QGuiApplication::primaryScreen();
     if (!fillsScreen(*form_)) {
-        const double s = app_.viewScale();
-        resize(static_cast<int>(form_->windowWidth * kPixelsPerPoint * s),
-               static_cast<int>(form_->windowHeight * kPixelsPerPoint * s));
+        const double k = kPixelsPerPoint * app_.viewScale();
+        resize(devicePixels(form_->windowWidth, k), devicePixels(form_->windowHeight, k));
         show();
     } else if (form_->style == WindowStyle::FullScreen) {
         // Sized by hand too: without a window manager full screen alone does not resize.
-        if (s) setGeometry(s->geometry());
+        if (s) setGeometry(coveringGeometry(*s, s->geometry()));
         showFullScreen();
     } else {
         // Likewise for a maximised window, once: sized again, it would leave its maximised state.
-        if (s && !isMaximized()) setGeometry(s->availableGeometry());
+        if (s && !isMaximized()) setGeometry(coveringGeometry(*s, s->availableGeometry()));
         showMaximized();
     }
     raise();
@@ -219,10 +229,17 @@ void FormWindow::updateSurface(double l, double t, double r, double b) {
 void FormWindow::paintEvent(QPaintEvent*) {
     if (!form_) return;
     QPainter p(this);
-    if (const double s = scale(); s < 1.0) {
-        // The screen's background goes on past the scaled-down screen.
-        p.fillRect(rect(), qc(form_->backColor()));
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double s = scale();
+    // The screen's background goes on past the scaled screen, to the window's edges.
+    const double w = app_.surfaceWidthPx() * s, h = app_.surfaceHeightPx() * s;
+    if (width() > w) p.fillRect(QRectF(w, 0, width() - w, height()), qc(form_->backColor()));
+    if (height() > h) p.fillRect(QRectF(0, h, w, height() - h), qc(form_->backColor()));
+    if (s != 1.0) {
+        // At the app's density the backing images map onto the device pixels one to one; a
+        // window given less room, or a screen of fewer device pixels than the layouts, shows
+        // them smoothed.
+        if (std::abs(s * app_.devicePixelRatio() - app_.density()) > 1e-9)
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.scale(s, s);
     }
     renderForm(*form_, p);
@@ -269,45 +286,18 @@ bool FormWindow::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-// Restored by the pupil, a window that filled the screen would keep the whole screen as its
-// size, its frame above the screen: it takes a place inside the screen instead.
+// A window that fills the screen stays so: minimised, restored or taken out of full screen by
+// the window manager, it would leave the pupil a black display (the screens below it have no
+// window) or a screen cut or too small to read. It fills the screen again at once.
 void FormWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() != QEvent::WindowStateChange || !form_ || !fillsScreen(*form_) ||
-        form_->style == WindowStyle::FullScreen)
-        return;
-    const auto was = static_cast<QWindowStateChangeEvent*>(e)->oldState();
-    if (!(was & Qt::WindowMaximized) || windowState() != Qt::WindowNoState) return;
-    if (QScreen* s = screen())
-        setGeometry(restoredGeometry(*form_, s->availableGeometry(), app_.viewScale()));
-}
-
-QRect restoredGeometry(const Form& form, const QRect& available, double scale) {
-    const FrameSize frame = frameOf(form);
-    const int border = frame.width / 2;
-    // What the frame takes above the inside: its title bar and its border.
-    const int above = std::max(border, frame.height - border - taskBarHeight);
-    QRect inside;
-    if (form.normalWidth > 0 && form.normalHeight > 0) {
-        auto px = [&](double points) {
-            return static_cast<int>(std::lround(points * kPixelsPerPoint * scale));
-        };
-        inside = QRect(available.left() + px(form.normalLeft) + border,
-                       available.top() + px(form.normalTop) + above,
-                       px(form.normalWidth) - 2 * border, px(form.normalHeight) - above - border);
-    } else {
-        inside = QRect(0, 0, available.width() * 3 / 4, available.height() * 3 / 4);
-        inside.moveCenter(available.center());
-    }
-    // Inside the free area, frame included.
-    const QRect room = available.adjusted(border, above, -border, -border);
-    inside.setWidth(std::min(inside.width(), room.width()));
-    inside.setHeight(std::min(inside.height(), room.height()));
-    if (inside.right() > room.right()) inside.moveRight(room.right());
-    if (inside.bottom() > room.bottom()) inside.moveBottom(room.bottom());
-    if (inside.left() < room.left()) inside.moveLeft(room.left());
-    if (inside.top() < room.top()) inside.moveTop(room.top());
-    return inside;
+    if (e->type() != QEvent::WindowStateChange || !form_ || !fillsScreen(*form_)) return;
+    const Qt::WindowState wanted =
+        form_->style == WindowStyle::FullScreen ? Qt::WindowFullScreen : Qt::WindowMaximized;
+    if (windowState() == wanted) return;
+    QTimer::singleShot(0, this, [this] {
+        if (form_ && isVisible()) present(app_.active() == form_);
+    });
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

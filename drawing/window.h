@@ -17,7 +17,8 @@ class FormWindow : public QWidget {
     const Form* form() const { return form_; }
     // Repaints the window's part that shows the surface's pixels from (l, t) to (r, b).
     void updateSurface(double l, double t, double r, double b);
-    // What the window shows a surface pixel at (1 but on a screen smaller than the layouts).
+    // What the window shows a surface pixel at: the view's scale, or less in a window given
+    // less room.
     double scale() const;
     // A point of the window, in device-independent pixels, in the screen's points.
     QPointF toPoints(const QPointF& windowPx) const;
@@ -50,11 +51,6 @@ struct FrameSize {
     int width = 0, height = 0;
 };
 FrameSize frameOf(const Form& form);
-
-// The frame's inside that a window filling the screen gets when the pupil restores it from
-// maximised: the screen's own place where it has one, scaled like the screen and moved inside
-// the free area `available` with room for its frame; else a window centred in that area.
-QRect restoredGeometry(const Form& form, const QRect& available, double scale);
 
 // Key code and character of a Qt key event, as the screens receive them.
 struct KeyStroke {

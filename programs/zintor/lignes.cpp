@@ -28,11 +28,6 @@ Lignes::Lignes(App& app, LineVariables& v)
     arret.setTwips(120, 6600, 480, 480);
     fleche.setTwips(9000, 6600, 480, 480);
     Picture1.setTwips(11880, 1200, 1575, 5175);
-    // Restored from maximised: 1215, 1950 twips, 14175 x 8535.
-    normalLeft = 60.75;
-    normalTop = 97.5;
-    normalWidth = 708.75;
-    normalHeight = 426.75;
 }
 
 } // namespace zintor
