@@ -9,8 +9,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
+#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <cmath>
+#include <xcb/xcb.h>
 
 #include "drawing/app.h"
 #include "drawing/qt_internal.h"
@@ -176,11 +178,13 @@ Qt::WindowFlags windowFlagsFor(const Form& form) {
 }
 
 namespace {
-// The screen's geometry, one pixel larger where a device pixel ratio that is not whole would
-// leave the last device column and row of the screen out of a window of its size.
+// The screen's geometry, a pixel wider or higher where Qt rounded the display's device pixels
+// to device-independent ones at a ratio that is not whole (1920 at 1.4 is 1371, and a window
+// of 1371 is 1919 device pixels): the window covers the display's last column and row.
 QRect coveringGeometry(const QScreen& s, QRect r) {
     const double dpr = s.devicePixelRatio();
-    if (dpr != std::floor(dpr)) r.adjust(0, 0, 1, 1);
+    auto whole = [&](int px) { return std::abs(px * dpr - std::round(px * dpr)) < 1e-6; };
+    r.adjust(0, 0, whole(r.width()) ? 0 : 1, whole(r.height()) ? 0 : 1);
     return r;
 }
 } // namespace
@@ -226,8 +230,30 @@ void FormWindow::updateSurface(double l, double t, double r, double b) {
     update(QRect(QPoint(px.left, px.top), QPoint(px.right, px.bottom)));
 }
 
+// At a device pixel ratio that is not whole, Qt's backing store can be a device pixel narrower
+// and lower than the window the window manager gave (1371 x 771 at 1.4 is 1919 x 1079 for a
+// window of 1920 x 1080): the X server fills that edge with the window's own background, made
+// the screen's.
+void FormWindow::setNativeBackground() {
+    const QRgb back = qc(form_->backColor()).rgb();
+    if (nativeBackground_ == back) return;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return;
+    nativeBackground_ = back;
+    const uint32_t pixel = back & 0xFFFFFF;
+    const auto window = static_cast<xcb_window_t>(winId());
+    xcb_change_window_attributes(x11->connection(), window, XCB_CW_BACK_PIXEL, &pixel);
+    // The edge past the backing store, filled now; the backing store then covers the rest.
+    const double dpr = devicePixelRatioF();
+    const auto right = static_cast<int16_t>(std::floor(width() * dpr));
+    const auto bottom = static_cast<int16_t>(std::floor(height() * dpr));
+    xcb_clear_area(x11->connection(), 0, window, right, 0, 0, 0);
+    xcb_clear_area(x11->connection(), 0, window, 0, bottom, 0, 0);
+}
+
 void FormWindow::paintEvent(QPaintEvent*) {
     if (!form_) return;
+    setNativeBackground();
     QPainter p(this);
     const double s = scale();
     // The screen's background goes on past the scaled screen, to the window's edges.

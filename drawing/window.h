@@ -1,8 +1,10 @@
 // The Qt window of a screen (real runs only; tests and the player make none).
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <QWidget>
+#include <optional>
 
 class App;
 class Form;
@@ -34,8 +36,11 @@ class FormWindow : public QWidget {
     void changeEvent(QEvent* e) override;
 
   private:
+    void setNativeBackground();
+
     App& app_;
     Form* form_;
+    std::optional<QRgb> nativeBackground_;
 };
 
 // The Qt window flags of the screen's style, caption and control box.

@@ -12,6 +12,7 @@
 
 #include "drawing/app.h"
 #include "drawing/qt_internal.h"
+#include "tests/support/comparaison_images.h"
 #include "tools/player.h"
 
 namespace {
@@ -53,35 +54,6 @@ class Vue {
 
 std::function<void(App&)> montre(const char32_t* ecran) {
     return [ecran](App& app) { app.dispatch([&] { app.show(ecran); }); };
-}
-
-int ecart(QRgb a, QRgb b) {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                     std::abs(qBlue(a) - qBlue(b))});
-}
-
-// The pixels of `dense` and `reference`, both brought down to a quarter of the reference's size
-// (the glyphs of a text drawn at another size fall a little differently), that match no pixel
-// of the other at or next to their place: what is drawn elsewhere, or not at all.
-int pixelsAilleurs(const QImage& dense, const QImage& reference) {
-    const QSize quart = reference.size() / 4;
-    const QImage a = dense.scaled(quart, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage b = reference.scaled(quart, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    auto seul = [&](const QImage& i, const QImage& j, int x, int y) {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int u = x + dx, v = y + dy;
-                if (u >= 0 && v >= 0 && u < j.width() && v < j.height() &&
-                    ecart(i.pixel(x, y), j.pixel(u, v)) <= 64)
-                    return false;
-            }
-        return true;
-    };
-    int n = 0;
-    for (int y = 0; y < quart.height(); ++y)
-        for (int x = 0; x < quart.width(); ++x)
-            n += seul(a, b, x, y) || seul(b, a, x, y);
-    return n;
 }
 
 struct Cas {
@@ -143,33 +115,14 @@ TEST(Densites, UnderlinesLieUnderTheirTexts) {
         for (const Ecran& e : kEcrans) {
             SCOPED_TRACE(std::string(c.programme) + " " + e.nom);
             const Vue vue(c.programme, e, montre(c.ecran));
-            const QImage image = vue.image();
             const TextRun* run = nullptr;
             for (const TextRun& r : vue.ecran().textRuns())
                 if (r.text == c.texte) run = &r;
             ASSERT_NE(run, nullptr);
-            const double k = kPixelsPerPoint * image.devicePixelRatio();
-            const QRgb couleur = qRgb(run->color.r, run->color.g, run->color.b);
-            const int gauche = static_cast<int>(run->x * k),
-                      droite = static_cast<int>((run->x + run->width) * k);
-            const int haut = static_cast<int>((run->y + run->height / 2) * k);
-            const int bas = static_cast<int>((run->y + run->height) * k + 2 * k);
-            // A row below the middle of the text, in its colour along the whole text.
-            int plein = 0;
-            for (int y = haut; y <= bas; ++y) {
-                int n = 0;
-                for (int x = gauche; x < droite; ++x)
-                    n += ecart(image.pixel(x, y), couleur) <= 48;
-                plein = std::max(plein, n);
-            }
-            EXPECT_GE(plein, (droite - gauche) * 9 / 10);
-            // Nothing of the text's colour past its end, where a line drawn elsewhere fell.
-            int ailleurs = 0;
-            for (int y = haut; y <= bas + static_cast<int>(run->height * k); ++y)
-                for (int x = droite + static_cast<int>(30 * k);
-                     x < std::min(image.width(), droite + static_cast<int>(120 * k)); ++x)
-                    ailleurs += ecart(image.pixel(x, y), couleur) <= 48;
-            EXPECT_EQ(ailleurs, 0);
+            const QImage image = vue.image();
+            const Soulignement s = soulignement(image, *run, image.devicePixelRatio());
+            EXPECT_GE(s.trait, s.largeur * 9 / 10);
+            EXPECT_EQ(s.ailleurs, 0);
         }
     }
 }
@@ -190,19 +143,9 @@ TEST(Densites, PicturesAreDrawnAtTheDisplaysDensity) {
                       static_cast<int>(c->top * kPixelsPerPoint),
                       static_cast<int>(c->width * kPixelsPerPoint),
                       static_cast<int>(c->height * kPixelsPerPoint));
-        // What the picture would be, enlarged from the layouts' size.
-        QImage agrandie(r.size() * 2, QImage::Format_RGB32);
-        {
-            QPainter p(&agrandie);
-            p.scale(2, 2);
-            p.drawImage(QPoint(0, 0), petite.copy(r));
-        }
         const QImage montree = dense.copy(QRect(r.topLeft() * 2, r.size() * 2));
-        int differents = 0;
-        for (int y = 0; y < montree.height(); ++y)
-            for (int x = 0; x < montree.width(); ++x)
-                differents += ecart(montree.pixel(x, y), agrandie.pixel(x, y)) > 64;
-        EXPECT_GT(differents, montree.width() * montree.height() / 1000) << differents;
+        EXPECT_GT(pixelsRedessines(montree, petite.copy(r), 2.0),
+                  montree.width() * montree.height() / 1000);
         // And still the same picture.
         EXPECT_LE(pixelsAilleurs(montree, petite.copy(r)), r.width() * r.height() / 100);
     }

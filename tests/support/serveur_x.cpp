@@ -36,7 +36,9 @@ bool startXvfb(const std::string& size, const char* who) {
     if (::pipe(fds) != 0) return false;
     const std::string fd = std::to_string(fds[1]);
     xvfb = startChild(
-        {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp"});
+        {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp",
+         // Kept as it is between clients: the resources set before the program connects too.
+         "-noreset"});
     ::close(fds[1]);
     // Xvfb writes its display number once it accepts clients.
     std::string number;
