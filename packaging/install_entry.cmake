@@ -1,0 +1,30 @@
+# Runs at install time: writes a program's menu entry with Exec naming the program where it is
+# being installed, which only the install knows (cmake --install --prefix, DESTDIR, CPack).
+# Set by the caller: entry_template, entry_file, entry_binary, entry_bindir, entry_datadir.
+foreach(dir bindir datadir)
+  if(IS_ABSOLUTE "${entry_${dir}}")
+    set(${dir} "${entry_${dir}}")
+  else()
+    set(${dir} "${CMAKE_INSTALL_PREFIX}/${entry_${dir}}")
+  endif()
+  # A relative --prefix is taken from the working directory, as the install of files takes it.
+  cmake_path(ABSOLUTE_PATH ${dir} BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" NORMALIZE)
+endforeach()
+
+set(exec "${bindir}/${entry_binary}")
+if(NOT exec MATCHES "^[A-Za-z0-9/._+-]+$")
+  # Quoted as desktop entries want it: \ " ` $ escaped inside the quotes, then each \ once more
+  # since the key's value is a string.
+  string(REPLACE "\\" "\\\\" exec "${exec}")
+  string(REGEX REPLACE "([\"`$])" "\\\\\\1" exec "${exec}")
+  string(REPLACE "\\" "\\\\" exec "${exec}")
+  set(exec "\"${exec}\"")
+endif()
+string(REPLACE "%" "%%" exec "${exec}")
+
+file(READ "${entry_template}" entry)
+string(REPLACE "@EXEC@" "${exec}" entry "${entry}")
+set(entry_path "$ENV{DESTDIR}${datadir}/applications/${entry_file}")
+message(STATUS "Installing: ${entry_path}")
+file(WRITE "${entry_path}" "${entry}")
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${entry_path}")
