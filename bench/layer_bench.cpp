@@ -40,6 +40,7 @@ struct BostnikRun {
     App app{std::make_unique<SystemClock>(), 1, false};
     QTimer ticks;
     BostnikRun() {
+        fitPrimaryScreen(app);
         armTicks(app, ticks);
         app.start(*program);
         app.click(*app.active()->control(U"Commande1"));

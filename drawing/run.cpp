@@ -9,8 +9,7 @@
 int runProgram(Program& program, int argc, char** argv) {
     QApplication qapp(argc, argv);
     App app(std::make_unique<SystemClock>(), startSeed(program), false);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        app.setScreenGeometry(s->geometry().width(), s->geometry().height(), s->devicePixelRatio());
+    fitPrimaryScreen(app);
     app.onEnded = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
     QTimer ticks;
     armTicks(app, ticks);
@@ -22,6 +21,11 @@ int runProgram(Program& program, int argc, char** argv) {
 std::uint64_t startSeed(const Program& program) {
     if (const auto seed = program.fixedSeed()) return *seed;
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+void fitPrimaryScreen(App& app) {
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        app.setScreenGeometry(s->geometry().width(), s->geometry().height(), s->devicePixelRatio());
 }
 
 void armTicks(App& app, QTimer& timer) {

@@ -23,6 +23,7 @@
 
 #include "drawing/app.h"
 #include "drawing/qt_internal.h"
+#include "drawing/run.h"
 #include "drawing/window.h"
 #include "tests/support/comparaison_images.h"
 #include "tests/support/plans_jeu.h"
@@ -75,10 +76,7 @@ class RealRun {
         : program_(makeProgram(name)) {
         if (!program_) throw std::runtime_error("no program named " + name);
         app_ = std::make_unique<App>(std::make_unique<FakeClock>(), seed, headless);
-        const QScreen* s = QGuiApplication::primaryScreen();
-        if (!headless)
-            app_->setScreenGeometry(s->geometry().width(), s->geometry().height(),
-                                    s->devicePixelRatio());
+        if (!headless) fitPrimaryScreen(*app_);
         app_->start(*program_);
         settle();
     }

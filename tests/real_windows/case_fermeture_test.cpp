@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drawing/app.h"
+#include "drawing/run.h"
 #include "drawing/window.h"
 #include "tools/player.h"
 
@@ -60,8 +61,7 @@ TEST_P(CaseFermeture, BringsTheScreenItsWayBackShows) {
     auto programme = makeProgram(k.programme);
     ASSERT_NE(programme, nullptr);
     App app(std::make_unique<FakeClock>(), 1, false);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        app.setScreenGeometry(s->geometry().width(), s->geometry().height(), s->devicePixelRatio());
+    fitPrimaryScreen(app);
     app.start(*programme);
     settle();
     for (const char* bouton : k.boutons)

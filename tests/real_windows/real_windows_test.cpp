@@ -19,6 +19,7 @@
 #include <tuple>
 
 #include "drawing/app.h"
+#include "drawing/run.h"
 #include "drawing/window.h"
 #include "tests/support/plans_jeu.h"
 #include "tests/support/serveur_x.h"
@@ -210,9 +211,7 @@ class RealWindowsRun {
         const std::uint64_t seed = seed_ + static_cast<std::uint64_t>(restarts_++);
         log("start " + program_ + " with seed " + std::to_string(seed));
         app_ = std::make_unique<App>(std::make_unique<FakeClock>(), seed, false);
-        if (QScreen* s = QGuiApplication::primaryScreen())
-            app_->setScreenGeometry(s->geometry().width(), s->geometry().height(),
-                                    s->devicePixelRatio());
+        fitPrimaryScreen(*app_);
         app_->start(*program_ptr_);
         settle();
     }
