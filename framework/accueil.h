@@ -64,6 +64,8 @@ class EcranAccueil : public Form, public EcransVises {
                  Text dechargeAuChargement = {});
 
     virtual void Commande5_Click(); // "Quitter": the goodbye screen over this one
+    // Closed by its window: the way "Quitter" goes.
+    void closeBox() override { Commande5_Click(); }
     void Form_KeyDown(int keyCode) override;
     void Form_KeyPress(char32_t c) override;
     void Form_Load() override;
@@ -110,6 +112,8 @@ class Aurevoir : public Form {
     static std::unique_ptr<Aurevoir> fenetreOutil(App& app) {
         return std::make_unique<Aurevoir>(app, false);
     }
+    // Closed by its window: the program ends, as at its arrow.
+    void closeBox() override { app().end(); }
     Label& Label2;
     Image& fleche;
     Label& mail;

@@ -57,6 +57,8 @@ class EcranBase : public Form, public EcransVises {
     void Form_KeyDown(int keyCode) override;
     virtual void nouvelleQuestion() = 0;
     virtual void verifieReponse() {}
+    // Closed by its window: the way back its Esc exit takes.
+    void closeBox() override { sortieEchap(); }
 
     // The score within 0..scoreFin.
     void verifieInvariants(std::vector<std::string>& fautes) const override;

@@ -75,6 +75,12 @@ void EcranFin::Form_KeyPress(char32_t c) {
     if (c == 27 || c == 13) sors(app(), regles_.touches, score_);
 }
 
+// As Esc goes: the screens that read key presses set the score to 0 at each first.
+void EcranFin::closeBox() {
+    if (regles_.clavier == ClavierFin::FlecheEntreeEchap && regles_.remiseAChaqueTouche) score_ = 0;
+    sors(app(), regles_.touches, score_);
+}
+
 void EcranFin::Form_Load() {
     if (regles_.remise == RemiseFin::Chargement) score_ = 0;
 }

@@ -58,6 +58,8 @@ class EcranFin : public Form, public EcransVises {
     void Form_KeyDown(int keyCode) override;
     void Form_KeyPress(char32_t c) override;
     void Form_Load() override;
+    // Closed by its window: the keys' exit, with the score as Esc leaves it.
+    void closeBox() override;
     void ecransVises(std::vector<Text>& noms) const override;
 
     Label* const texte2;     // null: none

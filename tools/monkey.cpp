@@ -67,14 +67,16 @@ std::string invariantFault(Player& p) {
 }
 
 // After the close box of the screen in front: the program runs on, with the screen its
-// record names in front.
+// record names in front, or has ended where the record says so.
 std::string closeFault(Player& p, const std::string& closed) {
     const auto rule = p.closes.find(closed);
     if (rule == p.closes.end()) return {};
     const std::string what = "close box: " + closed + ": ";
-    if (p.app().ended()) return what + "the program ended";
+    const bool ends = rule->second == kCloseEnds;
+    if (p.app().ended()) return ends ? std::string() : what + "the program ended";
     const Form* f = p.app().active();
     const std::string front = f ? toUtf8(f->name()) : std::string("no screen");
+    if (ends) return what + front + " in front, the program not ended";
     if (front != rule->second) return what + front + " in front, not " + rule->second;
     return {};
 }

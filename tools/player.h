@@ -51,8 +51,8 @@ class Player {
     // Set when the last failed line was random play that found a fault, not a bad line.
     bool faultFound = false;
     // The screens whose close box, when they are in front, leaves the program running with
-    // the named screen in front; random play checks it. A player made by name takes its
-    // program's record.
+    // the named screen in front, or ends it where the name is kCloseEnds; random play checks
+    // it. A player made by name takes its program's record.
     std::map<std::string, std::string> closes;
 
   private:
@@ -69,10 +69,14 @@ class Player {
     std::vector<std::string> history_;
 };
 
+// In place of a screen's name in `closes`: the close box ends the program.
+inline constexpr const char* kCloseEnds = "END";
+
 // The programs the player knows, by their lower-case name.
 std::unique_ptr<Program> makeProgram(const std::string& name);
 // The CLOSES of a program's record: each screen with a close box, and the screen in front
-// once that box closed it in front (empty for a program the player does not know).
+// once that box closed it in front, or kCloseEnds (empty for a program the player does not
+// know).
 std::map<std::string, std::string> programCloses(const std::string& name);
 
 // A piece of a script line fit for a message: cut to `max` bytes, bytes that are not

@@ -14,6 +14,8 @@ class Accueil : public Form, public EcransVises {
     Accueil(App& app, VariablesGorwin& v);
 
     void arret_Click();
+    // Closed by its window: the goodbye screen, as the stop arrow goes.
+    void closeBox() override { arret_Click(); }
     void Commande2_Click();
     void dessineExemple();
     void Form_Activate() override;

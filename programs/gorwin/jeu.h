@@ -23,8 +23,6 @@ class Jeu : public EcranBase {
     void Form_Activate() override;
     void Form_KeyDown(int keyCode) override;
     void Form_KeyPress(char32_t c) override;
-    // Closed by its window: the goodbye screen, where Esc leaves for once a round is over.
-    void closeBox() override { sortieEchap(); }
     void Form_Load() override;
     void deplaceBorneGauche();
     void nouvelleQuestion() override;

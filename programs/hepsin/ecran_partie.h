@@ -31,8 +31,6 @@ class EcranPartie : public EcranBase {
     void dessineAngle();
     void poseDemiDisqueGradue();
     void Form_KeyPress(char32_t c) override;
-    // Closed by its window: home, as Esc goes once a question is over.
-    void closeBox() override { sortieEchap(); }
     std::vector<std::string> lignesReponseJuste() const override;
 
     Label& partie;

@@ -16,6 +16,8 @@ class Accueil : public Form, public EcransVises {
     void Picture2_Click();
     void Picture3_Click();
     void Command1_Click();
+    // Closed by its window: the goodbye screen, as "Quitter" goes.
+    void closeBox() override { Command1_Click(); }
 
     void ecransVises(std::vector<Text>& noms) const override;
 

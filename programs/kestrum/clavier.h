@@ -29,6 +29,8 @@ class EcranClavier : public Form, public EcransVises {
     void Touche_Effacer_Click();
     void Touche_Valider_Click();
     void Form_KeyPress(char32_t c) override;
+    // Closed by its window: home as the "Accueil" link goes, the closed screen unloaded.
+    void closeBox() override { app().show(U"Accueil"); }
     void Timer2_Timer();
     void Timer3_Timer();
 

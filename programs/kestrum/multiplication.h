@@ -22,9 +22,6 @@ class EcranMultiplication : public EcranClavier {
     // Every move over the surface draws one number and throws it away.
     void Form_MouseMove(double x, double y) override;
 
-    // Closed by its window: home as the "Accueil" link goes, the closed screen unloaded.
-    void closeBox() override { app().show(U"Accueil"); }
-
     void visitVariables(const VarVisitor& visit) override;
     std::vector<std::string> lignesReponseJuste() const override;
     void ecransVises(std::vector<Text>& noms) const override;

@@ -31,8 +31,6 @@ class Gobelu : public EcranBase {
     void effaceReponse() override;
     void fleche_Click() override;
     void Form_KeyPress(char32_t c) override;
-    // Closed by its window: back to the rules screen, as Esc goes.
-    void closeBox() override { sortieEchap(); }
     void saisitReponse();
     void afficheMessage(const Text& message) override;
 

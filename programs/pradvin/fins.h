@@ -11,11 +11,6 @@ class Fin : public EcranFin {
   public:
     Fin(App& app, Variables& v);
     void Form_Load() override;
-    // The window closed: the score as its keys leave it.
-    void closeBox() override;
-
-  private:
-    Int16& nbPoints_;
 };
 
 // FIN2: the final time and the table of the run, drawn anew each time it is shown.

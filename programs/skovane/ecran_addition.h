@@ -48,8 +48,6 @@ class EcranAddition : public EcranBase {
     void afficheScore() override;
     void fleche_Click() override;
     void Form_KeyPress(char32_t c) override;
-    // Closed by its window: where Esc leaves for, the home or, from Addition2, the goodbye screen.
-    void closeBox() override { sortieEchap(); }
     void saisitReponse();
     void afficheMessage(const Text& message) override;
 

@@ -19,6 +19,8 @@ class Presentation : public Form, public EcransVises {
     void Table_Click(int i);
     void fleche_Click();
     void arret_Click();
+    // Closed by its window: the goodbye screen, as the stop arrow goes.
+    void closeBox() override { arret_Click(); }
 
     // The check boxes in step with operationsChoisies.
     void verifieInvariants(std::vector<std::string>& fautes) const override;

@@ -43,4 +43,24 @@ TEST(EcransVises, EveryScreenNamedByAScreenIsRegistered) {
     }
 }
 
+// The close rules of the programs' records name registered screens on both sides (or the end
+// of the program after the close): a misspelt name would leave a rule never checked.
+TEST(EcransVises, EveryScreenOfTheCloseRulesIsRegistered) {
+    for (const Plan& plan : readPlans(RANDOM_PLAY_LIST)) {
+        auto enregistre = [&](const std::string& nom) {
+            Player p(plan.program, 1);
+            App& app = p.app();
+            try {
+                app.dispatch([&] { app.show(fromUtf8(nom)); });
+            } catch (const std::logic_error&) {
+                ADD_FAILURE() << plan.program << ": " << nom << " is not registered";
+            }
+        };
+        for (const auto& [ferme, devant] : programCloses(plan.program)) {
+            enregistre(ferme);
+            if (devant != kCloseEnds) enregistre(devant);
+        }
+    }
+}
+
 } // namespace

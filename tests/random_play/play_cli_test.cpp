@@ -79,9 +79,10 @@ TEST(PlayTool, SaysWhenLinesComeAfterTheEnd) {
 }
 
 TEST(PlayTool, ClosesTheLastScreenAndEndsTheProgram) {
-    const Outcome r = play("bostnik", "close lignes\nkey 1\n");
+    // The home closed leaves for the goodbye screen, which ends the program closed in turn.
+    const Outcome r = play("bostnik", "close lignes\nclose Aurevoir\nkey 1\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.err.find("ended before line 2"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("ended before line 3"), std::string::npos) << r.err;
 }
 
 TEST(PlayTool, NamesTheScreensRandomPlayVisited) {

@@ -128,12 +128,14 @@ TEST(RandomPlay, FaultsAScreenWhosePrintedTextsPileUp) {
 
 // A small program for the close-box rule: the home "bas" shows "haut" on a key and is unloaded
 // by it, as some levels unload their home; "haut" shows "fin" on a key. Only a mended "fin"
-// goes home by its close box.
+// takes a way by its close box: home, or the end of the program.
+enum class FermetureFin { Rien, Bas, FinProgramme };
+
 class Etage : public Form {
   public:
-    Etage(App& a, Text nom, Text suivant, bool dechargeBas, bool rentre)
+    Etage(App& a, Text nom, Text suivant, bool dechargeBas, FermetureFin fermeture)
         : Form(a, std::move(nom)), suivant_(std::move(suivant)), dechargeBas_(dechargeBas),
-          rentre_(rentre) {}
+          fermeture_(fermeture) {}
     void Form_Load() override {
         if (dechargeBas_) app().unload(U"bas");
     }
@@ -141,53 +143,68 @@ class Etage : public Form {
         if (!suivant_.empty()) app().show(suivant_);
     }
     void closeBox() override {
-        if (rentre_) app().show(U"bas");
+        if (fermeture_ == FermetureFin::Bas) app().show(U"bas");
+        if (fermeture_ == FermetureFin::FinProgramme) app().end();
     }
 
   private:
     Text suivant_;
-    bool dechargeBas_, rentre_;
+    bool dechargeBas_;
+    FermetureFin fermeture_;
 };
 
 class EtagesProgram : public Program {
   public:
-    explicit EtagesProgram(bool mende) : mende_(mende) {}
+    explicit EtagesProgram(FermetureFin fin) : fin_(fin) {}
     Text startup() const override { return U"bas"; }
     void registerScreens(App& app) override {
         app.registerScreen(U"bas", [](App& a) {
-            return std::make_unique<Etage>(a, U"bas", U"haut", false, false);
+            return std::make_unique<Etage>(a, U"bas", U"haut", false, FermetureFin::Rien);
         });
         app.registerScreen(U"haut", [](App& a) {
-            return std::make_unique<Etage>(a, U"haut", U"fin", true, false);
+            return std::make_unique<Etage>(a, U"haut", U"fin", true, FermetureFin::Rien);
         });
         app.registerScreen(U"fin", [this](App& a) {
-            return std::make_unique<Etage>(a, U"fin", U"", false, mende_);
+            return std::make_unique<Etage>(a, U"fin", U"", false, fin_);
         });
     }
     void visitVariables(const VarVisitor&) override {}
 
   private:
-    bool mende_;
+    FermetureFin fin_;
 };
 
 TEST(RandomPlay, ChecksWhereTheCloseBoxOfTheScreenInFrontLeads) {
+    using enum FermetureFin;
     const struct {
-        bool mende;
+        FermetureFin fin;
+        const char* regleFin; // where the record says fin's close leads
         std::vector<std::string> events;
         const char* fault;
     } cas[] = {
-        {false, {"key 1", "close haut"}, "close box: haut: the program ended"},
-        {false, {"key 1", "key 1", "close fin"}, "close box: fin: haut in front, not bas"},
-        {true, {"key 1", "key 1", "close fin"}, ""},
+        {Rien, "bas", {"key 1", "close haut"}, "close box: haut: the program ended"},
+        {Rien, "bas", {"key 1", "key 1", "close fin"}, "close box: fin: haut in front, not bas"},
+        {Bas, "bas", {"key 1", "key 1", "close fin"}, ""},
+        {FinProgramme, "bas", {"key 1", "key 1", "close fin"}, "close box: fin: the program ended"},
+        // A close declared to end the program.
+        {FinProgramme, kCloseEnds, {"key 1", "key 1", "close fin"}, ""},
+        {Rien,
+         kCloseEnds,
+         {"key 1", "key 1", "close fin"},
+         "close box: fin: haut in front, the program not ended"},
+        {Bas,
+         kCloseEnds,
+         {"key 1", "key 1", "close fin"},
+         "close box: fin: bas in front, the program not ended"},
         // Behind the screen in front, or not declared: not checked.
-        {false, {"key 1", "key 1", "close haut"}, ""},
-        {false, {"close bas"}, ""},
+        {Rien, "bas", {"key 1", "key 1", "close haut"}, ""},
+        {Rien, "bas", {"close bas"}, ""},
     };
     for (const auto& k : cas) {
         Player p(
-            "etages", [m = k.mende] { return std::make_unique<EtagesProgram>(m); }, 1);
-        p.closes = {{"haut", "bas"}, {"fin", "bas"}};
-        EXPECT_EQ(replayEvents(p, k.events), k.fault) << k.events.back();
+            "etages", [f = k.fin] { return std::make_unique<EtagesProgram>(f); }, 1);
+        p.closes = {{"haut", "bas"}, {"fin", k.regleFin}};
+        EXPECT_EQ(replayEvents(p, k.events), k.fault) << k.events.back() << " " << k.regleFin;
     }
 }
 

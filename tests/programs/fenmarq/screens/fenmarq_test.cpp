@@ -284,10 +284,10 @@ TEST_F(FenmarqScreens, EscWithTheArrowsShownLeaves) {
 }
 
 // The exercise closed by its window, in each of its states: the goodbye screen comes to the front
-// as from its ways out; the instructions under it take the step those ways leave (the attempt 1,
-// or 2 after a right answer), lead to the exercise again after the steps left, and the new
-// exercise praises and scores the right answer, goes on with the arrow and gives up with Esc.
-TEST_F(FenmarqScreens, ClosedByItsWindowTheExerciseIsReachedAgain) {
+// as from its ways out, the exercise unloaded; the instructions under it keep the step those ways
+// leave (the attempt 1, or 2 after a right answer). Closed in turn, the goodbye screen ends the
+// program as its arrow does.
+TEST_F(FenmarqScreens, ClosedByItsWindowTheExerciseSaysGoodbye) {
     const struct {
         const char* jeu; // f a wrong answer, j the right one, e Esc
         int essai;
@@ -299,7 +299,7 @@ TEST_F(FenmarqScreens, ClosedByItsWindowTheExerciseIsReachedAgain) {
         {"fff", 1, "wait for the correction"},
         {"j", 2, "found"},
         {"e", 1, "given up"},
-        {"je", 2, "behind the goodbye screen, then that one closed"},
+        {"je", 2, "behind the goodbye screen"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.etat);
@@ -312,31 +312,11 @@ TEST_F(FenmarqScreens, ClosedByItsWindowTheExerciseIsReachedAgain) {
         }
         p->script("close Ecrire");
         ASSERT_EQ(screen(), "Aurevoir");
-        p->script("close Aurevoir");
-        ASSERT_EQ(screen(), "INTRO1");
+        EXPECT_FALSE(loaded().count("Ecrire"));
+        EXPECT_TRUE(loaded().count("INTRO1"));
         EXPECT_EQ(v().essai, c.essai);
-        // The steps before the last show instructions already shown.
-        for (int etape = c.essai; etape < 3; ++etape) {
-            p->script(etape == 1 ? "key Right" : "click flèche");
-            EXPECT_EQ(screen(), "INTRO1");
-        }
-        p->script("key Enter");
-        ASSERT_EQ(screen(), "Ecrire");
-        EXPECT_EQ(titre(), q("  Ecris ce nombre en chiffres"));
-        EXPECT_EQ(v().tailleNombre, 4);
-
-        juste();
-        EXPECT_TRUE(shows("Bravo", 250, 15));
-        EXPECT_EQ(v().points, 3);
-        EXPECT_EQ(score(), "Score =  100 %");
-        p->script("key Right");
-        EXPECT_FALSE(visible("flèche"));
-        EXPECT_EQ(v().pointsPossibles, 3);
-        p->script("key Esc");
-        EXPECT_EQ(titre(), q("  Correction  "));
-        EXPECT_EQ(score(), "Score =  50 %");
-        p->script("key Esc");
-        EXPECT_EQ(screen(), "Aurevoir");
+        p->script("close Aurevoir");
+        EXPECT_TRUE(p->dump()["ended"].toBool());
     }
 }
 
