@@ -68,7 +68,8 @@ class Form {
     virtual void Form_KeyDown(int /*keyCode*/) {}
     virtual void Form_KeyPress(char32_t /*character*/) {}
     virtual void Form_MouseMove(double /*x*/, double /*y*/) {}
-    // The window's close box is unloading the screen in front: leave the program's variables as
+    // The window's close box, or any close the window manager asks (Alt+F4, a task bar's
+    // "Close"), is unloading the screen in front: leave the program's variables as
     // the screen's own ways out leave them. Runs before the unload, as part of the same event.
     // A screen closed behind another was left by one of its ways out already, and the variables
     // are the front screen's: it is unloaded without this handler.
