@@ -174,6 +174,24 @@ void drawControl(const Control& c, QPainter& p) {
         break;
     }
 }
+// The backing image, copied pixel for pixel where the painter maps its pixels one to one onto
+// the device's: drawn through a scaling transform, even one of the image's own density, Qt
+// takes a path some three times slower.
+void drawSurface(const QImage& surface, QPainter& p) {
+    const QTransform t = p.deviceTransform();
+    const double d = surface.devicePixelRatio();
+    if (d == 1.0 || t.type() != QTransform::TxScale || !qFuzzyCompare(t.m11(), d) ||
+        !qFuzzyCompare(t.m22(), d)) {
+        p.drawImage(QPointF(0, 0), surface);
+        return;
+    }
+    p.save();
+    const double r = p.device()->devicePixelRatioF();
+    p.setWorldTransform(QTransform::fromScale(1 / r, 1 / r));
+    const QRectF all(0, 0, surface.width(), surface.height());
+    p.drawImage(all, surface, all);
+    p.restore();
+}
 } // namespace
 
 void renderForm(const Form& form, QPainter& p) {
@@ -185,7 +203,7 @@ void renderForm(const Form& form, QPainter& p) {
     if (surface.isNull())
         p.fillRect(window, qc(form.backColor()));
     else
-        p.drawImage(QPoint(0, 0), surface);
+        drawSurface(surface, p);
     for (const auto& c : form.controls())
         if (c->visible && !windowed(*c)) drawControl(*c, p);
     for (const auto& c : form.controls())
