@@ -36,6 +36,28 @@ bool montre(const Player& p, const char* texte) {
     return false;
 }
 
+// The pupil's way on from the screen in front: `suite` opens an exercise whose right answer
+// (a right line per step of a line calculation) is praised and scores one more in `score`;
+// without a `suite`, the goodbye screen's arrow ends the program.
+void continueEtMarque(Player& p, const char* suite, const char* score, const char* louange) {
+    if (!suite) {
+        p.script("click flèche");
+        EXPECT_TRUE(p.app().ended());
+        return;
+    }
+    p.script(suite);
+    ASSERT_FALSE(p.app().ended());
+    const double avant = variable(p, score);
+    for (int lignes = 0; lignes < 10 && variable(p, score) == avant; ++lignes) {
+        const auto reponse = p.app().active()->lignesReponseJuste();
+        if (reponse.empty()) break;
+        for (const auto& ligne : reponse)
+            p.script(ligne);
+    }
+    EXPECT_EQ(variable(p, score), avant + 1);
+    EXPECT_TRUE(montre(p, louange));
+}
+
 TEST(RetourParFermeture, TheCloseBoxTakesTheWayBackAndThePupilGoesOn) {
     const struct {
         const char* quoi;
@@ -78,18 +100,7 @@ TEST(RetourParFermeture, TheCloseBoxTakesTheWayBackAndThePupilGoesOn) {
             ASSERT_FALSE(p.app().ended());
             ASSERT_EQ(devant(p), k.devant);
             EXPECT_FALSE(charge(p, k.ferme));
-            if (!k.suite) {
-                p.script("click flèche");
-                EXPECT_TRUE(p.app().ended());
-                return;
-            }
-            p.script(k.suite);
-            ASSERT_FALSE(p.app().ended());
-            const double avant = variable(p, k.score);
-            for (const auto& ligne : p.app().active()->lignesReponseJuste())
-                p.script(ligne);
-            EXPECT_EQ(variable(p, k.score), avant + 1);
-            EXPECT_TRUE(montre(p, k.louange));
+            continueEtMarque(p, k.suite, k.score, k.louange);
         }();
     }
 }
@@ -166,23 +177,7 @@ TEST(RetourParFermeture, AScreenClosedByTheWindowManagerTakesItsOwnWayBack) {
             ASSERT_FALSE(p.app().ended());
             ASSERT_EQ(devant(p), k.devant);
             EXPECT_FALSE(charge(p, k.ferme));
-            if (!k.suite) {
-                p.script("click flèche");
-                EXPECT_TRUE(p.app().ended());
-                return;
-            }
-            p.script(k.suite);
-            ASSERT_FALSE(p.app().ended());
-            // A line calculation takes a right line per step.
-            const double avant = variable(p, k.score);
-            for (int lignes = 0; lignes < 10 && variable(p, k.score) == avant; ++lignes) {
-                const auto reponse = p.app().active()->lignesReponseJuste();
-                if (reponse.empty()) break;
-                for (const auto& ligne : reponse)
-                    p.script(ligne);
-            }
-            EXPECT_EQ(variable(p, k.score), avant + 1);
-            EXPECT_TRUE(montre(p, k.louange));
+            continueEtMarque(p, k.suite, k.score, k.louange);
         }();
     }
 }
