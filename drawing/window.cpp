@@ -232,19 +232,20 @@ void FormWindow::updateSurface(double l, double t, double r, double b) {
 
 // At a device pixel ratio that is not whole, Qt's backing store can be a device pixel narrower
 // and lower than the window the window manager gave (1371 x 771 at 1.4 is 1919 x 1079 for a
-// window of 1920 x 1080): the X server fills that edge with the window's own background, made
-// the screen's.
+// window of 1920 x 1080): that edge takes the window's own background, made the screen's, and
+// is filled again at each paint, since the window manager may size the window after any of them.
 void FormWindow::setNativeBackground() {
-    const QRgb back = qc(form_->backColor()).rgb();
-    if (nativeBackground_ == back) return;
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection()) return;
-    nativeBackground_ = back;
-    const uint32_t pixel = back & 0xFFFFFF;
     const auto window = static_cast<xcb_window_t>(winId());
-    xcb_change_window_attributes(x11->connection(), window, XCB_CW_BACK_PIXEL, &pixel);
-    // The edge past the backing store, filled now; the backing store then covers the rest.
+    if (const QRgb back = qc(form_->backColor()).rgb(); nativeBackground_ != back) {
+        nativeBackground_ = back;
+        const uint32_t pixel = back & 0xFFFFFF;
+        xcb_change_window_attributes(x11->connection(), window, XCB_CW_BACK_PIXEL, &pixel);
+    }
     const double dpr = devicePixelRatioF();
+    if (dpr == std::floor(dpr)) return;
+    // Before the backing store is put on the window, which then covers the rest.
     const auto right = static_cast<int16_t>(std::floor(width() * dpr));
     const auto bottom = static_cast<int16_t>(std::floor(height() * dpr));
     xcb_clear_area(x11->connection(), 0, window, right, 0, 0, 0);
