@@ -3,15 +3,7 @@
 # blank in it, and checks what a desktop finds there: each program's executable, menu entry,
 # icon and metadata, and no path into the trees; then starts two installed programs from /,
 # with an empty environment, and sees them keep running.
-set -euo pipefail
-build=$(cd "$1" && pwd)
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/commun.sh"
 
 prefix="/opt/exerciseurs de maths"
 DESTDIR="$work/root" cmake --install "$build" --prefix "$prefix" --strip >"$work/install.log"

@@ -2,15 +2,7 @@
 # package_test.sh BUILD_DIR: makes the Debian package with cpack, in a directory of its own so
 # that the build tree is left alone, and reads it back with dpkg-deb: its control fields, its
 # contents, and a menu entry that starts the program where the package puts it.
-set -euo pipefail
-build=$(cd "$1" && pwd)
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/commun.sh"
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
   fail "cpack: $(cat "$work/cpack.log")"
