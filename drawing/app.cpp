@@ -1,6 +1,8 @@
 #include "drawing/app.h"
 
 #include <QCoreApplication>
+#include <QObject>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -21,6 +23,7 @@ App::App(std::unique_ptr<Clock> clock, std::uint64_t seed, bool headless)
 App::~App() {
     for (Form* f : stack_)
         closeWindow(*f);
+    retireWindows(true);
     timers_.clear();
     stack_.clear();
     active_ = nullptr;
@@ -31,6 +34,24 @@ App::~App() {
 void App::setScreenGeometry(int widthPx, int heightPx, double dpr) {
     viewScale_ = screenScale(widthPx, heightPx);
     dpr_ = dpr > 0 ? dpr : 1.0;
+}
+
+void App::screenChanged(int widthPx, int heightPx, double dpr) {
+    setScreenGeometry(widthPx, heightPx, dpr);
+    for (Form* f : stack_) {
+        SurfaceImpl& surface = f->surface();
+        if (!surface.image.isNull())
+            surface.ensure(surfaceWidthPx(), surfaceHeightPx(), density(), qc(f->backColor()));
+        f->controlChanged();
+    }
+    // Bottom to top, so that the stacking stays.
+    for (Form* f : stack_)
+        if (auto it = windows_.find(f); it != windows_.end()) it->second->present(f == active_);
+    flushPaints();
+}
+
+void App::keepScreenWatch(std::unique_ptr<QObject> watch) {
+    screenWatch_ = std::move(watch);
 }
 
 void App::registerScreen(const Text& name, Factory f) {
@@ -63,6 +84,7 @@ void App::bringToFront(Form* f) {
 void App::activate(Form* f) {
     bringToFront(f);
     active_ = f;
+    frontSince_ = clock_->monotonic();
     activeLost_ = false;
     if (!headless_) {
         syncWindows();
@@ -124,6 +146,13 @@ void App::closeByBox(Form& form) {
     input({Input::Close, 0, 0, &form, 0, 0});
 }
 
+void App::closeByWindowManager(Form& form) {
+    const double now = clock_->monotonic();
+    const bool soon = now - frontSince_ < 1.0 || now - lastClose_ < 0.5;
+    lastClose_ = now;
+    if (!soon) closeByBox(form);
+}
+
 void App::end() {
     throw ProgramEnded{};
 }
@@ -134,8 +163,28 @@ void App::closeWindow(const Form& f) {
     FormWindow* w = it->second;
     windows_.erase(it);
     w->detach();
-    w->hide();
-    w->deleteLater();
+    retiring_.push_back(w);
+    // Gone in any case within a second, should a window kept never be painted.
+    QTimer::singleShot(1000, w, [w] {
+        if (App* app = w->app()) app->retireWindows(true);
+    });
+}
+
+void App::windowPainted() {
+    retireWindows();
+}
+
+void App::retireWindows(bool now) {
+    if (retiring_.empty()) return;
+    if (!now && !ended_)
+        for (const auto& [form, w] : windows_)
+            if (!w->painted()) return;
+    for (FormWindow* w : retiring_) {
+        w->release();
+        w->hide();
+        w->deleteLater();
+    }
+    retiring_.clear();
 }
 
 // Only the screens from the topmost full-screen one up keep a window: a window entirely
@@ -162,12 +211,14 @@ void App::syncWindows() {
             w->raise();
         }
     }
+    retireWindows();
 }
 
 void App::endNow() {
     ended_ = true;
     while (!windows_.empty())
         closeWindow(*windows_.begin()->first);
+    retireWindows(true);
     timers_.clear();
     queue_.clear();
     pressed_.clear();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,6 +45,7 @@ class Program {
 struct ProgramEnded {}; // thrown by App::end, caught where the event started
 
 class FormWindow;
+class QObject;
 
 class App {
   public:
@@ -63,6 +65,12 @@ class App {
     // The window's close box: the screen's closeBox handler when it is in front, then its
     // unload, as one event; queued like input while a handler or a wait runs.
     void closeByBox(Form& form);
+    // A close the window manager asks of a screen's window (its close box, Alt+F4: the two
+    // cannot be told apart): taken as the close box, unless it comes less than a second after
+    // a screen came to the front or less than half a second after the close asked before it,
+    // so that a held Alt+F4, whose key repeats, or a double click closes one screen, not every
+    // screen down to the end of the program.
+    void closeByWindowManager(Form& form);
     Form* find(const Text& name) const; // a loaded screen, or null
     template <class T> T* find(const Text& name) const { return dynamic_cast<T*>(find(name)); }
     Form* active() const { return active_; }
@@ -117,6 +125,11 @@ class App {
     int surfaceHeightPx() const { return kLayoutHeightPx; }
     double devicePixelRatio() const { return dpr_; }
     void setScreenGeometry(int widthPx, int heightPx, double dpr);
+    // The display changed under the running program: the new scale and density, the backing
+    // images drawn again at it, every window fitted to the display again and repainted.
+    void screenChanged(int widthPx, int heightPx, double dpr);
+    // Real runs: what keeps the app told of the display's changes, dropped with it.
+    void keepScreenWatch(std::unique_ptr<QObject> watch);
     // What the windows show a surface pixel at, in the screen's device-independent pixels.
     double viewScale() const { return viewScale_; }
     // The device pixels a surface pixel takes on the screen: the view's scale and the device
@@ -129,6 +142,11 @@ class App {
     // Ends the surfaces' painters and invalidates the windows whose screens changed (headless:
     // no window): Qt paints each once.
     void flushPaints();
+
+    // Real runs: a window of a screen has painted; the windows it replaces go once all have.
+    void windowPainted();
+    // Hides the windows taken from their screens once every window kept has painted, or now.
+    void retireWindows(bool now = false);
 
     // Runs fn as one event: queued input after it, deferred unloads, the end of the program.
     void dispatch(const std::function<void()>& fn);
@@ -174,6 +192,14 @@ class App {
     std::map<int, Control*> pressed_; // the control each button held down was pressed on
     Control* pushedIn_ = nullptr;
     Program* program_ = nullptr;
+    // On the clock's monotonic time: when a screen last came to the front, and when the window
+    // manager last asked a close.
+    double frontSince_ = -std::numeric_limits<double>::infinity();
+    double lastClose_ = -std::numeric_limits<double>::infinity();
     // Real runs only. A window lives until its screen is unloaded or the program ends.
     std::map<const Form*, FormWindow*> windows_;
+    // Windows taken from their screens, hidden once every window kept has been painted, so
+    // that the display never shows the desktop or black between two screens.
+    std::vector<FormWindow*> retiring_;
+    std::unique_ptr<QObject> screenWatch_;
 };

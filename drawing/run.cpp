@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <chrono>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 int runProgram(Program& program, int argc, char** argv) {
     QApplication qapp(argc, argv);
@@ -23,9 +25,55 @@ std::uint64_t startSeed(const Program& program) {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-void fitPrimaryScreen(App& app) {
+namespace {
+void fitNow(App& app) {
     if (const QScreen* s = QGuiApplication::primaryScreen())
-        app.setScreenGeometry(s->geometry().width(), s->geometry().height(), s->devicePixelRatio());
+        app.screenChanged(s->geometry().width(), s->geometry().height(), s->devicePixelRatio());
+}
+
+// Tells the app of every change of the primary screen: its size, its work area, its density,
+// or another screen made primary (a projector plugged in or taken out). The changes of one
+// switch come as several signals: the app is told once, when they are all in.
+class ScreenWatch : public QObject {
+  public:
+    explicit ScreenWatch(App& app) : app_(app) {
+        connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this] { follow(); });
+        follow();
+    }
+
+  private:
+    void follow() {
+        for (const auto& c : connections_)
+            disconnect(c);
+        connections_.clear();
+        if (QScreen* s = QGuiApplication::primaryScreen()) {
+            connections_ = {
+                connect(s, &QScreen::geometryChanged, this, [this] { changed(); }),
+                connect(s, &QScreen::availableGeometryChanged, this, [this] { changed(); }),
+                connect(s, &QScreen::logicalDotsPerInchChanged, this, [this] { changed(); }),
+                connect(s, &QScreen::physicalDotsPerInchChanged, this, [this] { changed(); }),
+            };
+        }
+        changed();
+    }
+    void changed() {
+        if (pending_) return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            pending_ = false;
+            fitNow(app_);
+        });
+    }
+
+    App& app_;
+    std::vector<QMetaObject::Connection> connections_;
+    bool pending_ = false;
+};
+} // namespace
+
+void fitPrimaryScreen(App& app) {
+    fitNow(app);
+    app.keepScreenWatch(std::make_unique<ScreenWatch>(app));
 }
 
 void armTicks(App& app, QTimer& timer) {

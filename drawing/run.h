@@ -10,7 +10,8 @@ int runProgram(Program& program, int argc, char** argv);
 // The seed of a real run: the program's fixed seed, or the clock.
 std::uint64_t startSeed(const Program& program);
 
-// Fits the app's windows to the primary screen: its size and device pixel ratio.
+// Fits the app's windows to the primary screen, its size and device pixel ratio, now and at
+// each of its changes while the app lives.
 void fitPrimaryScreen(App& app);
 
 // Keeps one precise single-shot timer armed for the app's earliest due tick.

@@ -17,6 +17,7 @@
 #include "drawing/app.h"
 #include "drawing/qt_internal.h"
 #include "drawing/view_scale.h"
+#include "drawing/x11.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ KeyStroke translateKey(int qtKey, Qt::KeyboardModifiers mods, const QString& tex
     return s;
 }
 
-FormWindow::FormWindow(App& app, Form& form) : app_(app), form_(&form) {
+FormWindow::FormWindow(App& app, Form& form) : app_(&app), form_(&form) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -168,9 +169,10 @@ Qt::WindowFlags windowFlagsFor(const Form& form) {
         break;
     }
     // Customized: no minimise or maximise button. Qt gives a close box a system menu and a
-    // title bar: asked for here too, the flags read back as they were set.
-    Qt::WindowFlags flags =
-        (form.style == WindowStyle::FixedSingle ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint;
+    // title bar: asked for here too, the flags read back as they were set. A tool window is an
+    // ordinary one kept out of the task bar (x11::skipTaskBar): window managers maximise only
+    // ordinary windows.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     if (hasTitleBar(form)) flags |= Qt::WindowTitleHint;
     if (form.controlBox && hasTitleBar(form))
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -189,25 +191,43 @@ QRect coveringGeometry(const QScreen& s, QRect r) {
 }
 } // namespace
 
+bool keptOutOfTaskBar(const Form& form) {
+    return form.style == WindowStyle::ToolWindow || form.style == WindowStyle::ToolWindowTitled ||
+           form.style == WindowStyle::SizableToolWindow;
+}
+
 void FormWindow::present(bool focus) {
     if (!form_) return;
     const Qt::WindowFlags flags = windowFlagsFor(*form_);
-    if (windowFlags() != flags) setWindowFlags(flags);
+    if (windowFlags() != flags) {
+        setWindowFlags(flags);
+        winId();
+        x11::allowMaximise(*this);
+    }
     // Qt titles a window without a title with the program's name: a blank keeps the bar empty.
     setWindowTitle(form_->caption.empty() ? QStringLiteral(" ") : qs(form_->caption));
     QScreen* s = QGuiApplication::primaryScreen();
     if (!fillsScreen(*form_)) {
-        const double k = kPixelsPerPoint * app_.viewScale();
+        const double k = kPixelsPerPoint * app_->viewScale();
         resize(devicePixels(form_->windowWidth, k), devicePixels(form_->windowHeight, k));
         show();
-    } else if (form_->style == WindowStyle::FullScreen) {
-        // Sized by hand too: without a window manager full screen alone does not resize.
-        if (s) setGeometry(coveringGeometry(*s, s->geometry()));
-        showFullScreen();
-    } else {
-        // Likewise for a maximised window, once: sized again, it would leave its maximised state.
-        if (s && !isMaximized()) setGeometry(coveringGeometry(*s, s->availableGeometry()));
-        showMaximized();
+    } else if (s) {
+        const bool full = form_->style == WindowStyle::FullScreen;
+        const Qt::WindowState wanted = full ? Qt::WindowFullScreen : Qt::WindowMaximized;
+        const QRect area = coveringGeometry(*s, full ? s->geometry() : s->availableGeometry());
+        if (!isVisible()) {
+            // Placed and in its state before it is mapped: the window manager maps it so, and
+            // without one it is already in place.
+            setGeometry(area);
+            if (keptOutOfTaskBar(*form_)) x11::skipTaskBar(*this);
+            setWindowState(wanted);
+            show();
+        } else {
+            // A window manager places a maximised or full-screen window itself, and takes one
+            // given a geometry out of its state; without one, nothing else sizes it.
+            if (geometry() != area && !x11::windowManagerRuns()) setGeometry(area);
+            if (windowState() != wanted) setWindowState(wanted);
+        }
     }
     raise();
     if (!focus) return;
@@ -217,7 +237,7 @@ void FormWindow::present(bool focus) {
 
 double FormWindow::scale() const {
     if (!form_) return 1.0;
-    return windowScale(app_.viewScale(), width(), height(), form_->clientWidth() * kPixelsPerPoint,
+    return windowScale(app_->viewScale(), width(), height(), form_->clientWidth() * kPixelsPerPoint,
                        form_->clientHeight() * kPixelsPerPoint);
 }
 
@@ -258,37 +278,44 @@ void FormWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const double s = scale();
     // The screen's background goes on past the scaled screen, to the window's edges.
-    const double w = app_.surfaceWidthPx() * s, h = app_.surfaceHeightPx() * s;
+    const double w = app_->surfaceWidthPx() * s, h = app_->surfaceHeightPx() * s;
     if (width() > w) p.fillRect(QRectF(w, 0, width() - w, height()), qc(form_->backColor()));
     if (height() > h) p.fillRect(QRectF(0, h, w, height() - h), qc(form_->backColor()));
     if (s != 1.0) {
         // At the app's density the backing images map onto the device pixels one to one; a
         // window given less room, or a screen of fewer device pixels than the layouts, shows
         // them smoothed.
-        if (std::abs(s * app_.devicePixelRatio() - app_.density()) > 1e-9)
+        if (std::abs(s * app_->devicePixelRatio() - app_->density()) > 1e-9)
             p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.scale(s, s);
     }
     renderForm(*form_, p);
+    if (!painted_) {
+        painted_ = true;
+        // Once Qt has put the painted pixels on the window, after this handler.
+        QTimer::singleShot(0, this, [this] {
+            if (app_) app_->windowPainted();
+        });
+    }
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {
-    if (!form_) return;
+    if (!app_) return;
     const KeyStroke s = translateKey(e->key(), e->modifiers(), e->text());
-    if (s.keyCode || s.character) app_.keyDown(s.keyCode, s.character);
+    if (s.keyCode || s.character) app_->keyDown(s.keyCode, s.character);
 }
 
 // Qt numbers the left, right and middle buttons 1, 2 and 4, as the screens do.
 void FormWindow::mousePressEvent(QMouseEvent* e) {
     if (!form_) return;
     const QPointF at = toPoints(e->position());
-    app_.mouseDown(*form_, at.x(), at.y(), static_cast<int>(e->button()));
+    app_->mouseDown(*form_, at.x(), at.y(), static_cast<int>(e->button()));
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
     if (!form_) return;
     const QPointF at = toPoints(e->position());
-    app_.mouseUp(*form_, at.x(), at.y(), static_cast<int>(e->button()));
+    app_->mouseUp(*form_, at.x(), at.y(), static_cast<int>(e->button()));
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* e) {
@@ -296,7 +323,7 @@ void FormWindow::mouseMoveEvent(QMouseEvent* e) {
     const QPointF at = toPoints(e->position());
     Control* c = form_->controlAt(at.x(), at.y());
     setCursor(shapeOf(c && c->cursor != Cursor::Default ? c->cursor : form_->cursor));
-    app_.mouseMove(*form_, at.x(), at.y());
+    app_->mouseMove(*form_, at.x(), at.y());
 }
 
 bool FormWindow::event(QEvent* e) {
@@ -323,12 +350,12 @@ void FormWindow::changeEvent(QEvent* e) {
         form_->style == WindowStyle::FullScreen ? Qt::WindowFullScreen : Qt::WindowMaximized;
     if (windowState() == wanted) return;
     QTimer::singleShot(0, this, [this] {
-        if (form_ && isVisible()) present(app_.active() == form_);
+        if (form_ && isVisible()) present(app_->active() == form_);
     });
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
     // The close box unloads the screen; the program ends with its last screen.
     e->ignore();
-    if (form_) app_.closeByBox(*form_);
+    if (form_) app_->closeByWindowManager(*form_);
 }

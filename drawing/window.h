@@ -15,8 +15,18 @@ class FormWindow : public QWidget {
     FormWindow(App& app, Form& form);
     // Shows it in its style and raises it; `focus`: also makes it the active window.
     void present(bool focus = true);
+    // Taken from its screen: it shows what it last painted until the app hides it, and passes
+    // on the keys the pupil types before the next screen's window has the keyboard.
     void detach() { form_ = nullptr; }
+    // The app is going: the window does nothing more.
+    void release() {
+        form_ = nullptr;
+        app_ = nullptr;
+    }
     const Form* form() const { return form_; }
+    App* app() const { return app_; }
+    // Whether it has painted its screen since it was made.
+    bool painted() const { return painted_; }
     // Repaints the window's part that shows the surface's pixels from (l, t) to (r, b).
     void updateSurface(double l, double t, double r, double b);
     // What the window shows a surface pixel at: the view's scale, or less in a window given
@@ -38,13 +48,17 @@ class FormWindow : public QWidget {
   private:
     void setNativeBackground();
 
-    App& app_;
+    App* app_;
     Form* form_;
+    bool painted_ = false;
     std::optional<QRgb> nativeBackground_;
 };
 
 // The Qt window flags of the screen's style, caption and control box.
 Qt::WindowFlags windowFlagsFor(const Form& form);
+
+// Whether the screen's window keeps out of the task bar: the tool windows.
+bool keptOutOfTaskBar(const Form& form);
 
 // Whether the screen's window fills the screen, hiding every window under it.
 bool fillsScreen(const Form& form);

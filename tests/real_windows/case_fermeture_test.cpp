@@ -71,6 +71,8 @@ TEST_P(CaseFermeture, BringsTheScreenItsWayBackShows) {
 
     FormWindow* fenetre = fenetreAuCentre();
     ASSERT_NE(fenetre, nullptr);
+    // Past the second in which a close is not taken.
+    dynamic_cast<FakeClock&>(app.clock()).advance(1.0);
     fenetre->windowHandle()->close();
     settle();
 
@@ -98,5 +100,50 @@ INSTANTIATE_TEST_SUITE_P(
                     Fermeture{"fenmarq", {}, "INTRO1", "Aurevoir"},
                     Fermeture{"pradvin", {"Commande4"}, "record", "accueil"}),
     [](const auto& info) { return std::string(info.param.programme); });
+
+// A close the window manager asks is not taken within a second of a screen coming to the
+// front, nor within half a second of the close asked before it, taken or not: a held Alt+F4
+// repeats every 30 to 40 ms after a first delay of half a second or more.
+TEST(FermetureRetenue, AHeldCloseClosesOneScreen) {
+    struct Demande {
+        double apres; // seconds after the one before, or after the level came to the front
+        bool prise;   // whether the close is taken
+    };
+    const struct {
+        const char* nom;
+        std::vector<Demande> demandes;
+    } cas[] = {
+        {"too soon after the level came to the front", {{0.9, false}, {0.6, true}}},
+        {"a second after it", {{1.0, true}}},
+        {"a double press", {{1.2, true}, {0.05, false}}},
+        {"a held key: the first delay, then a repeat every 35 ms",
+         {{1.5, true}, {0.6, false}, {0.035, false}, {0.035, false}, {0.035, false}}},
+        {"half a second after a refused one, a second after the front",
+         {{0.5, false}, {0.5, true}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto programme = makeProgram("tuvasil");
+        App app(std::make_unique<FakeClock>(), 1, false);
+        fitPrimaryScreen(app);
+        app.start(*programme);
+        settle();
+        clique(app, "Commande2");
+        ASSERT_EQ(toUtf8(app.active()->name()), "Tuvasil1");
+        auto& horloge = dynamic_cast<FakeClock&>(app.clock());
+        std::string attendu = "Tuvasil1";
+        for (const Demande& d : c.demandes) {
+            horloge.advance(d.apres);
+            FormWindow* fenetre = fenetreAuCentre();
+            ASSERT_NE(fenetre, nullptr);
+            fenetre->windowHandle()->close();
+            settle();
+            // The level closes to its home; the home, to its goodbye screen.
+            if (d.prise) attendu = attendu == "Tuvasil1" ? "accueil" : "Aurevoir";
+            ASSERT_FALSE(app.ended());
+            EXPECT_EQ(toUtf8(app.active()->name()), attendu);
+        }
+    }
+}
 
 } // namespace

@@ -232,10 +232,12 @@ class RealWindowsRun {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The windows of loaded screens; a window taken from its screen shows on only until the
+    // windows kept have painted.
     static std::vector<FormWindow*> windows() {
         std::vector<FormWindow*> out;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<FormWindow*>(w)) out.push_back(f);
+            if (auto* f = qobject_cast<FormWindow*>(w); f && f->form()) out.push_back(f);
         // A stable order, whatever the addresses, so that a seed replays.
         std::sort(out.begin(), out.end(), [](const FormWindow* a, const FormWindow* b) {
             const QRect ga = a->geometry(), gb = b->geometry();
@@ -338,6 +340,13 @@ class RealWindowsRun {
 
     // What must hold after every event.
     std::string check() const {
+        const auto retired = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<FormWindow*>(w); f && !f->form() && f->isVisible())
+                    return false;
+            return true;
+        };
+        if (!QTest::qWaitFor(retired, 2000)) return "the window of a screen gone still shows";
         const auto all = windows();
         if (app_->ended())
             return all.empty() ? std::string()

@@ -102,8 +102,10 @@ TEST(Frames, EachScreenIsShownInTheFrameOfItsKind) {
         EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
         EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
         EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "no buttons the platform adds";
-        // A tool window keeps out of the task bar.
-        EXPECT_EQ(flags & Qt::WindowType_Mask, c.cadre == Cadre::Fixe ? Qt::Window : Qt::Tool);
+        // An ordinary window, which every window manager maximises; a tool window keeps out of
+        // the task bar.
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window);
+        EXPECT_EQ(keptOutOfTaskBar(*f), c.cadre != Cadre::Fixe);
         const bool caseFermeture = c.cadre != Cadre::OutilSansCase;
         EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), caseFermeture);
         if (caseFermeture) {
@@ -126,6 +128,7 @@ TEST(Frames, TheCloseBoxOfAnExerciseScreenUnloadsIt) {
     ASSERT_NE(f, nullptr);
     FormWindow w(app, *f);
     w.present(false);
+    dynamic_cast<FakeClock&>(app.clock()).advance(1.0); // a close is taken a second after
     EXPECT_FALSE(w.close()) << "the window stays until the app discards it";
     w.detach();
     EXPECT_EQ(app.find(U"lignes2"), nullptr);

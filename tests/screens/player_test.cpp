@@ -220,5 +220,6 @@ TEST(Windows, ATitledToolWindowWithoutControlBoxKeepsOnlyItsCaption) {
     EXPECT_FALSE(sans.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(sans.testFlag(Qt::WindowTitleHint));
     EXPECT_TRUE(sans.testFlag(Qt::CustomizeWindowHint)); // no buttons the platform would add
-    EXPECT_EQ(sans & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_EQ(sans & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_TRUE(keptOutOfTaskBar(f));
 }

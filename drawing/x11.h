@@ -1,0 +1,26 @@
+// What the layer asks of the X server and its window manager beside Qt: Qt has no word for a
+// window that may be maximised but shows no maximise button, nor for the window manager itself.
+// Every function does nothing, or answers false, on another platform than X11.
+#pragma once
+
+class QWidget;
+
+namespace x11 {
+
+// Whether a window manager runs: the root window names a check window that names itself.
+bool windowManagerRuns();
+
+// Lets the window manager maximise the window again (mutter and marco refuse to maximise a
+// window whose hints leave out that function) while its frame shows no maximise or minimise
+// button where the window manager draws the buttons from the hints. Called after Qt wrote its
+// own hints, which it does again at each change of the window's flags.
+void allowMaximise(QWidget& w);
+
+// Keeps the window, not yet mapped, out of task bars and pagers.
+void skipTaskBar(QWidget& w);
+
+// Whether no window of any program has the keyboard: the window manager's active window is
+// none or the root, as after a "Show desktop" turned off by some window managers.
+bool noWindowActive();
+
+} // namespace x11
