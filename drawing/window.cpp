@@ -340,18 +340,44 @@ bool FormWindow::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-// A window that fills the screen stays so: minimised, restored or taken out of full screen by
-// the window manager, it would leave the pupil a black display (the screens below it have no
-// window) or a screen cut or too small to read. It fills the screen again at once.
+// A window that fills the screen stays so: minimised, hidden by "Show desktop", restored or
+// taken out of full screen by the window manager, it would leave the pupil a black display
+// (the screens below it have no window), a desktop with no way back (the framed screens are in
+// no task bar), or a screen cut or too small to read. It fills the screen again at once, and
+// the active screen takes the keyboard again.
 void FormWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() != QEvent::WindowStateChange || !form_ || !fillsScreen(*form_)) return;
-    const Qt::WindowState wanted =
-        form_->style == WindowStyle::FullScreen ? Qt::WindowFullScreen : Qt::WindowMaximized;
-    if (windowState() == wanted) return;
-    QTimer::singleShot(0, this, [this] {
-        if (form_ && isVisible()) present(app_->active() == form_);
-    });
+    if (!form_ || !app_) return;
+    if (e->type() == QEvent::WindowStateChange && fillsScreen(*form_)) {
+        const Qt::WindowState wanted =
+            form_->style == WindowStyle::FullScreen ? Qt::WindowFullScreen : Qt::WindowMaximized;
+        if (windowState() != wanted)
+            QTimer::singleShot(0, this, [this] { comeBack(); });
+        else if (app_->active() == form_ && !isActiveWindow())
+            // Shown again by the window manager, as some leave it without the keyboard.
+            QTimer::singleShot(0, this, [this] { takeKeyboard(); });
+    } else if (e->type() == QEvent::ActivationChange && !isActiveWindow() &&
+               app_->active() == form_) {
+        // Left with no window to type in ("Show desktop", a click on an empty desktop), or with
+        // the desktop shown: the pupil's screen takes the keyboard back. Another program that
+        // takes the keyboard keeps it.
+        QTimer::singleShot(100, this, [this] { takeKeyboard(); });
+    }
+}
+
+void FormWindow::comeBack() {
+    if (!form_ || !isVisible()) return;
+    if (x11::showingDesktop()) x11::leaveShowingDesktop();
+    present(app_->active() == form_);
+}
+
+void FormWindow::takeKeyboard() {
+    if (!form_ || !isVisible() || isActiveWindow() || app_->active() != form_) return;
+    if (x11::showingDesktop())
+        x11::leaveShowingDesktop();
+    else if (!x11::noWindowActive())
+        return;
+    present(true);
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

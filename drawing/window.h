@@ -47,6 +47,8 @@ class FormWindow : public QWidget {
 
   private:
     void setNativeBackground();
+    void comeBack();
+    void takeKeyboard();
 
     App* app_;
     Form* form_;

@@ -104,4 +104,27 @@ bool noWindowActive() {
                      focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT);
 }
 
+bool showingDesktop() {
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    const auto showing = property(c, root(c), atom(c, "_NET_SHOWING_DESKTOP"), XCB_ATOM_CARDINAL);
+    return !showing.empty() && showing[0] != 0;
+}
+
+void leaveShowingDesktop() {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    const xcb_window_t r = root(c);
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = r;
+    e.type = atom(c, "_NET_SHOWING_DESKTOP");
+    e.data.data32[0] = 0;
+    xcb_send_event(c, 0, r,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+}
+
 } // namespace x11

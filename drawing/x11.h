@@ -23,4 +23,9 @@ void skipTaskBar(QWidget& w);
 // none or the root, as after a "Show desktop" turned off by some window managers.
 bool noWindowActive();
 
+// Whether the window manager shows the desktop, every window hidden or put behind it.
+bool showingDesktop();
+// Asks the window manager to show the windows again, as a second "Show desktop" does.
+void leaveShowingDesktop();
+
 } // namespace x11
