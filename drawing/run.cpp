@@ -1,15 +1,41 @@
 #include "drawing/run.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
-int runProgram(Program& program, int argc, char** argv) {
+namespace {
+// The program's own icon, embedded in its executable, on every window: task bars and window
+// lists draw it. Drawn at the sizes they ask for most, not above: the property holds each.
+void giveIcon() {
+    QSvgRenderer svg(QStringLiteral(":/exerciseurs/icone.svg"));
+    if (!svg.isValid()) return;
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128}) {
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        svg.render(&p);
+        p.end();
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    QApplication::setWindowIcon(icon);
+}
+} // namespace
+
+int runProgram(Program& program, int argc, char** argv, const char* desktopId) {
+    // The menu entry's id: Wayland's application id, which ties the windows to the entry.
+    if (desktopId) QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopId));
     QApplication qapp(argc, argv);
+    giveIcon();
     App app(std::make_unique<SystemClock>(), startSeed(program), false);
     fitPrimaryScreen(app);
     app.onEnded = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };

@@ -5,7 +5,9 @@
 
 class QTimer;
 
-int runProgram(Program& program, int argc, char** argv);
+// desktopId: the program's menu entry without ".desktop"; its icon is the executable's
+// resource ":/exerciseurs/icone.svg".
+int runProgram(Program& program, int argc, char** argv, const char* desktopId = nullptr);
 
 // The seed of a real run: the program's fixed seed, or the clock.
 std::uint64_t startSeed(const Program& program);
