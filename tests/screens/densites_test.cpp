@@ -89,6 +89,26 @@ TEST(Densites, TheProgramSeesTheLayoutsWindowOnEveryDisplay) {
     }
 }
 
+// A display switched while a screen shows (a projector plugged in, then taken out): the screen
+// is drawn again at the new display's density and looks as one opened there.
+TEST(Densites, AScreenShownWhenTheDisplayChangesLooksAsOneOpenedOnTheNewDisplay) {
+    const Ecran suite[] = {kEcrans[0], {"1024 x 768", 1024, 768, 1.0}, kEcrans[1], kLayouts};
+    for (const Cas& c : {kCas[1], kCas[2], kCas[8]}) {
+        const auto chemin = c.ecran ? montre(c.ecran) : std::function<void(App&)>();
+        Vue vue(c.programme, kLayouts, chemin);
+        for (const Ecran& e : suite) {
+            SCOPED_TRACE(std::string(c.programme) + " switched to " + e.nom);
+            vue.app().screenChanged(e.largeur, e.hauteur, e.dpr);
+            const QImage image = vue.image(), ouvert = Vue(c.programme, e, chemin).image();
+            EXPECT_EQ(image.size(), ouvert.size());
+            if (const QImage& dessin = vue.ecran().surface().image; !dessin.isNull()) {
+                EXPECT_EQ(dessin.size(), ouvert.size()) << "the drawings at the new density";
+            }
+            EXPECT_LE(pixelsAilleurs(image, ouvert), 150);
+        }
+    }
+}
+
 TEST(Densites, EveryScreenLooksAsAtTheLayoutsSize) {
     for (const Cas& c : kCas) {
         const auto chemin = c.ecran ? montre(c.ecran) : std::function<void(App&)>();
