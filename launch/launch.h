@@ -34,10 +34,10 @@ Request readArguments(int argc, const char* const* argv);
 
 // What picks Qt's platform and its X display.
 struct Environment {
-    std::optional<std::string> qpaPlatform;    // QT_QPA_PLATFORM
-    std::optional<std::string> display;        // DISPLAY
-    std::optional<std::string> waylandDisplay; // WAYLAND_DISPLAY
-    std::optional<std::string> sessionType;    // XDG_SESSION_TYPE
+    std::optional<std::string> qpaPlatform{};    // QT_QPA_PLATFORM
+    std::optional<std::string> display{};        // DISPLAY
+    std::optional<std::string> waylandDisplay{}; // WAYLAND_DISPLAY
+    std::optional<std::string> sessionType{};    // XDG_SESSION_TYPE
     static Environment current();
 };
 

@@ -155,7 +155,9 @@ TEST(Prepare, PrintsWhatIsAskedOrWhyItStopsWithTheExitStatus) {
                 EXPECT_NE(at, std::string::npos) << shown << ": no " << piece << " in " << stream;
                 if (at != std::string::npos) from = at + piece.size();
             }
-            if (pieces.empty()) EXPECT_EQ(stream, "") << shown;
+            if (pieces.empty()) {
+                EXPECT_EQ(stream, "") << shown;
+            }
         }
         EXPECT_EQ(std::count(warned.begin(), warned.end(), '\n'), c.errLines) << shown;
     }

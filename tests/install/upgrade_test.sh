@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # upgrade_test.sh BUILD_DIR: a package built after a new commit upgrades the one before it. A copy
-# of the suite with one program is committed and built as the package is (tests left out,
-# Debian's flags): the release on its first commit, then, after a second commit and no more than
-# `cmake --build`, a version that dpkg puts after it; apt-get installs the first package and
-# upgrades it to the second, as root only: without root that part is skipped (status 77).
+# of the suite with one program is committed and built as the package is, with the tests left
+# out, as on a machine without GoogleTest (only the program is built): the release on its first
+# commit, then, after a second commit and no more than `cmake --build`, a version that dpkg puts
+# after it; apt-get installs the first package and upgrades it to the second, as root only:
+# without root that part is skipped (status 77).
 source "$(dirname "$0")/commun.sh"
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-3}
 
@@ -20,7 +21,6 @@ fi
 for folder in "$copy"/programs/*/; do
   [ "$(basename "$folder")" = "$program" ] || rm -rf "$folder"
 done
-rm -rf "$copy/tests" "$copy/bench" "$copy/fuzz" "$copy/tools"
 git -C "$copy" init -q
 commit() {
   git -C "$copy" add -A
@@ -44,9 +44,13 @@ package() {
 }
 
 commit "the release"
-cmake -S "$copy" -B "$work/build" -G Ninja -DEXERCISEURS_TESTS=OFF >"$work/configure.log" 2>&1 ||
-  fail "configure: $(cat "$work/configure.log")"
+cmake -S "$copy" -B "$work/build" -G Ninja -DEXERCISEURS_TESTS=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+  >"$work/configure.log" 2>&1 || fail "configure: $(cat "$work/configure.log")"
 package
+built=$(find "$work/build" -path "$work/build/CMakeFiles" -prune -o -type f -perm -u+x \
+  -exec sh -c 'head -c 4 "$1" | grep -q ELF' sh {} \; -print)
+[ "$built" = "$work/build/programs/$program/$program" ] || fail "the build made $built"
 first=$version
 release=$(sed -nE 's/^([0-9][0-9.]*) \([0-9-]+\)$/\1/p' "$copy/NEWS" | head -1)
 [ "$first" = "$release-1" ] || fail "the commit that brings $release to NEWS builds $first"
