@@ -71,7 +71,7 @@ if dpkg-query -W -f '${Status}' "$package_name" 2>/dev/null | grep -q "ok instal
   echo "SKIPPED: $package_name is installed on this machine, and this test leaves it alone"
   exit 77
 fi
-trap 'apt-get purge -y -qq "$package_name" >/dev/null 2>&1; rm -rf "$work"' EXIT
+trap 'apt-get purge -y -qq "$package_name" >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
 # apt reads the packages as its own user.
 chmod 755 "$work"
 export DEBIAN_FRONTEND=noninteractive
