@@ -114,16 +114,16 @@ function(suite_version tree release release_date prefix)
   endif()
   # A tarball unpacked inside another checkout is no checkout of its own.
   if(top AND top STREQUAL real_tree)
-    foreach(path HEAD packed-refs)
-      _version_git(file rev-parse --path-format=absolute --git-path ${path})
-      list(APPEND watch "${file}")
-    endforeach()
+    # HEAD's reflog moves with every commit, checkout or reset; HEAD and the branch's own ref
+    # stand in where there is no reflog. A file that is missing is left out: it would configure
+    # the build again at every build.
     _version_git(branch symbolic-ref -q HEAD)
-    if(branch)
-      _version_git(file rev-parse --path-format=absolute --git-path ${branch})
-      list(APPEND watch "${file}")
-    endif()
-    list(FILTER watch EXCLUDE REGEX "^$")
+    foreach(path HEAD logs/HEAD ${branch} packed-refs)
+      _version_git(file rev-parse --path-format=absolute --git-path ${path})
+      if(file AND EXISTS "${file}")
+        list(APPEND watch "${file}")
+      endif()
+    endforeach()
 
     _version_git(head rev-parse --verify -q HEAD)
     _version_git(release_commit log -1 --format=%H "-S${release} (${release_date})" -- NEWS)
