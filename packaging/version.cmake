@@ -106,7 +106,12 @@ function(suite_version tree release release_date prefix)
   find_package(Git QUIET)
   set(_version_tree "${tree}")
   if(GIT_FOUND)
-    _version_git(top rev-parse --show-toplevel)
+    execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --show-toplevel WORKING_DIRECTORY "${tree}"
+      OUTPUT_VARIABLE top ERROR_VARIABLE refusal OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(refusal MATCHES "dubious ownership")
+      message(WARNING "git does not read ${tree}, which belongs to another user: the version is \
+the release's, ${release}, whatever the commit")
+    endif()
   endif()
   if(top)
     file(REAL_PATH "${top}" top)

@@ -12,12 +12,17 @@ export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-3}
 program=dwovan
 copy="$work/suite"
 mkdir "$copy"
-if git -C "$source_dir" rev-parse 2>/dev/null; then
-  git -C "$source_dir" ls-files -z -co --exclude-standard |
-    tar -C "$source_dir" --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -C "$copy" -xf -
+# The tree as git sees it (the listing is only read, whoever owns the tree), or all of it but
+# its builds; never its .git, which would make the copy's commits the tree's own.
+unset GIT_DIR GIT_WORK_TREE GIT_INDEX_FILE
+if git -c safe.directory='*' -C "$source_dir" ls-files -z -co --exclude-standard >"$work/files"
+then
+  tar -C "$source_dir" --null -T "$work/files" --ignore-failed-read -cf - 2>/dev/null |
+    tar -C "$copy" -xf -
 else
-  tar -C "$source_dir" --exclude='./build*' -cf - . | tar -C "$copy" -xf -
+  tar -C "$source_dir" --exclude-vcs --exclude='./build*' -cf - . | tar -C "$copy" -xf -
 fi
+rm -rf "$copy/.git"
 for folder in "$copy"/programs/*/; do
   [ "$(basename "$folder")" = "$program" ] || rm -rf "$folder"
 done

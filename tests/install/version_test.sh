@@ -4,6 +4,7 @@
 # git, <release>+git<UTC time>.<hash> on later commits, each sorting after the one before it for
 # dpkg; and NEWS refused, with its line, where its layout is broken.
 source "$(dirname "$0")/commun.sh"
+unset GIT_DIR GIT_WORK_TREE GIT_INDEX_FILE
 
 version_of() { cmake -DSOURCE_DIR="$1" -P "$source_dir/packaging/version.cmake"; }
 news() { # news VERSION DATE [VERSION DATE]...: a NEWS with these entries, newest first
