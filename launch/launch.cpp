@@ -44,6 +44,26 @@ bool setAndNotEmpty(const std::optional<std::string>& value) {
     return value && !value->empty();
 }
 
+// The text broken at blanks into lines of at most 80 characters (UTF-8 counted as characters).
+std::string wrapped(std::string_view text) {
+    std::string out, line;
+    std::size_t width = 0;
+    std::istringstream words{std::string(text)};
+    for (std::string word; words >> word;) {
+        std::size_t length = 0;
+        for (const unsigned char c : word)
+            if ((c & 0xC0) != 0x80) ++length;
+        if (width > 0 && width + 1 + length > 80) {
+            out += line + "\n";
+            line.clear();
+            width = 0;
+        }
+        line += (width > 0 ? " " : "") + word;
+        width += (width > 0 ? 1 : 0) + length;
+    }
+    return out + line + "\n";
+}
+
 } // namespace
 
 Request readArguments(int argc, const char* const* argv) {
@@ -125,7 +145,7 @@ std::string helpText(const Identity& identity) {
     std::ostringstream text;
     text << identity.display << " — " << identity.topic << "\n"
          << "Exerciseurs de mathématiques, version " << identity.version << "\n\n"
-         << identity.description << "\n\n"
+         << wrapped(identity.description) << "\n"
          << usageText(identity) << "\n"
          << "Sans argument, le programme s'ouvre en plein écran. Il ne lit ni n'écrit aucun\n"
          << "fichier : le score ne vit que le temps de la séance.\n\n"

@@ -163,4 +163,21 @@ TEST(Prepare, PrintsWhatIsAskedOrWhyItStopsWithTheExitStatus) {
     }
 }
 
+TEST(HelpText, KeepsALongDescriptionWithin80Columns) {
+    const std::string description =
+        "Des conversions décimales dans toutes les familles d'unités, aires et volumes compris, "
+        "avec un tableau de conversion dessiné et des aides par étapes.";
+    const std::string help =
+        launch::helpText({"jolbek3", "Jolbek3", "Conversions", description, "1.0.0"});
+    std::istringstream lines(help);
+    std::string joined;
+    for (std::string line; std::getline(lines, line);) {
+        const auto characters = std::count_if(line.begin(), line.end(),
+                                              [](unsigned char c) { return (c & 0xC0) != 0x80; });
+        EXPECT_LE(characters, 80) << line;
+        joined += line + " ";
+    }
+    EXPECT_NE(joined.find(description), std::string::npos) << help;
+}
+
 } // namespace
