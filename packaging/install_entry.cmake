@@ -1,15 +1,9 @@
 # Runs at install time: writes a program's menu entry with Exec naming the program where it is
 # being installed, which only the install knows (cmake --install --prefix, DESTDIR, CPack).
 # Set by the caller: entry_template, entry_file, entry_binary, entry_bindir, entry_datadir.
-foreach(dir bindir datadir)
-  if(IS_ABSOLUTE "${entry_${dir}}")
-    set(${dir} "${entry_${dir}}")
-  else()
-    set(${dir} "${CMAKE_INSTALL_PREFIX}/${entry_${dir}}")
-  endif()
-  # A relative --prefix is taken from the working directory, as the install of files takes it.
-  cmake_path(ABSOLUTE_PATH ${dir} BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" NORMALIZE)
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/install_dir.cmake)
+install_dir("${entry_bindir}" bindir)
+install_dir("${entry_datadir}" datadir)
 
 set(exec "${bindir}/${entry_binary}")
 if(NOT exec MATCHES "^[A-Za-z0-9/._+-]+$")

@@ -1,13 +1,51 @@
-# The Debian package of the whole suite: `cpack -G DEB` in the build directory, once built.
-# It holds what `cmake --install` installs, under /usr.
+# The documents installed with the suite and its Debian package: `cpack -G DEB` in the build
+# directory, once built (configured with -DEXERCISEURS_DEBIAN_FLAGS=ON for Debian's hardening).
+# The package holds what `cmake --install` installs, under /usr.
 include(GNUInstallDirs)
 set(EXERCISEURS_MAINTAINER "Exerciseurs de mathématiques <exerciseurs@example.org>"
-  CACHE STRING "The Debian package's Maintainer field")
+  CACHE STRING "The Debian package's Maintainer field, and the changelog's signature")
+# The package's own revision, after the suite's version: a package of a new version starts at 1.
+set(EXERCISEURS_DEBIAN_REVISION 1)
 
 # The fonts the programs draw with, in place of those their screens name (drawing/fonts.cpp).
 set(FONT_PACKAGES fonts-liberation fonts-dejavu-core fonts-urw-base35 fonts-comic-neue)
 
-install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The licence as Debian reads it (machine-readable, pointing at the system's copy of the GPL),
+# and the history of NEWS as a Debian changelog: an entry per release and, built from a later
+# commit, one for that commit.
+set(documents ${CMAKE_BINARY_DIR}/documents)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright ${documents}/copyright COPYONLY)
+set(changelog "")
+if(EXERCISEURS_COMMIT)
+  string(APPEND changelog "\
+${PROJECT_NAME} (${EXERCISEURS_VERSION}-${EXERCISEURS_DEBIAN_REVISION}) unstable; urgency=medium
+
+  * Construit depuis le commit ${EXERCISEURS_COMMIT}, après la version ${EXERCISEURS_RELEASE}.
+
+ -- ${EXERCISEURS_MAINTAINER}  ${EXERCISEURS_COMMIT_TIME}
+
+")
+endif()
+math(EXPR last "${NEWS_COUNT} - 1")
+foreach(entry RANGE ${last})
+  rfc2822_day(${NEWS_${entry}_DATE} day)
+  list(JOIN NEWS_${entry}_LINES "\n" lines)
+  news_decode("${lines}" lines)
+  string(APPEND changelog "\
+${PROJECT_NAME} (${NEWS_${entry}_VERSION}-${EXERCISEURS_DEBIAN_REVISION}) unstable; urgency=medium
+
+${lines}
+
+ -- ${EXERCISEURS_MAINTAINER}  ${day}
+
+")
+endforeach()
+string(STRIP "${changelog}" changelog)
+file(GENERATE OUTPUT ${documents}/changelog.Debian CONTENT "${changelog}\n")
+gzip_file(${documents}/changelog.Debian ${documents}/changelog.Debian.gz)
+add_custom_target(changelog ALL DEPENDS ${documents}/changelog.Debian.gz)
+install(FILES ${documents}/copyright ${documents}/changelog.Debian.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The long description lists every program with its topic, from their records: one item each,
 # kept as laid out (lines that start with two blanks), wrapped to fit 80 columns.
@@ -32,15 +70,16 @@ endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${EXERCISEURS_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${EXERCISEURS_DEBIAN_REVISION})
 set(CPACK_PACKAGE_CONTACT "${EXERCISEURS_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exerciseurs de mathématiques pour le collège")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dix-huit exercices de mathématiques pour le collège")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\
 Des programmes d'entraînement en plein écran pour les élèves des premières
 années du collège : chacun pose ses questions, prend la réponse touche par
 touche, la vérifie, félicite, donne des indices, corrige et tient un score.
 Tous les textes sont en français. Chaque programme a son entrée dans le menu
-des applications, rubrique Éducation.
+des applications, rubrique Éducation, et sa page de manuel.
 
 ${listed}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# install_test.sh BUILD_DIR: installs the suite into a temporary DESTDIR, under a prefix with a
-# blank in it, and checks what a desktop finds there: each program's executable, menu entry,
-# icon and metadata, and no path into the trees; then starts two installed programs from /,
-# with an empty environment, and sees them keep running.
+# install_test.sh BUILD_DIR: installs the suite stripped into a temporary DESTDIR, under a prefix
+# with a blank in it, and checks what a desktop and a terminal find there: each program's
+# executable, menu entry, icon, metadata and manual page, and no path into the trees; then the
+# programs' command line, and two installed programs started from /, with an empty environment,
+# which keep running.
 source "$(dirname "$0")/commun.sh"
 
 prefix="/opt/exerciseurs de maths"
@@ -26,8 +27,11 @@ while read -r name id; do
   done
   grep -qE "^Comment=.+" "$entry" || fail "$name: $id.desktop has no Comment"
 
+  # The icon is the program's own file, from the folder that records it.
   icon="$top/share/icons/hicolor/scalable/apps/$id.svg"
-  grep -q "<svg" "$icon" 2>/dev/null || fail "$name: no icon $id.svg"
+  cmp -s "$icon" "$(ls "$source_dir"/programs/*/"$name.svg")" ||
+    fail "$name: $id.svg is not its folder's $name.svg"
+  [ -f "$top/share/man/man1/$name.1.gz" ] || fail "$name: no manual page"
 
   metainfo+=("$top/share/metainfo/$id.metainfo.xml")
   grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "${metainfo[-1]}" ||
@@ -35,12 +39,14 @@ while read -r name id; do
 done <"$build/programmes/entries.txt"
 [ ${#names[@]} -gt 0 ] || fail "no program recorded"
 
-# bin/ holds the programs and nothing else; each icon has a colour of its own.
+# bin/ holds the programs and nothing else, stripped of their symbols and of the compiler's note.
 [ "$(ls "$top/bin")" = "$(printf '%s\n' "${names[@]}" | sort)" ] ||
   fail "bin/ holds $(ls "$top/bin" | tr '\n' ' ')"
-colours=$(grep -ho '<rect [^>]*fill="#[0-9a-f]*"' "$top"/share/icons/hicolor/scalable/apps/*.svg |
-  sort | uniq -d)
-[ -z "$colours" ] || fail "icons share a colour: $colours"
+for name in "${names[@]}"; do
+  if kept=$(objdump -h "$top/bin/$name" | awk '{ print $2 }' | grep -xE '\.(symtab|comment)'); then
+    fail "$name keeps its $kept"
+  fi
+done
 
 appstreamcli validate --no-net "${metainfo[@]}" >"$work/appstream.log" 2>&1 ||
   fail "appstreamcli validate: $(cat "$work/appstream.log")"
@@ -50,14 +56,51 @@ if found=$(grep -rlF -e "$source_dir" -e "$build" "$work/root"); then
   fail "installed files name the trees: $found"
 fi
 
-# Two programs started from / with nothing of this shell's environment: each must still be
-# running when the timeout stops it (status 124) rather than end on its own.
 mkdir -m 700 "$work/runtime" "$work/home"
+
+# The command line, with no display to open (DISPLAY unset, or :999 where no X server answers):
+# --help, -h and --version print and end; an unknown argument ends with status 2 and the usage;
+# and a plain start ends with status 1 and one line, where Qt would abort. Each row: arguments,
+# DISPLAY, status, the stream that speaks, what it says (NAME: the program), its lines if fixed.
+rows=(
+  "--version||0|out|^NAME \(Exerciseurs de mathématiques\) [0-9][0-9.]*(\+git[0-9]{14}\.[0-9a-f]+)?$|1"
+  "--help|:999|0|out|^Usage : NAME |"
+  "-h||0|out|--version|"
+  "--couleur rouge|:999|2|err|^NAME : argument inconnu : « --couleur »$|"
+  "||1|err|^NAME : .*DISPLAY|1"
+  "|:999|1|err|^NAME : .*« :999 »|1"
+)
+for name in "${names[@]}"; do
+  for row in "${rows[@]}"; do
+    IFS='|' read -r arguments display expected stream pattern lines <<<"$row"
+    pattern=${pattern//NAME/$name}
+    status=0
+    # shellcheck disable=SC2086
+    env -i PATH=/usr/bin:/bin HOME="$work/home" ${display:+DISPLAY=$display} \
+      timeout 10 "$top/bin/$name" $arguments >"$work/out" 2>"$work/err" || status=$?
+    said=$(cat "$work/$stream")
+    [ "$status" -eq "$expected" ] || fail "$name $arguments (DISPLAY=$display): status $status: $said"
+    grep -qE -- "$pattern" "$work/$stream" || fail "$name $arguments: no $pattern in: $said"
+    silent=err
+    [ "$stream" = out ] || silent=out
+    [ ! -s "$work/$silent" ] || fail "$name $arguments: std$silent: $(cat "$work/$silent")"
+    if [ -n "$lines" ] && [ "$(wc -l <"$work/$stream")" -ne "$lines" ]; then
+      fail "$name $arguments: not $lines line(s): $said"
+    fi
+  done
+done
+
+# Two programs started from / with nothing of this shell's environment, one told its platform by
+# Qt's own argument: each must still be running when the timeout stops it (status 124) rather
+# than end on its own.
 started=("${names[0]}" "${names[-1]}")
+variables=("QT_QPA_PLATFORM=offscreen" "")
+arguments=("" "-platform offscreen")
 pids=()
-for name in "${started[@]}"; do
+for i in "${!started[@]}"; do
+  # shellcheck disable=SC2086
   (cd / && exec env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
-    QT_QPA_PLATFORM=offscreen timeout 3 "$top/bin/$name") &
+    ${variables[$i]} timeout 3 "$top/bin/${started[$i]}" ${arguments[$i]}) &
   pids+=($!)
 done
 for i in "${!started[@]}"; do
