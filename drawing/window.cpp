@@ -209,6 +209,8 @@ void FormWindow::present(bool focus) {
         winId();
         x11::allowMaximise(*this);
     }
+    // Mapped before its first paint, it shows the screen's background, not black.
+    if (!isVisible()) setNativeBackground();
     // Qt titles a window without a title with the program's name: a blank keeps the bar empty.
     setWindowTitle(form_->caption.empty() ? QStringLiteral(" ") : qs(form_->caption));
     QScreen* s = QGuiApplication::primaryScreen();
