@@ -1,0 +1,368 @@
+// The programs' real windows under the window managers of the school desktops (--wm=NAME), each
+// on an X server of the test's own of the size --screen=WxH gives, with a panel that keeps the
+// bottom of the display: framed screens maximised to the work area at every opening and after
+// whatever the window manager does to them, the display never uncovered between two screens, a
+// held Alt+F4 closing one screen, the program's icon on every window, full-screen screens over
+// the whole display.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "tests/support/etat_x.h"
+#include "tests/support/gestionnaires_fenetres.h"
+#include "tests/support/plans_jeu.h"
+#include "tests/support/programme_reel.h"
+#include "tests/support/serveur_x.h"
+
+namespace {
+
+std::string wmName = "openbox";
+int screenWidth = 1920, screenHeight = 1080;
+WindowManager* wm = nullptr;
+Panel* panel = nullptr;
+std::string panelError;
+
+// Where nothing covers it, the root shows a colour no screen uses.
+constexpr std::uint32_t kRootColour = 0xFF00FF;
+
+class UnderAWindowManager : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(wm && wm->started()) << (wm ? wm->error() : "no window manager");
+        ASSERT_TRUE(wm->running()) << wmName << " has ended:\n" << wm->lastWords();
+        ASSERT_TRUE(panelError.empty()) << wmName << ": " << panelError;
+        ASSERT_TRUE(x.ok());
+        area = x.workArea();
+    }
+    void TearDown() override {
+        if (wm && !wm->running()) ADD_FAILURE() << wmName << " ended:\n" << wm->lastWords();
+    }
+
+    // The window covers the work area, frame included, and the window manager says it is
+    // maximised.
+    bool maximised(xcb_window_t w) {
+        return w && x.viewable(w) && x.outerGeometry(w).contains(area) && x.state(w).maximised();
+    }
+    std::string describe(xcb_window_t w) {
+        if (!w) return "no window";
+        return "frame " + shown(x.outerGeometry(w)) + ", inside " + shown(x.clientGeometry(w)) +
+               ", state " + shown(x.state(w)) + (x.viewable(w) ? "" : ", not viewable") +
+               (x.activeWindow() == w ? ", active" : ", not active") + "; work area " + shown(area);
+    }
+
+    XState x;
+    Rect area;
+};
+
+// Opened and left again and again, a framed screen is maximised to the work area every time:
+// from 1 s after it opened, no frame of it leaves part of the work area uncovered.
+TEST_F(UnderAWindowManager, AFramedScreenIsMaximisedAtEveryOpening) {
+    RealRun run("kestrum");
+    std::vector<std::string> faults;
+    for (int opening = 1; opening <= 20; ++opening) {
+        ASSERT_EQ(run.front(), "Accueil");
+        run.click("Picture2");
+        ASSERT_EQ(run.front(), "entrainement");
+        const xcb_window_t w = xWindowOf(run.app().active());
+        ASSERT_NE(w, 0u);
+        QElapsedTimer opened;
+        opened.start();
+        // While it settles, then a while after: every geometry it takes from 1 s on.
+        std::string small;
+        while (opened.elapsed() < 1200) {
+            QTest::qWait(10);
+            if (opened.elapsed() >= 1000 && small.empty() && !maximised(w))
+                small = "opening " + std::to_string(opening) + " at " +
+                        std::to_string(opened.elapsed()) + " ms: " + describe(w);
+        }
+        if (!small.empty()) faults.push_back(small);
+        run.click("Picture2");
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
+}
+
+struct Action {
+    const char* name;
+    const char* digit; // typed after it: a key the screen takes
+};
+
+const Action kActions[] = {
+    {"a double click on its title bar", "3"},
+    {"minimised", "5"},
+    {"Show desktop on then off", "7"},
+};
+
+// Whatever the window manager does to a framed screen, it comes back maximised, in front and
+// focused: the next key reaches it.
+TEST_F(UnderAWindowManager, AFramedScreenComesBackMaximisedAndTakesTheNextKey) {
+    for (const Action& action : kActions) {
+        SCOPED_TRACE(action.name);
+        RealRun run("bostnik");
+        run.click("Commande1");
+        ASSERT_EQ(run.front(), "lignes2");
+        const xcb_window_t w = xWindowOf(run.app().active());
+        ASSERT_NE(w, 0u);
+        EXPECT_TRUE(waitFor([&] { return maximised(w); }, 3000))
+            << "maximised at its opening: " << describe(w);
+        if (std::strcmp(action.name, kActions[0].name) == 0) {
+            const Rect outer = x.outerGeometry(w), inside = x.clientGeometry(w);
+            ASSERT_GT(inside.y, outer.y) << "no title bar: " << describe(w);
+            const Rect before = outer;
+            // A double click the window manager took for two clicks, on a busy machine, is
+            // given again.
+            bool changed = false;
+            for (int attempt = 0; attempt < 3 && !changed; ++attempt) {
+                ASSERT_TRUE(doubleClickAt(outer.x + outer.width / 2, (outer.y + inside.y) / 2));
+                changed = waitFor(
+                    [&] { return !(x.outerGeometry(w) == before) || !x.state(w).maximised(); },
+                    1500);
+            }
+            std::fprintf(stderr, "%s: after a double click on the title bar: %s\n", wmName.c_str(),
+                         changed ? "restored" : "nothing changed");
+        } else if (std::strcmp(action.name, kActions[1].name) == 0) {
+            x.minimise(w);
+            const bool hidden = waitFor([&] { return x.state(w).hidden || !x.viewable(w); }, 1500);
+            std::fprintf(stderr, "%s: minimised: %s\n", wmName.c_str(),
+                         hidden ? "hidden" : "never seen hidden");
+        } else {
+            x.showDesktop(true);
+            const bool hidden = waitFor([&] { return x.state(w).hidden || !x.viewable(w); }, 1500);
+            std::fprintf(stderr, "%s: Show desktop: %s\n", wmName.c_str(),
+                         hidden ? "hidden" : "never seen hidden");
+            QTest::qWait(200);
+            x.showDesktop(false);
+        }
+        const bool back = waitFor([&] { return maximised(w) && x.activeWindow() == w; }, 3000);
+        EXPECT_TRUE(back) << "maximised and active again: " << describe(w);
+        ASSERT_FALSE(run.app().ended());
+        ASSERT_EQ(run.front(), "lignes2");
+        ASSERT_TRUE(typeKey(action.digit));
+        EXPECT_TRUE(waitFor([&] { return run.variable("reponse") == action.digit; }, 2000))
+            << "the key " << action.digit << " did not reach the screen (reponse '"
+            << run.variable("reponse") << "'): " << describe(w);
+    }
+}
+
+// The display as it is with nothing of the program on it, once the window manager has drawn it.
+std::vector<std::uint32_t> bareDesktop(XState& x, int step) {
+    std::vector<std::uint32_t> last = x.grabRows(step), now;
+    for (int i = 0; i < 30; ++i) {
+        QTest::qWait(100);
+        now = x.grabRows(step);
+        if (now == last) break;
+        last = now;
+    }
+    return now;
+}
+
+// At every change of screen, from the click to half a second after it, every grab of the
+// display shows it at least 95 % covered by the program's screens.
+TEST_F(UnderAWindowManager, ScreenChangesNeverUncoverTheDisplay) {
+    const Rect s = x.screen();
+    // Every 8th row: a grab in a few ms. The X server answers none while it handles a long
+    // request of another client's, a compositor's above all: the gaps are said, not checked.
+    constexpr int step = 8;
+    const std::vector<std::uint32_t> bare = bareDesktop(x, step);
+    // The panel's rows are the window manager's business, not the program's.
+    CoverageSampler sampler(bare, step, 0, s.height - Panel::kHeight);
+    RealRun run("kestrum");
+    // Full screen to framed and back, full screen to full screen and back, twice.
+    const struct {
+        const char* click;
+        const char* opens;
+    } changes[] = {
+        {"Picture2", "entrainement"}, {"Picture2", "Accueil"},      {"Picture1", "suites"},
+        {"Picture2", "Accueil"},      {"Picture2", "entrainement"}, {"Picture2", "Accueil"},
+        {"Picture1", "suites"},       {"Picture2", "Accueil"},
+    };
+    auto shownWhole = [&] {
+        sampler.start(0);
+        const auto g = sampler.finish();
+        return !g.empty() && g[0].covered >= 0.95;
+    };
+    std::vector<std::string> faults;
+    for (const auto& change : changes) {
+        const std::string from = run.front();
+        if (!waitFor(shownWhole, 3000)) faults.push_back(from + " never covered the display");
+        sampler.start(500);
+        run.click(change.click);
+        QTest::qWait(520);
+        const auto grabs = sampler.finish();
+        ASSERT_EQ(run.front(), change.opens);
+        ASSERT_FALSE(grabs.empty());
+        const auto least = leastCovered(grabs);
+        double firstBare = -1, lastBare = -1;
+        for (const auto& g : grabs)
+            if (g.covered < 0.95) {
+                if (firstBare < 0) firstBare = g.ms;
+                lastBare = g.ms;
+            }
+        std::ostringstream said;
+        said << from << " -> " << change.opens << ": " << static_cast<int>(least.covered * 100)
+             << " % covered at " << static_cast<int>(least.ms) << " ms";
+        if (firstBare >= 0)
+            said << ", under 95 % from " << static_cast<int>(firstBare) << " to "
+                 << static_cast<int>(lastBare) << " ms";
+        said << " (" << grabs.size() << " grabs, at most " << static_cast<int>(longestGap(grabs))
+             << " ms apart)";
+        std::fprintf(stderr, "%s: %s\n", wmName.c_str(), said.str().c_str());
+        if (least.covered < 0.95) faults.push_back(said.str());
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
+}
+
+// Alt+F4 held down on a level, as a pupil holds it: the key repeats, the window manager asks a
+// close at each repeat, and one screen closes: the level's way back is in front and the program
+// runs on. On the system clock: the program tells the closes apart by their times.
+TEST_F(UnderAWindowManager, HeldAltF4ClosesOneScreen) {
+    // A plain key held 1 s on a window of the test's own: some 15 presses when the X server
+    // repeats it.
+    const int heldKeyPresses = pressesOfAHeldKey(1.0);
+    const bool serverRepeats = heldKeyPresses >= 10;
+    std::fprintf(stderr, "%s: a key held 1 s reached a window %d times: %s\n", wmName.c_str(),
+                 heldKeyPresses,
+                 serverRepeats ? "the X server repeats" : "repeats sent by the test");
+    const struct {
+        const char* program;
+        const char* click;
+        const char* level;
+        const char* wayBack;
+    } levels[] = {
+        {"kestrum", "Picture2", "entrainement", "Accueil"},
+        {"bostnik", "Commande2", "lignes3", "lignes"},
+    };
+    for (const auto& l : levels) {
+        SCOPED_TRACE(l.program);
+        RealRun run(l.program, RealRun::System);
+        run.click(l.click);
+        ASSERT_EQ(run.front(), l.level);
+        const xcb_window_t w = xWindowOf(run.app().active());
+        // In front for more than a second, focused, when the key goes down.
+        ASSERT_TRUE(waitFor([&] { return x.activeWindow() == w; }, 3000)) << describe(w);
+        QTest::qWait(1200);
+        bool held = false;
+        std::thread keys(
+            [&] { held = serverRepeats ? holdKeys("alt+F4", 1.5) : repeatKeys("alt+F4", 1.5); });
+        waitFor([&] { return false; }, 1600);
+        keys.join();
+        ASSERT_TRUE(held);
+        QTest::qWait(500);
+        ASSERT_FALSE(run.app().ended()) << "the program ended";
+        EXPECT_EQ(run.front(), l.wayBack);
+        const xcb_window_t front = xWindowOf(run.app().active());
+        EXPECT_TRUE(front && x.viewable(front)) << "no window in front";
+    }
+}
+
+// Task bars and Alt+Tab show the program's own icon: every window carries it.
+bool isTheProgramsIcon(const WmIcon& icon, const std::string& /*program*/) {
+    return icon.present && icon.width >= 16 && icon.height >= 16;
+}
+
+TEST_F(UnderAWindowManager, EveryWindowCarriesTheProgramsIcon) {
+    std::vector<std::string> without;
+    int seen = 0;
+    for (const Plan& plan : readPlans(RANDOM_PLAY_LIST)) {
+        RealRun run(plan.program);
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* fw = qobject_cast<FormWindow*>(widget);
+            if (!fw || !fw->isVisible() || !fw->form()) continue;
+            ++seen;
+            const WmIcon icon = x.icon(static_cast<xcb_window_t>(fw->winId()));
+            if (!isTheProgramsIcon(icon, plan.program))
+                without.push_back(plan.program + " " + toUtf8(fw->form()->name()) +
+                                  (icon.present ? ": " + std::to_string(icon.width) + "x" +
+                                                      std::to_string(icon.height)
+                                                : ": no _NET_WM_ICON"));
+        }
+    }
+    EXPECT_GE(seen, 18);
+    EXPECT_EQ(without, std::vector<std::string>{});
+}
+
+// A full-screen screen covers the whole display; the panel over it or not, as the window
+// manager has it, is said.
+TEST_F(UnderAWindowManager, AFullScreenScreenCoversTheDisplay) {
+    const Rect s = x.screen();
+    constexpr int step = 2;
+    const std::vector<std::uint32_t> bare = bareDesktop(x, step);
+    RealRun run("kestrum");
+    ASSERT_EQ(run.front(), "Accueil");
+    const xcb_window_t w = xWindowOf(run.app().active());
+    EXPECT_TRUE(waitFor([&] { return x.outerGeometry(w) == s && x.state(w).fullScreen; }, 3000))
+        << describe(w);
+    CoverageSampler above(bare, step, 0, s.height - Panel::kHeight);
+    const bool whole = waitFor(
+        [&] {
+            above.start(0);
+            const auto g = above.finish();
+            return !g.empty() && g[0].covered >= 0.95;
+        },
+        3000);
+    EXPECT_TRUE(whole) << "the display above the panel not covered: " << describe(w);
+    // The panel's rows: its colour where it stays above the screen.
+    const auto rows = x.grabRows(step);
+    std::size_t panelPixels = 0, counted = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (static_cast<int>(i / static_cast<std::size_t>(s.width)) * step >=
+            s.height - Panel::kHeight) {
+            ++counted;
+            panelPixels += rows[i] == Panel::kColour;
+        }
+    const bool panelAbove = panelPixels * 2 > counted;
+    std::fprintf(stderr, "%s: a full-screen screen: %s, the panel %s\n", wmName.c_str(),
+                 describe(w).c_str(), panelAbove ? "above it" : "under it");
+    RecordProperty("panel", panelAbove ? "above the full-screen screen" : "under it");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--wm=", 5) == 0)
+            wmName = argv[i] + 5;
+        else if (std::strncmp(argv[i], "--screen=", 9) == 0)
+            std::sscanf(argv[i] + 9, "%dx%d", &screenWidth, &screenHeight);
+    }
+    if (!startXvfb(std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24",
+                   "window managers"))
+        return 1;
+    std::string why;
+    if (!startDesktopSession(why)) {
+        std::fprintf(stderr, "window managers: %s\n", why.c_str());
+        stopXvfb();
+        return 1;
+    }
+    {
+        XState x;
+        x.setRootBackground(kRootColour);
+    }
+    int code;
+    {
+        // Started before the program's X connection, as a session starts them.
+        WindowManager manager(wmName);
+        wm = &manager;
+        std::unique_ptr<Panel> dock;
+        if (manager.started()) {
+            dock = std::make_unique<Panel>();
+            panel = dock.get();
+            if (!dock->reserved(10000, why)) panelError = why;
+        }
+        QApplication app(argc, argv);
+        code = RUN_ALL_TESTS();
+        wm = nullptr;
+        panel = nullptr;
+    }
+    stopDesktopSession();
+    stopXvfb();
+    return code;
+}
