@@ -164,13 +164,13 @@ void App::closeWindow(const Form& f) {
     windows_.erase(it);
     w->detach();
     retiring_.push_back(w);
-    // Gone in any case within a second, should a window kept never be painted.
-    QTimer::singleShot(1000, w, [w] {
+    // Gone in any case within two seconds, should a window kept never be shown.
+    QTimer::singleShot(2000, w, [w] {
         if (App* app = w->app()) app->retireWindows(true);
     });
 }
 
-void App::windowPainted() {
+void App::windowShown() {
     retireWindows();
 }
 
@@ -178,7 +178,7 @@ void App::retireWindows(bool now) {
     if (retiring_.empty()) return;
     if (!now && !ended_)
         for (const auto& [form, w] : windows_)
-            if (!w->painted()) return;
+            if (!w->shown()) return;
     for (FormWindow* w : retiring_) {
         w->release();
         w->hide();

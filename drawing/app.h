@@ -143,9 +143,11 @@ class App {
     // no window): Qt paints each once.
     void flushPaints();
 
-    // Real runs: a window of a screen has painted; the windows it replaces go once all have.
-    void windowPainted();
-    // Hides the windows taken from their screens once every window kept has painted, or now.
+    // Real runs: the display shows a window of a screen; the windows it replaces go once it
+    // shows every window kept.
+    void windowShown();
+    // Hides the windows taken from their screens once the display shows every window kept, or
+    // now.
     void retireWindows(bool now = false);
 
     // Runs fn as one event: queued input after it, deferred unloads, the end of the program.

@@ -12,12 +12,11 @@
 #include <memory>
 #include <vector>
 
-namespace {
-// The program's own icon, embedded in its executable, on every window: task bars and window
-// lists draw it. Drawn at the sizes they ask for most, not above: the property holds each.
-void giveIcon() {
-    QSvgRenderer svg(QStringLiteral(":/exerciseurs/icone.svg"));
-    if (!svg.isValid()) return;
+// Drawn at the sizes task bars and window lists ask for most, not above: the window's property
+// holds each.
+bool setProgramIcon(const QString& svgFile) {
+    QSvgRenderer svg(svgFile);
+    if (!svg.isValid()) return false;
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64, 128}) {
         QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -28,14 +27,14 @@ void giveIcon() {
         icon.addPixmap(QPixmap::fromImage(image));
     }
     QApplication::setWindowIcon(icon);
+    return true;
 }
-} // namespace
 
 int runProgram(Program& program, int argc, char** argv, const char* desktopId) {
     // The menu entry's id: Wayland's application id, which ties the windows to the entry.
     if (desktopId) QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopId));
     QApplication qapp(argc, argv);
-    giveIcon();
+    setProgramIcon(QStringLiteral(":/exerciseurs/icone.svg"));
     App app(std::make_unique<SystemClock>(), startSeed(program), false);
     fitPrimaryScreen(app);
     app.onEnded = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };

@@ -3,11 +3,16 @@
 
 #include "drawing/app.h"
 
+class QString;
 class QTimer;
 
 // desktopId: the program's menu entry without ".desktop"; its icon is the executable's
 // resource ":/exerciseurs/icone.svg".
 int runProgram(Program& program, int argc, char** argv, const char* desktopId = nullptr);
+
+// Gives every window of the program the icon drawn in an SVG file (a path, or a resource's
+// ":/..."): task bars and window lists show it. False when the file is not a drawing.
+bool setProgramIcon(const QString& svgFile);
 
 // The seed of a real run: the program's fixed seed, or the clock.
 std::uint64_t startSeed(const Program& program);

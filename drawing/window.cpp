@@ -196,6 +196,11 @@ bool keptOutOfTaskBar(const Form& form) {
            form.style == WindowStyle::SizableToolWindow;
 }
 
+// The window's state but whether it is active.
+Qt::WindowStates FormWindow::placedState() const {
+    return windowState() & ~Qt::WindowActive;
+}
+
 void FormWindow::present(bool focus) {
     if (!form_) return;
     const Qt::WindowFlags flags = windowFlagsFor(*form_);
@@ -219,6 +224,7 @@ void FormWindow::present(bool focus) {
             // Placed and in its state before it is mapped: the window manager maps it so, and
             // without one it is already in place.
             setGeometry(area);
+            x11::keepComposited(*this);
             if (keptOutOfTaskBar(*form_)) x11::skipTaskBar(*this);
             setWindowState(wanted);
             show();
@@ -226,7 +232,7 @@ void FormWindow::present(bool focus) {
             // A window manager places a maximised or full-screen window itself, and takes one
             // given a geometry out of its state; without one, nothing else sizes it.
             if (geometry() != area && !x11::windowManagerRuns()) setGeometry(area);
-            if (windowState() != wanted) setWindowState(wanted);
+            if (placedState() != wanted) setWindowState(wanted);
         }
     }
     raise();
@@ -292,9 +298,11 @@ void FormWindow::paintEvent(QPaintEvent*) {
     renderForm(*form_, p);
     if (!painted_) {
         painted_ = true;
-        // Once Qt has put the painted pixels on the window, after this handler.
-        QTimer::singleShot(0, this, [this] {
-            if (app_) app_->windowPainted();
+        // Once Qt has put the painted pixels on the window, after this handler; and once a
+        // compositing manager has had the time to show them.
+        QTimer::singleShot(x11::compositing() ? kCompositorDelayMs : 0, this, [this] {
+            shown_ = true;
+            if (app_) app_->windowShown();
         });
     }
 }
@@ -351,7 +359,7 @@ void FormWindow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::WindowStateChange && fillsScreen(*form_)) {
         const Qt::WindowState wanted =
             form_->style == WindowStyle::FullScreen ? Qt::WindowFullScreen : Qt::WindowMaximized;
-        if (windowState() != wanted)
+        if (placedState() != wanted)
             QTimer::singleShot(0, this, [this] { comeBack(); });
         else if (app_->active() == form_ && !isActiveWindow())
             // Shown again by the window manager, as some leave it without the keyboard.

@@ -25,8 +25,10 @@ class FormWindow : public QWidget {
     }
     const Form* form() const { return form_; }
     App* app() const { return app_; }
-    // Whether it has painted its screen since it was made.
-    bool painted() const { return painted_; }
+    // Whether the display shows it: it has painted its screen since it was made.
+    bool shown() const { return shown_; }
+    // How long a compositing manager may take to show a window that has painted.
+    static constexpr int kCompositorDelayMs = 500;
     // Repaints the window's part that shows the surface's pixels from (l, t) to (r, b).
     void updateSurface(double l, double t, double r, double b);
     // What the window shows a surface pixel at: the view's scale, or less in a window given
@@ -48,11 +50,12 @@ class FormWindow : public QWidget {
   private:
     void setNativeBackground();
     void comeBack();
+    Qt::WindowStates placedState() const;
     void takeKeyboard();
 
     App* app_;
     Form* form_;
-    bool painted_ = false;
+    bool painted_ = false, shown_ = false;
     std::optional<QRgb> nativeBackground_;
 };
 

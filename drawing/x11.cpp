@@ -76,6 +76,15 @@ void allowMaximise(QWidget& w) {
     xcb_flush(c);
 }
 
+void keepComposited(QWidget& w) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    const uint32_t never = 2;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, windowOf(w), atom(c, "_NET_WM_BYPASS_COMPOSITOR"),
+                        XCB_ATOM_CARDINAL, 32, 1, &never);
+    xcb_flush(c);
+}
+
 void skipTaskBar(QWidget& w) {
     xcb_connection_t* c = connection();
     if (!c) return;
@@ -102,6 +111,17 @@ bool noWindowActive() {
         xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
     return focus && (focus->focus == XCB_WINDOW_NONE || focus->focus == r ||
                      focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT);
+}
+
+bool compositing() {
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    // Of the first screen, whose root the windows are on.
+    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom(c, "_NET_WM_CM_S0")),
+                                      nullptr),
+        &std::free);
+    return owner && owner->owner != XCB_WINDOW_NONE;
 }
 
 bool showingDesktop() {

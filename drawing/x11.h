@@ -16,12 +16,21 @@ bool windowManagerRuns();
 // own hints, which it does again at each change of the window's flags.
 void allowMaximise(QWidget& w);
 
+// Asks a compositing manager never to take the window, full screen, out of its compositing:
+// KWin does so for a full-screen window, and showed black while it took the next screen's
+// window back in.
+void keepComposited(QWidget& w);
+
 // Keeps the window, not yet mapped, out of task bars and pagers.
 void skipTaskBar(QWidget& w);
 
 // Whether no window of any program has the keyboard: the window manager's active window is
 // none or the root, as after a "Show desktop" turned off by some window managers.
 bool noWindowActive();
+
+// Whether a compositing manager draws the display: it shows a window a while after the window
+// has painted (KWin a few hundred milliseconds), not at once as the X server does.
+bool compositing();
 
 // Whether the window manager shows the desktop, every window hidden or put behind it.
 bool showingDesktop();
