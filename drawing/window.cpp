@@ -298,13 +298,56 @@ void FormWindow::paintEvent(QPaintEvent*) {
     renderForm(*form_, p);
     if (!painted_) {
         painted_ = true;
-        // Once Qt has put the painted pixels on the window, after this handler; and once a
-        // compositing manager has had the time to show them.
-        QTimer::singleShot(x11::compositing() ? kCompositorDelayMs : 0, this, [this] {
-            shown_ = true;
-            if (app_) app_->windowShown();
+        // Once Qt has put the painted pixels on the window, after this handler; a compositing
+        // manager shows them later.
+        QTimer::singleShot(0, this, [this] {
+            if (x11::compositing())
+                awaitDisplay(0);
+            else
+                showsOnDisplay();
         });
     }
+}
+
+void FormWindow::showsOnDisplay() {
+    if (shown_) return;
+    shown_ = true;
+    if (app_) app_->windowShown();
+}
+
+// Whether the display shows the window's pixels at a grid of points of it: as long as it does
+// not, the windows it replaces stay, under it.
+bool FormWindow::onDisplay() {
+    const QImage mine = grab().toImage();
+    const double dpr = mine.devicePixelRatio();
+    const QPoint origin = mapToGlobal(QPoint(0, 0)) * dpr;
+    std::vector<QPoint> at, points;
+    for (int i = 1; i < 8; ++i)
+        for (int j = 1; j < 6; ++j) {
+            const QPoint p(mine.width() * i / 8, mine.height() * j / 6);
+            at.push_back(p);
+            points.push_back(origin + p);
+        }
+    const std::vector<unsigned> shown = x11::displayPixels(points);
+    if (shown.size() != at.size()) return true; // the display cannot be read: no wait
+    for (std::size_t k = 0; k < at.size(); ++k) {
+        const QRgb want = mine.pixel(at[k]);
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 24; };
+        if (!near(qRed(want), (shown[k] >> 16) & 0xFF) ||
+            !near(qGreen(want), (shown[k] >> 8) & 0xFF) || !near(qBlue(want), shown[k] & 0xFF))
+            return false;
+    }
+    return true;
+}
+
+void FormWindow::awaitDisplay(int waitedMs) {
+    if (!app_ || shown_) return;
+    constexpr int poll = 25, longest = 2000;
+    if (!isVisible() || waitedMs >= longest || onDisplay()) {
+        showsOnDisplay();
+        return;
+    }
+    QTimer::singleShot(poll, this, [this, waitedMs] { awaitDisplay(waitedMs + poll); });
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {

@@ -25,10 +25,9 @@ class FormWindow : public QWidget {
     }
     const Form* form() const { return form_; }
     App* app() const { return app_; }
-    // Whether the display shows it: it has painted its screen since it was made.
+    // Whether the display shows it: it has painted its screen since it was made, and a
+    // compositing manager has put it on the display (or two seconds have passed).
     bool shown() const { return shown_; }
-    // How long a compositing manager may take to show a window that has painted.
-    static constexpr int kCompositorDelayMs = 500;
     // Repaints the window's part that shows the surface's pixels from (l, t) to (r, b).
     void updateSurface(double l, double t, double r, double b);
     // What the window shows a surface pixel at: the view's scale, or less in a window given
@@ -51,6 +50,9 @@ class FormWindow : public QWidget {
     void setNativeBackground();
     void comeBack();
     Qt::WindowStates placedState() const;
+    void showsOnDisplay();
+    bool onDisplay();
+    void awaitDisplay(int waitedMs);
     void takeKeyboard();
 
     App* app_;

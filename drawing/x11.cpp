@@ -1,6 +1,7 @@
 #include "drawing/x11.h"
 
 #include <QGuiApplication>
+#include <QPoint>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
@@ -122,6 +123,32 @@ bool compositing() {
                                       nullptr),
         &std::free);
     return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
+std::vector<unsigned> displayPixels(const std::vector<QPoint>& points) {
+    xcb_connection_t* c = connection();
+    if (!c) return {};
+    const xcb_window_t r = root(c);
+    std::vector<xcb_get_image_cookie_t> cookies;
+    for (const QPoint& p : points)
+        cookies.push_back(xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, r,
+                                        static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()), 1,
+                                        1, ~0u));
+    std::vector<unsigned> out;
+    bool whole = true;
+    for (const auto& cookie : cookies) {
+        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+            xcb_get_image_reply(c, cookie, nullptr), &std::free);
+        // A true-colour display of 24 bits: 32 bits a pixel, blue first.
+        if (!image || image->depth != 24 || xcb_get_image_data_length(image.get()) < 4) {
+            whole = false;
+            continue;
+        }
+        const uint8_t* d = xcb_get_image_data(image.get());
+        out.push_back(static_cast<unsigned>(d[2]) << 16 | static_cast<unsigned>(d[1]) << 8 | d[0]);
+    }
+    if (!whole) return {};
+    return out;
 }
 
 bool showingDesktop() {

@@ -3,6 +3,9 @@
 // Every function does nothing, or answers false, on another platform than X11.
 #pragma once
 
+#include <vector>
+
+class QPoint;
 class QWidget;
 
 namespace x11 {
@@ -31,6 +34,10 @@ bool noWindowActive();
 // Whether a compositing manager draws the display: it shows a window a while after the window
 // has painted (KWin a few hundred milliseconds), not at once as the X server does.
 bool compositing();
+
+// The colours (0xRRGGBB) the display shows at points of the root window, in device pixels;
+// empty when they cannot be read.
+std::vector<unsigned> displayPixels(const std::vector<QPoint>& points);
 
 // Whether the window manager shows the desktop, every window hidden or put behind it.
 bool showingDesktop();
