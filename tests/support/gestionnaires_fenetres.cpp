@@ -213,6 +213,16 @@ Panel::Panel() {
     // left, right, top, bottom, then each side's start and end along the screen.
     set32("_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL, {0, 0, 0, h, 0, 0, 0, 0, 0, 0, 0, right});
     set32("_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, {0xFFFFFFFF});
+    // Its place and size its own, fixed: without them openbox places a dock as any new window,
+    // in the middle of the display at 1366 x 768, where it hid the program's screen.
+    constexpr std::uint32_t usPosition = 1, usSize = 2, pPosition = 4, pSize = 8, pMinSize = 16,
+                            pMaxSize = 32;
+    const auto x0 = static_cast<std::uint32_t>(rect_.x), y0 = static_cast<std::uint32_t>(rect_.y),
+               w = static_cast<std::uint32_t>(rect_.width);
+    // flags, x, y, width, height, the least and the largest size, then what is left unset.
+    set32("WM_NORMAL_HINTS", XCB_ATOM_WM_SIZE_HINTS,
+          {usPosition | usSize | pPosition | pSize | pMinSize | pMaxSize, x0, y0, w, h, w, h, w, h,
+           0, 0, 0, 0, 0, 0, 0, 0, 0});
     const char name[] = "panneau";
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         sizeof name - 1, name);
@@ -223,21 +233,32 @@ Panel::Panel() {
     xcb_flush(c);
 }
 
+void Panel::place() {
+    const std::uint32_t v[] = {static_cast<std::uint32_t>(rect_.x),
+                               static_cast<std::uint32_t>(rect_.y)};
+    xcb_configure_window(x_.connection(), window_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, v);
+    xcb_flush(x_.connection());
+}
+
 bool Panel::reserved(int ms, std::string& why) {
     if (!window_) {
         why = "the panel has no X connection";
         return false;
     }
-    Rect area;
+    Rect area, at;
     const Rect s = x_.screen();
     if (pollUntil(
             [&] {
                 area = x_.workArea();
+                at = x_.clientGeometry(window_);
+                // Moved there again, as a desktop's panel does, where marco mapped it at the top.
+                if (!(at == rect_)) place();
                 return area.y == 0 && area.x == 0 && area.width == s.width &&
-                       area.height == s.height - kHeight;
+                       area.height == s.height - kHeight && at == rect_;
             },
             ms))
         return true;
-    why = "the work area stayed " + shown(area) + " with a panel of " + shown(rect_);
+    why = "the work area stayed " + shown(area) + " with a panel at " + shown(at) +
+          ", which asked for " + shown(rect_);
     return false;
 }

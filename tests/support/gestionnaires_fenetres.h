@@ -52,13 +52,15 @@ class Panel {
     static constexpr int kHeight = 40;
     static constexpr std::uint32_t kColour = 0x3C3C3C;
     Panel();
-    // Until the window manager's work area leaves the panel's room; false, with `why`, when it
-    // did not within `ms`.
+    // Until the panel is at the bottom and the window manager's work area leaves its room;
+    // false, with `why`, when it was not so within `ms`.
     bool reserved(int ms, std::string& why);
     Rect rect() const { return rect_; }
     xcb_window_t window() const { return window_; }
 
   private:
+    void place();
+
     XState x_;
     xcb_window_t window_ = 0;
     Rect rect_;
