@@ -247,10 +247,12 @@ CoverageSampler::~CoverageSampler() {
 
 void CoverageSampler::start(int ms) {
     grabs_.clear();
+    leastRows_.clear();
     thread_ = std::thread([this, ms] {
         XState x;
         if (!x.ok()) return;
         const auto t0 = std::chrono::steady_clock::now();
+        double least = 2;
         for (bool first = true;; first = false) {
             const double at = msSince(t0);
             if (at > ms && !first) break;
@@ -264,7 +266,12 @@ void CoverageSampler::start(int ms) {
                 ++counted;
                 covered += rows[i] != bare_[i] && rows[i] != 0;
             }
-            grabs_.push_back({at, counted ? static_cast<double>(covered) / counted : 0});
+            const double part = counted ? static_cast<double>(covered) / counted : 0;
+            if (part < least) {
+                least = part;
+                leastRows_ = rows;
+            }
+            grabs_.push_back({at, part});
         }
     });
 }

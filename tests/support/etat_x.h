@@ -106,12 +106,15 @@ class CoverageSampler {
     void start(int ms);
     // Waits for the end and gives every grab.
     std::vector<Grab> finish();
+    // The rows of the least covered grab of the last start(), as grabRows(step) gives them.
+    const std::vector<std::uint32_t>& leastRows() const { return leastRows_; }
 
   private:
     std::vector<std::uint32_t> bare_;
     int step_, firstRow_, endRow_;
     std::thread thread_;
     std::vector<Grab> grabs_;
+    std::vector<std::uint32_t> leastRows_;
 };
 // The least covered grab, and where it fell.
 CoverageSampler::Grab leastCovered(const std::vector<CoverageSampler::Grab>& grabs);

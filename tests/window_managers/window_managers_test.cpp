@@ -6,15 +6,22 @@
 // the whole display.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 #include <thread>
+#include <unistd.h>
 
+#include "tests/support/comparaison_images.h"
 #include "tests/support/etat_x.h"
 #include "tests/support/gestionnaires_fenetres.h"
 #include "tests/support/plans_jeu.h"
@@ -162,6 +169,25 @@ std::vector<std::uint32_t> bareDesktop(XState& x, int step) {
     return now;
 }
 
+// Rows of the display, every `step`th, saved as a PNG in the temporary directory for a failure's
+// message: what the display showed.
+std::string savedGrab(const std::vector<std::uint32_t>& rows, int step, const std::string& what) {
+    const int width = screenWidth, height = static_cast<int>(rows.size()) / std::max(1, width);
+    if (height == 0) return "(no grab)";
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(rows.data() + static_cast<std::size_t>(y) * width, width,
+                    reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
+    const char* dir = std::getenv("TMPDIR");
+    static int n = 0;
+    const std::string path = std::string(dir && *dir ? dir : "/tmp") + "/" + wmName + "@" +
+                             std::to_string(screenWidth) + "x" + std::to_string(screenHeight) +
+                             "-" + std::to_string(::getpid()) + "-" + std::to_string(++n) + "-" +
+                             what + ".png";
+    if (!image.save(QString::fromStdString(path))) return "(not saved)";
+    return path + (step > 1 ? " (every " + std::to_string(step) + "th row)" : "");
+}
+
 // At every change of screen, from the click to half a second after it, every grab of the
 // display shows it at least 95 % covered by the program's screens.
 TEST_F(UnderAWindowManager, ScreenChangesNeverUncoverTheDisplay) {
@@ -182,15 +208,25 @@ TEST_F(UnderAWindowManager, ScreenChangesNeverUncoverTheDisplay) {
         {"Picture2", "Accueil"},      {"Picture2", "entrainement"}, {"Picture2", "Accueil"},
         {"Picture1", "suites"},       {"Picture2", "Accueil"},
     };
+    double steady = 0;
     auto shownWhole = [&] {
         sampler.start(0);
         const auto g = sampler.finish();
-        return !g.empty() && g[0].covered >= 0.95;
+        steady = g.empty() ? 0 : g[0].covered;
+        return steady >= 0.95;
+    };
+    std::string bareSaved;
+    auto saved = [&](const char* what) {
+        if (bareSaved.empty()) bareSaved = savedGrab(bare, step, "bare");
+        return savedGrab(sampler.leastRows(), step, what) + ", the bare desktop " + bareSaved;
     };
     std::vector<std::string> faults;
     for (const auto& change : changes) {
         const std::string from = run.front();
-        if (!waitFor(shownWhole, 3000)) faults.push_back(from + " never covered the display");
+        if (!waitFor(shownWhole, 3000))
+            faults.push_back(from + " never covered the display: " +
+                             std::to_string(static_cast<int>(steady * 100)) + " %, " +
+                             saved("steady"));
         sampler.start(500);
         run.click(change.click);
         QTest::qWait(520);
@@ -213,7 +249,7 @@ TEST_F(UnderAWindowManager, ScreenChangesNeverUncoverTheDisplay) {
         said << " (" << grabs.size() << " grabs, at most " << static_cast<int>(longestGap(grabs))
              << " ms apart)";
         std::fprintf(stderr, "%s: %s\n", wmName.c_str(), said.str().c_str());
-        if (least.covered < 0.95) faults.push_back(said.str());
+        if (least.covered < 0.95) faults.push_back(said.str() + ", " + saved("least"));
     }
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
