@@ -137,23 +137,19 @@ xcb_window_t XState::activeWindow() {
     return v.empty() ? 0 : v[0];
 }
 
-WmIcon XState::icon(xcb_window_t w) {
-    WmIcon icon;
+std::vector<WmIcon> XState::icons(xcb_window_t w) {
+    std::vector<WmIcon> icons;
     const auto v = cardinals(w, atom("_NET_WM_ICON"));
-    icon.present = !v.empty();
     // width, height, then width * height ARGB pixels, for each image in turn.
     for (std::size_t i = 0; i + 2 <= v.size();) {
         const std::size_t width = v[i], height = v[i + 1], n = width * height;
         if (width == 0 || height == 0 || i + 2 + n > v.size()) break;
-        if (static_cast<int>(width * height) > icon.width * icon.height) {
-            icon.width = static_cast<int>(width);
-            icon.height = static_cast<int>(height);
-            icon.argb.assign(v.begin() + static_cast<long>(i + 2),
-                             v.begin() + static_cast<long>(i + 2 + n));
-        }
+        icons.push_back({static_cast<int>(width), static_cast<int>(height),
+                         std::vector<std::uint32_t>(v.begin() + static_cast<long>(i + 2),
+                                                    v.begin() + static_cast<long>(i + 2 + n))});
         i += 2 + n;
     }
-    return icon;
+    return icons;
 }
 
 xcb_window_t XState::supportingWmCheck() {

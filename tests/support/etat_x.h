@@ -28,11 +28,10 @@ struct WmState {
 };
 std::string shown(const WmState& s);
 
-// The largest image of a window's _NET_WM_ICON (none: 0 x 0).
+// One image of a window's _NET_WM_ICON.
 struct WmIcon {
-    bool present = false; // the property is set
     int width = 0, height = 0;
-    std::vector<std::uint32_t> argb; // row by row
+    std::vector<std::uint32_t> argb; // row by row, not premultiplied
 };
 
 class XState {
@@ -57,7 +56,8 @@ class XState {
     WmState state(xcb_window_t w);
     bool viewable(xcb_window_t w);
     xcb_window_t activeWindow();
-    WmIcon icon(xcb_window_t w);
+    // Every image of the window's _NET_WM_ICON, in its order (none: the property is not set).
+    std::vector<WmIcon> icons(xcb_window_t w);
     // The window named by the root's _NET_SUPPORTING_WM_CHECK when it is live and names
     // itself; 0 otherwise.
     xcb_window_t supportingWmCheck();

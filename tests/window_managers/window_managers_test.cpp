@@ -297,30 +297,91 @@ TEST_F(UnderAWindowManager, HeldAltF4ClosesOneScreen) {
     }
 }
 
-// Task bars and Alt+Tab show the program's own icon: every window carries it.
-bool isTheProgramsIcon(const WmIcon& icon, const std::string& /*program*/) {
-    return icon.present && icon.width >= 16 && icon.height >= 16;
+// The program's icon in the source tree, programs/<folder>/<name>.svg, as its menu entry
+// installs it and its executable embeds it.
+std::string iconFile(const std::string& program) {
+    for (const auto& folder : std::filesystem::directory_iterator(SOURCE_DIR "/programs"))
+        if (const auto svg = folder.path() / (program + ".svg"); std::filesystem::exists(svg))
+            return svg.string();
+    return {};
 }
 
+// The SVG drawn at `size` pixels square, premultiplied, as an icon theme renders it.
+QImage rendered(const std::string& svgFile, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer svg(QString::fromStdString(svgFile));
+    QPainter p(&image);
+    svg.render(&p);
+    return image;
+}
+
+// The pixels of two images of one size whose colour or opacity differ visibly.
+int differentPixels(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            n += std::abs(qAlpha(p) - qAlpha(q)) > 32 || ecartCouleurs(p, q) > 32;
+        }
+    return n;
+}
+
+// What is wrong with a window's icon for `program`, whose neighbour in the list is `other`;
+// empty: nothing. Task bars ask for 16 px, Alt+Tab lists for 48 px and more.
+std::string iconFault(const std::vector<WmIcon>& icons, const std::string& program,
+                      const std::string& other) {
+    if (icons.empty()) return "no _NET_WM_ICON";
+    std::string sizes;
+    bool has16 = false, has48 = false;
+    const WmIcon* nearest = &icons[0];
+    for (const WmIcon& i : icons) {
+        sizes += " " + std::to_string(i.width) + "x" + std::to_string(i.height);
+        has16 |= i.width == 16 && i.height == 16;
+        has48 |= i.width == 48 && i.height == 48;
+        if (std::abs(i.width - 48) < std::abs(nearest->width - 48)) nearest = &i;
+    }
+    if (!has16 || !has48) return "no 16x16 or no 48x48 image, only" + sizes;
+    QImage shown(nearest->width, nearest->height, QImage::Format_ARGB32);
+    for (int y = 0; y < shown.height(); ++y)
+        std::copy_n(nearest->argb.data() + static_cast<std::size_t>(y) * nearest->width,
+                    nearest->width, reinterpret_cast<std::uint32_t*>(shown.scanLine(y)));
+    shown = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int all = shown.width() * shown.height();
+    const int mine = differentPixels(shown, rendered(iconFile(program), shown.size()));
+    const int others = differentPixels(shown, rendered(iconFile(other), shown.size()));
+    // Qt's own scaling and rounding leave a few pixels of the edges apart.
+    if (mine * 50 > all || others * 5 < all)
+        return std::to_string(mine) + " of " + std::to_string(all) + " pixels at " +
+               std::to_string(shown.width()) + " px unlike its own SVG, " + std::to_string(others) +
+               " unlike " + other + "'s";
+    return {};
+}
+
+// Task bars and Alt+Tab show the program's own icon: every window carries it, as runProgram
+// gives it from the executable's copy of the SVG.
 TEST_F(UnderAWindowManager, EveryWindowCarriesTheProgramsIcon) {
-    std::vector<std::string> without;
+    const std::vector<Plan> plans = readPlans(RANDOM_PLAY_LIST);
+    std::vector<std::string> faults;
     int seen = 0;
-    for (const Plan& plan : readPlans(RANDOM_PLAY_LIST)) {
-        RealRun run(plan.program);
+    for (std::size_t k = 0; k < plans.size(); ++k) {
+        const std::string& program = plans[k].program;
+        const std::string& other = plans[(k + 1) % plans.size()].program;
+        ASSERT_FALSE(iconFile(program).empty()) << "no " << program << ".svg under programs/";
+        ASSERT_TRUE(setProgramIcon(QString::fromStdString(iconFile(program)))) << program;
+        RealRun run(program);
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* fw = qobject_cast<FormWindow*>(widget);
             if (!fw || !fw->isVisible() || !fw->form()) continue;
             ++seen;
-            const WmIcon icon = x.icon(static_cast<xcb_window_t>(fw->winId()));
-            if (!isTheProgramsIcon(icon, plan.program))
-                without.push_back(plan.program + " " + toUtf8(fw->form()->name()) +
-                                  (icon.present ? ": " + std::to_string(icon.width) + "x" +
-                                                      std::to_string(icon.height)
-                                                : ": no _NET_WM_ICON"));
+            const std::string fault =
+                iconFault(x.icons(static_cast<xcb_window_t>(fw->winId())), program, other);
+            if (!fault.empty())
+                faults.push_back(program + " " + toUtf8(fw->form()->name()) + ": " + fault);
         }
     }
     EXPECT_GE(seen, 18);
-    EXPECT_EQ(without, std::vector<std::string>{});
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 // A full-screen screen covers the whole display; the panel over it or not, as the window
