@@ -186,11 +186,19 @@ TEST_F(DisplayChange, KestrumsTrainingFollowsTheDisplay) {
         ASSERT_TRUE(clickAt(run, "Touche_Valider", layout));
         EXPECT_TRUE(waitFor([&] { return run.variable("validation") == "1"; }, 1000))
             << "\"Valider\" did not take the answer";
-        // The next question, alike in both, once the answer has been shown.
-        for (RealRun* r : {&run, &reference}) {
+        for (const char* key : {"Touche_7", "Touche_Valider"})
+            reference.click(key);
+        // The next question, alike in both, once the answer has been shown. The pointer's
+        // moves over the real run's screen draw random numbers, as meant, which the reference
+        // never sees: it takes the run's generator before the question is drawn.
+        for (RealRun* r : {&run, &reference})
             r->app().advance(5);
+        Random drawn = run.app().random();
+        drawn.setClock([&reference] { return reference.app().secondsSinceMidnight(); });
+        reference.app().random() = drawn;
+        for (RealRun* r : {&run, &reference})
             r->click("Demarrer");
-        }
+        ASSERT_EQ(run.variable("derniercalcul"), reference.variable("derniercalcul"));
     }
     ASSERT_TRUE(clickAt(run, "Picture2", layout));
     reference.click("Picture2");
@@ -198,8 +206,8 @@ TEST_F(DisplayChange, KestrumsTrainingFollowsTheDisplay) {
     EXPECT_EQ(whole(run, reference, layout), "") << "a screen opened after the switches";
 }
 
-// Bostnik's exercise: whole after each switch; the home its stop button leads back to, made
-// again, is whole too.
+// Bostnik's exercise: whole after each switch, and with the correction printed after the last;
+// the home its stop button leads back to, made again, is whole too.
 TEST_F(DisplayChange, BostniksExerciseFollowsTheDisplay) {
     RealRun run("bostnik"), reference("bostnik", RealRun::Headless);
     for (RealRun* r : {&run, &reference})
@@ -212,6 +220,15 @@ TEST_F(DisplayChange, BostniksExerciseFollowsTheDisplay) {
         ASSERT_TRUE(switchTo(m));
         EXPECT_EQ(whole(run, reference, layout), "");
     }
+    // The stop button shows once the question is over: each second Esc prints a line of the
+    // correction, and the last one the score beside the arrows. An Esc past that leaves too.
+    for (RealRun* r : {&run, &reference})
+        for (int k = 0; k < 12 && !r->control("arret").visible; ++k) {
+            r->app().keyDown(key::Esc, 27);
+            settle();
+        }
+    ASSERT_TRUE(run.control("arret").visible) << "no stop button after the correction";
+    EXPECT_EQ(whole(run, reference, layout), "") << "the correction printed after the switches";
     ASSERT_TRUE(clickAt(run, "arret", layout));
     reference.click("arret");
     ASSERT_EQ(run.front(), "lignes") << "its stop button at " << shown(layout);
