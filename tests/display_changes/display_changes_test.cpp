@@ -9,10 +9,12 @@
 #include <QScreen>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
+#include <unistd.h>
 
 #include "drawing/qt_internal.h"
 #include "tests/support/comparaison_images.h"
@@ -74,6 +76,7 @@ bool switchTo(const Mode& m) {
 
 QImage toImage(const std::vector<std::uint32_t>& pixels, const Rect& s) {
     QImage image(s.width, s.height, QImage::Format_RGB32);
+    image.fill(Qt::black);
     if (pixels.size() != static_cast<std::size_t>(s.width) * s.height) return image;
     for (int y = 0; y < s.height; ++y)
         std::copy_n(pixels.data() + static_cast<std::size_t>(y) * s.width, s.width,
@@ -118,10 +121,15 @@ class DisplayChange : public testing::Test {
         const double k = std::min(
             {s.width / 1366.0, s.height / 768.0, inside.width / laidW, inside.height / laidH});
         layout = {inside.x, inside.y, static_cast<int>(laidW * k), static_cast<int>(laidH * k)};
-        const QImage display = toImage(x.grab(), s);
-        const QImage shown = display.copy(layout.x, layout.y, layout.width, layout.height);
+        // The window's own pixels: a compositing manager may draw them elsewhere for a while
+        // after a switch (mutter's stage kept the old display's height), its business, not the
+        // program's.
+        const QImage display = toImage(x.grabWindow(w), {0, 0, inside.width, inside.height});
+        const QImage shown = display.copy(0, 0, layout.width, layout.height);
         const QImage laidOut = renderFormImage(*reference.app().active())
                                    .copy(0, 0, static_cast<int>(laidW), static_cast<int>(laidH));
+        lastDisplay_ = display;
+        lastReference_ = laidOut;
         const int elsewhere = pixelsAilleurs(shown, laidOut);
         if (elsewhere > 150)
             return std::to_string(elsewhere) + " pixels drawn elsewhere than at " +
@@ -130,9 +138,9 @@ class DisplayChange : public testing::Test {
         const QRgb back = qc(f->backColor()).rgb() & 0xFFFFFF;
         if (back == 0) return {};
         int black = 0, past = 0;
-        for (int y = inside.y; y < inside.bottom(); ++y)
-            for (int x0 = inside.x; x0 < inside.right(); ++x0) {
-                if (y < layout.bottom() && x0 < layout.right()) continue;
+        for (int y = 0; y < inside.height; ++y)
+            for (int x0 = 0; x0 < inside.width; ++x0) {
+                if (y < layout.height && x0 < layout.width) continue;
                 ++past;
                 black += (display.pixel(x0, y) & 0xFFFFFF) == 0;
             }
@@ -142,11 +150,25 @@ class DisplayChange : public testing::Test {
         return {};
     }
 
-    // Waits for the screen in front to be whole; its last fault otherwise.
+    // Waits for the screen in front to be whole; its last fault otherwise, with the display and
+    // the reference it was held against saved as PNGs.
     std::string whole(RealRun& run, RealRun& reference, Rect& layout) {
         std::string fault;
+        lastDisplay_ = lastReference_ = QImage();
         waitFor([&] { return (fault = faultOf(run, reference, layout)).empty(); }, 4000);
+        if (!fault.empty() && !lastDisplay_.isNull())
+            fault += "; the display " + saved(lastDisplay_, "display") + ", the reference " +
+                     saved(lastReference_, "reference");
         return fault;
+    }
+
+    static std::string saved(const QImage& image, const char* what) {
+        static int n = 0;
+        const char* dir = std::getenv("TMPDIR");
+        const std::string path = std::string(dir && *dir ? dir : "/tmp") + "/" + wmName + "-" +
+                                 std::to_string(::getpid()) + "-" + std::to_string(++n) + "-" +
+                                 what + ".png";
+        return image.save(QString::fromStdString(path)) ? path : "(not saved)";
     }
 
     // A click of the pointer at a control's place within the layouts shown at `layout`.
@@ -162,6 +184,7 @@ class DisplayChange : public testing::Test {
     }
 
     XState x;
+    QImage lastDisplay_, lastReference_;
 };
 
 // Kestrum's training screen, a question asked: after each switch it is whole, and its keypad

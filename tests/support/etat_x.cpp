@@ -233,6 +233,21 @@ std::vector<std::uint32_t> XState::grabRows(int step) {
     return out;
 }
 
+std::vector<std::uint32_t> XState::grabWindow(xcb_window_t w) {
+    auto g = reply(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr));
+    if (!g) return {};
+    auto r = reply(xcb_get_image_reply(
+        c_, xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, g->width, g->height, ~0u),
+        nullptr));
+    const std::size_t n = static_cast<std::size_t>(g->width) * g->height;
+    if (!r || static_cast<std::size_t>(xcb_get_image_data_length(r.get())) < n * 4) return {};
+    const auto* p = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(r.get()));
+    std::vector<std::uint32_t> out(n);
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = p[i] & 0xFFFFFF;
+    return out;
+}
+
 CoverageSampler::CoverageSampler(std::vector<std::uint32_t> bare, int step, int firstRow,
                                  int endRow)
     : bare_(std::move(bare)), step_(step), firstRow_(firstRow), endRow_(endRow) {}

@@ -75,6 +75,9 @@ class XState {
     std::vector<std::uint32_t> grabRows(int step);
     // The whole root window.
     std::vector<std::uint32_t> grab() { return grabRows(1); }
+    // What a window itself holds, its inside row by row: under a compositing manager, what the
+    // program gave it, whatever the compositor then draws of it; empty when it cannot be read.
+    std::vector<std::uint32_t> grabWindow(xcb_window_t w);
 
     std::vector<std::uint32_t> cardinals(xcb_window_t w, xcb_atom_t property,
                                          std::uint32_t most = 1 << 20);
