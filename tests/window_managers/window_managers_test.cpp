@@ -69,7 +69,8 @@ class UnderAWindowManager : public testing::Test {
 };
 
 // Opened and left again and again, a framed screen is maximised to the work area every time:
-// from 1 s after it opened, no frame of it leaves part of the work area uncovered.
+// from 1 s after the window manager mapped it, no frame of it leaves part of the work area
+// uncovered.
 TEST_F(UnderAWindowManager, AFramedScreenIsMaximisedAtEveryOpening) {
     RealRun run("kestrum");
     std::vector<std::string> faults;
@@ -79,15 +80,28 @@ TEST_F(UnderAWindowManager, AFramedScreenIsMaximisedAtEveryOpening) {
         ASSERT_EQ(run.front(), "entrainement");
         const xcb_window_t w = xWindowOf(run.app().active());
         ASSERT_NE(w, 0u);
+        const std::string said = "opening " + std::to_string(opening);
+        // Timed from its mapping: a compositing window manager on a busy machine maps a new
+        // window some hundreds of ms after the click.
         QElapsedTimer opened;
         opened.start();
+        if (!waitFor([&] { return x.viewable(w); }, 5000)) {
+            faults.push_back(said + ": not mapped within 5 s: " + describe(w));
+            run.click("Picture2");
+            continue;
+        }
+        if (opened.elapsed() > 500)
+            std::fprintf(stderr, "%s: %s mapped after %lld ms\n", wmName.c_str(), said.c_str(),
+                         static_cast<long long>(opened.elapsed()));
+        QElapsedTimer mapped;
+        mapped.start();
         // While it settles, then a while after: every geometry it takes from 1 s on.
         std::string small;
-        while (opened.elapsed() < 1200) {
+        while (mapped.elapsed() < 1200) {
             QTest::qWait(10);
-            if (opened.elapsed() >= 1000 && small.empty() && !maximised(w))
-                small = "opening " + std::to_string(opening) + " at " +
-                        std::to_string(opened.elapsed()) + " ms: " + describe(w);
+            if (mapped.elapsed() >= 1000 && small.empty() && !maximised(w))
+                small = said + " at " + std::to_string(mapped.elapsed()) +
+                        " ms from its mapping: " + describe(w);
         }
         if (!small.empty()) faults.push_back(small);
         run.click("Picture2");
@@ -116,11 +130,14 @@ TEST_F(UnderAWindowManager, AFramedScreenComesBackMaximisedAndTakesTheNextKey) {
         ASSERT_EQ(run.front(), "lignes2");
         const xcb_window_t w = xWindowOf(run.app().active());
         ASSERT_NE(w, 0u);
-        EXPECT_TRUE(waitFor([&] { return maximised(w); }, 3000))
-            << "maximised at its opening: " << describe(w);
+        // Managed by then: the window's own state and place, which it asks before it is
+        // mapped, are not enough.
+        EXPECT_TRUE(waitFor([&] { return maximised(w) && x.activeWindow() == w; }, 3000))
+            << "maximised and active at its opening: " << describe(w);
         if (std::strcmp(action.name, kActions[0].name) == 0) {
+            ASSERT_TRUE(waitFor([&] { return x.clientGeometry(w).y > x.outerGeometry(w).y; }, 3000))
+                << "no title bar: " << describe(w);
             const Rect outer = x.outerGeometry(w), inside = x.clientGeometry(w);
-            ASSERT_GT(inside.y, outer.y) << "no title bar: " << describe(w);
             const Rect before = outer;
             // A double click the window manager took for two clicks, on a busy machine, is
             // given again.
