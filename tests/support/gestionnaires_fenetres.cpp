@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -247,17 +248,32 @@ bool Panel::reserved(int ms, std::string& why) {
     }
     Rect area, at;
     const Rect s = x_.screen();
+    const auto start = std::chrono::steady_clock::now();
+    int told = 0;
     if (pollUntil(
             [&] {
                 area = x_.workArea();
                 at = x_.clientGeometry(window_);
                 // Moved there again, as a desktop's panel does, where marco mapped it at the top.
                 if (!(at == rect_)) place();
+                // Mapped again every 2 s: marco, when busy, sometimes leaves the room it asks
+                // unreserved.
+                const auto waited = std::chrono::steady_clock::now() - start;
+                if (waited > std::chrono::seconds(2 * (told + 1))) {
+                    ++told;
+                    xcb_unmap_window(x_.connection(), window_);
+                    xcb_map_window(x_.connection(), window_);
+                    xcb_flush(x_.connection());
+                }
                 return area.y == 0 && area.x == 0 && area.width == s.width &&
                        area.height == s.height - kHeight && at == rect_;
             },
-            ms))
+            ms)) {
+        if (told > 0)
+            std::fprintf(stderr, "the panel's room was reserved once it was mapped again (%d)\n",
+                         told);
         return true;
+    }
     why = "the work area stayed " + shown(area) + " with a panel at " + shown(at) +
           ", which asked for " + shown(rect_);
     return false;
