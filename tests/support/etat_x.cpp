@@ -256,10 +256,10 @@ CoverageSampler::~CoverageSampler() {
     if (thread_.joinable()) thread_.join();
 }
 
-void CoverageSampler::start(int ms) {
+void CoverageSampler::start(int ms, std::function<std::string(XState&)> note) {
     grabs_.clear();
     leastRows_.clear();
-    thread_ = std::thread([this, ms] {
+    thread_ = std::thread([this, ms, note = std::move(note)] {
         XState x;
         if (!x.ok()) return;
         const auto t0 = std::chrono::steady_clock::now();
@@ -282,7 +282,7 @@ void CoverageSampler::start(int ms) {
                 least = part;
                 leastRows_ = rows;
             }
-            grabs_.push_back({at, part});
+            grabs_.push_back({at, part, note ? note(x) : std::string()});
         }
     });
 }
@@ -293,7 +293,7 @@ std::vector<CoverageSampler::Grab> CoverageSampler::finish() {
 }
 
 CoverageSampler::Grab leastCovered(const std::vector<CoverageSampler::Grab>& grabs) {
-    CoverageSampler::Grab least{0, 1};
+    CoverageSampler::Grab least{0, 1, {}};
     for (const auto& g : grabs)
         if (g.covered < least.covered) least = g;
     return least;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -99,14 +100,17 @@ class XState {
 class CoverageSampler {
   public:
     struct Grab {
-        double ms;      // since start()
-        double covered; // 0 to 1
+        double ms;        // since start()
+        double covered;   // 0 to 1
+        std::string said; // what `note` said of the windows right after the grab
     };
     // `bare` as grabRows(step) gave it; `counted` rows only count, in the display's rows.
     CoverageSampler(std::vector<std::uint32_t> bare, int step, int firstRow, int endRow);
     ~CoverageSampler();
     // Grabs for `ms` milliseconds, as often as a grab allows and no less than every 20 ms.
-    void start(int ms);
+    // `note`, called on the sampler's thread and X connection after each grab, says what a
+    // failure's message should tell of it.
+    void start(int ms, std::function<std::string(XState&)> note = {});
     // Waits for the end and gives every grab.
     std::vector<Grab> finish();
     // The rows of the least covered grab of the last start(), as grabRows(step) gives them.

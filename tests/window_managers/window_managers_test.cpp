@@ -11,6 +11,7 @@
 #include <QSvgRenderer>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -244,8 +245,18 @@ TEST_F(UnderAWindowManager, ScreenChangesNeverUncoverTheDisplay) {
             faults.push_back(from + " never covered the display: " +
                              std::to_string(static_cast<int>(steady * 100)) + " %, " +
                              saved("steady"));
-        sampler.start(500);
+        // What the X server says of the screen left and of the new one at each grab.
+        std::atomic<xcb_window_t> left = xWindowOf(run.app().active()), opened = 0;
+        auto note = [&](XState& on) {
+            auto of = [&](xcb_window_t w) {
+                if (!w) return std::string("-");
+                return (on.viewable(w) ? "mapped " : "unmapped ") + shown(on.clientGeometry(w));
+            };
+            return "left " + of(left) + ", new " + of(opened);
+        };
+        sampler.start(500, note);
         run.click(change.click);
+        opened = xWindowOf(run.app().active());
         QTest::qWait(520);
         const auto grabs = sampler.finish();
         ASSERT_EQ(run.front(), change.opens);
@@ -266,7 +277,17 @@ TEST_F(UnderAWindowManager, ScreenChangesNeverUncoverTheDisplay) {
         said << " (" << grabs.size() << " grabs, at most " << static_cast<int>(longestGap(grabs))
              << " ms apart)";
         std::fprintf(stderr, "%s: %s\n", wmName.c_str(), said.str().c_str());
-        if (least.covered < 0.95) faults.push_back(said.str() + ", " + saved("least"));
+        if (least.covered >= 0.95) continue;
+        // Each change of the coverage or of the windows, in a few words.
+        std::string timeline, last;
+        for (const auto& g : grabs) {
+            const std::string now =
+                std::to_string(static_cast<int>(g.covered * 100)) + " %, " + g.said;
+            if (now != last)
+                timeline += "\n    " + std::to_string(static_cast<int>(g.ms)) + " ms: " + now;
+            last = now;
+        }
+        faults.push_back(said.str() + ", " + saved("least") + timeline);
     }
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
