@@ -191,6 +191,18 @@ void XState::minimise(xcb_window_t w) {
     sendToRoot(w, atom("WM_CHANGE_STATE"), iconicState);
 }
 
+void XState::askClose(xcb_window_t w) {
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = w;
+    e.type = atom("WM_PROTOCOLS");
+    e.data.data32[0] = atom("WM_DELETE_WINDOW");
+    e.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c_, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+    xcb_flush(c_);
+}
+
 void XState::setRootBackground(std::uint32_t rgb) {
     xcb_change_window_attributes(c_, root_, XCB_CW_BACK_PIXEL, &rgb);
     xcb_clear_area(c_, 0, root_, 0, 0, 0, 0);

@@ -68,6 +68,8 @@ class XState {
     void showDesktop(bool on);
     // Minimised as a task bar asks it (ICCCM's WM_CHANGE_STATE to IconicState).
     void minimise(xcb_window_t w);
+    // Closed as a window manager asks it of the window's client (WM_DELETE_WINDOW).
+    void askClose(xcb_window_t w);
     // The root window's own background, shown where nothing covers it (no compositor).
     void setRootBackground(std::uint32_t rgb);
 

@@ -335,6 +335,70 @@ TEST_F(UnderAWindowManager, HeldAltF4ClosesOneScreen) {
     }
 }
 
+// The closes the program's windows receive, on the app's clock.
+class CloseWatch : public QObject {
+  public:
+    explicit CloseWatch(App& app) : app_(app) { qApp->installEventFilter(this); }
+    ~CloseWatch() override { qApp->removeEventFilter(this); }
+    std::vector<double> at;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Close && qobject_cast<FormWindow*>(o))
+            at.push_back(app_.clock().monotonic());
+        return false;
+    }
+
+  private:
+    App& app_;
+};
+
+// Only under openbox and KWin: the close rule is the program's, the window managers only carry
+// the close to it.
+class UnderAWindowManagerClose : public UnderAWindowManager {};
+
+// A window-manager close of a level in front for less than a second is not taken; one 1.2 s
+// later is, and closes the level to its way back; a close of the screen then in front within
+// half a second of that one is not taken. Each is sent as the window manager sends it at Alt+F4
+// or a click on the close box: KWin takes Alt+F4 only once its shortcut daemon, started with it,
+// answers. On the system clock, as a real run.
+TEST_F(UnderAWindowManagerClose, ACloseIsTakenOnlyOnceTheScreenHasSettled) {
+    RealRun run("kestrum", RealRun::System);
+    CloseWatch closes(run.app());
+    Clock& clock = run.app().clock();
+    // The first close must reach the level within its first second: a busy machine that
+    // delays it past that is given another try.
+    double first = -1;
+    for (int attempt = 0; attempt < 3 && first < 0; ++attempt) {
+        if (run.front() != "Accueil") run.click("Picture2");
+        ASSERT_EQ(run.front(), "Accueil");
+        const double before = clock.monotonic();
+        run.click("Picture2");
+        ASSERT_EQ(run.front(), "entrainement");
+        closes.at.clear();
+        x.askClose(xWindowOf(run.app().active()));
+        ASSERT_TRUE(waitFor([&] { return !closes.at.empty(); }, 2000)) << "no close reached it";
+        QTest::qWait(100);
+        if (closes.at[0] - before >= 0.95) continue;
+        first = closes.at[0];
+        EXPECT_EQ(run.front(), "entrainement")
+            << "a close " << first - before << " s after the level came to the front was taken";
+    }
+    ASSERT_GE(first, 0) << "no close reached the level within its first second in 3 tries";
+    QTest::qWait(std::max(0, static_cast<int>((first + 1.2 - clock.monotonic()) * 1000)));
+    x.askClose(xWindowOf(run.app().active()));
+    EXPECT_TRUE(waitFor([&] { return run.front() == "Accueil"; }, 2000))
+        << "a close 1.2 s after the one before was not taken: " << run.front() << " in front";
+    const double taken = closes.at.back();
+    x.askClose(xWindowOf(run.app().active()));
+    ASSERT_TRUE(waitFor([&] { return closes.at.back() > taken; }, 2000))
+        << "no close reached the home";
+    QTest::qWait(200);
+    ASSERT_FALSE(run.app().ended()) << "the program ended";
+    EXPECT_EQ(run.front(), "Accueil")
+        << "a close " << closes.at.back() - taken << " s after the one taken was taken too";
+}
+
 // The program's icon in the source tree, programs/<folder>/<name>.svg, as its menu entry
 // installs it and its executable embeds it.
 std::string iconFile(const std::string& program) {
