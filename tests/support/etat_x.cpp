@@ -260,6 +260,18 @@ std::vector<std::uint32_t> XState::grabWindow(xcb_window_t w) {
     return out;
 }
 
+long XState::middlePixel(xcb_window_t w) {
+    auto g = reply(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr));
+    if (!g) return -1;
+    auto r = reply(xcb_get_image_reply(
+        c_,
+        xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, w, static_cast<int16_t>(g->width / 2),
+                      static_cast<int16_t>(g->height / 2), 1, 1, ~0u),
+        nullptr));
+    if (!r || xcb_get_image_data_length(r.get()) < 4) return -1;
+    return *reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(r.get())) & 0xFFFFFF;
+}
+
 CoverageSampler::CoverageSampler(std::vector<std::uint32_t> bare, int step, int firstRow,
                                  int endRow)
     : bare_(std::move(bare)), step_(step), firstRow_(firstRow), endRow_(endRow) {}

@@ -81,6 +81,8 @@ class XState {
     // What a window itself holds, its inside row by row: under a compositing manager, what the
     // program gave it, whatever the compositor then draws of it; empty when it cannot be read.
     std::vector<std::uint32_t> grabWindow(xcb_window_t w);
+    // One pixel of what a window holds itself, in its middle; -1 when it cannot be read.
+    long middlePixel(xcb_window_t w);
 
     std::vector<std::uint32_t> cardinals(xcb_window_t w, xcb_atom_t property,
                                          std::uint32_t most = 1 << 20);

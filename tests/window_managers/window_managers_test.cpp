@@ -245,14 +245,18 @@ TEST_F(UnderAWindowManager, ScreenChangesNeverUncoverTheDisplay) {
             faults.push_back(from + " never covered the display: " +
                              std::to_string(static_cast<int>(steady * 100)) + " %, " +
                              saved("steady"));
-        // What the X server says of the screen left and of the new one at each grab.
+        // What the X server says of the screen left and of the new one at each grab, and the
+        // colour the new one holds itself in its middle: black before its first paint.
         std::atomic<xcb_window_t> left = xWindowOf(run.app().active()), opened = 0;
         auto note = [&](XState& on) {
             auto of = [&](xcb_window_t w) {
                 if (!w) return std::string("-");
                 return (on.viewable(w) ? "mapped " : "unmapped ") + shown(on.clientGeometry(w));
             };
-            return "left " + of(left) + ", new " + of(opened);
+            char holds[32] = "";
+            if (const long own = opened ? on.middlePixel(opened) : -1; own >= 0)
+                std::snprintf(holds, sizeof holds, " holding %06lx", own);
+            return "left " + of(left) + ", new " + of(opened) + holds;
         };
         sampler.start(500, note);
         run.click(change.click);
