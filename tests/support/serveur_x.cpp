@@ -13,15 +13,16 @@ namespace {
 volatile pid_t xvfb = -1;
 }
 
-pid_t startChild(const std::vector<const char*>& argv) {
+pid_t startChild(const std::vector<const char*>& argv, const char* output) {
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid != 0) return pid;
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (::getppid() != parent) ::_exit(1);
-    if (int null = ::open("/dev/null", O_WRONLY); null >= 0) {
-        ::dup2(null, 1);
-        ::dup2(null, 2);
+    const int out = output ? ::open(output, O_WRONLY | O_CREAT | O_APPEND, 0600) : -1;
+    if (int to = out >= 0 ? out : ::open("/dev/null", O_WRONLY); to >= 0) {
+        ::dup2(to, 1);
+        ::dup2(to, 2);
     }
     std::vector<char*> args;
     for (const char* a : argv)

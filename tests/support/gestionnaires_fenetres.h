@@ -1,0 +1,70 @@
+// The window managers school desktops run, each started on the test's own X server as its
+// desktop session would start it, and a panel that keeps the bottom of the display as a task
+// bar does.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+#include <xcb/xcb.h>
+
+#include "tests/support/etat_x.h"
+
+// A D-Bus session bus of the process's own and private configuration, cache and runtime
+// directories, for the window managers and the program alike; false, with `why`, when the bus
+// did not start.
+bool startDesktopSession(std::string& why);
+void stopDesktopSession();
+
+class WindowManager {
+  public:
+    // mutter (GNOME on Xorg), kwin (KDE Plasma), marco (MATE), xfwm4 (Xfce), openbox (LXQt).
+    static const std::vector<std::string>& names();
+    // Starts it and returns once it manages a new window; started() says whether it did, and
+    // error() why not.
+    explicit WindowManager(const std::string& name);
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    const std::string& name() const { return name_; }
+    bool started() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+    bool running() const;
+    // It draws the display itself, through the Composite extension.
+    bool composites() const { return composites_; }
+    // The end of its output, for a failure's message.
+    std::string lastWords() const;
+
+  private:
+    std::string fail(const std::string& why);
+
+    std::string name_, log_, error_;
+    pid_t pid_ = -1;
+    bool composites_ = false;
+};
+
+// A dock along the bottom of the display, kHeight pixels high, reserving its room with
+// _NET_WM_STRUT_PARTIAL and _NET_WM_STRUT, as the desktops' panels do.
+class Panel {
+  public:
+    static constexpr int kHeight = 40;
+    static constexpr std::uint32_t kColour = 0x3C3C3C;
+    Panel();
+    // Until the panel is at the bottom and the window manager's work area leaves its room;
+    // false, with `why`, when it was not so within `ms`.
+    bool reserved(int ms, std::string& why);
+    Rect rect() const { return rect_; }
+    xcb_window_t window() const { return window_; }
+
+  private:
+    void place();
+
+    XState x_;
+    xcb_window_t window_ = 0;
+    Rect rect_;
+};
+
+// Polls `done` every 10 ms for at most `ms`, handling no Qt event; true once it held.
+bool pollUntil(const std::function<bool()>& done, int ms);
