@@ -164,14 +164,24 @@ void App::closeWindow(const Form& f) {
     windows_.erase(it);
     w->detach();
     retiring_.push_back(w);
-    // Gone in any case within two seconds, should a window kept never be shown.
+    // Gone in any case within two seconds, should a window kept never be shown; the windows
+    // taken since wait on.
     QTimer::singleShot(2000, w, [w] {
-        if (App* app = w->app()) app->retireWindows(true);
+        if (App* app = w->app()) app->retireWindow(w);
     });
 }
 
 void App::windowShown() {
     retireWindows();
+}
+
+void App::retireWindow(FormWindow* w) {
+    const auto it = std::find(retiring_.begin(), retiring_.end(), w);
+    if (it == retiring_.end()) return;
+    retiring_.erase(it);
+    w->release();
+    w->hide();
+    w->deleteLater();
 }
 
 void App::retireWindows(bool now) {

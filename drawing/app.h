@@ -149,6 +149,8 @@ class App {
     // Hides the windows taken from their screens once the display shows every window kept, or
     // now.
     void retireWindows(bool now = false);
+    // Hides one of them now.
+    void retireWindow(FormWindow* w);
 
     // Runs fn as one event: queued input after it, deferred unloads, the end of the program.
     void dispatch(const std::function<void()>& fn);
