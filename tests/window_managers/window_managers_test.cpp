@@ -2,8 +2,8 @@
 // on an X server of the test's own of the size --screen=WxH gives, with a panel that keeps the
 // bottom of the display: framed screens maximised to the work area at every opening and after
 // whatever the window manager does to them, the display never uncovered between two screens, a
-// held Alt+F4 closing one screen, the program's icon on every window, full-screen screens over
-// the whole display.
+// held Alt+F4 closing one screen, a close asked too soon not taken, the program's icon on every
+// window, full-screen screens over the whole display.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
