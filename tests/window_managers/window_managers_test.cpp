@@ -281,7 +281,14 @@ TEST_F(UnderAWindowManager, ScreenChangesNeverUncoverTheDisplay) {
         said << " (" << grabs.size() << " grabs, at most " << static_cast<int>(longestGap(grabs))
              << " ms apart)";
         std::fprintf(stderr, "%s: %s\n", wmName.c_str(), said.str().c_str());
-        if (least.covered >= 0.95) continue;
+        // Under a compositing manager the display may show the desktop while the X server still
+        // maps the screen left (mutter, busy, between two full-screen windows): the compositor's
+        // frame, not the program's. The program's fault is a gap once it has unmapped that screen.
+        const bool compositor = wmName != "openbox";
+        const bool programsGap = std::any_of(grabs.begin(), grabs.end(), [&](const auto& g) {
+            return g.covered < 0.95 && !(compositor && g.said.rfind("left mapped", 0) == 0);
+        });
+        if (!programsGap) continue;
         // Each change of the coverage or of the windows, in a few words.
         std::string timeline, last;
         for (const auto& g : grabs) {
