@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QObject>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -21,9 +20,7 @@ App::App(std::unique_ptr<Clock> clock, std::uint64_t seed, bool headless)
 }
 
 App::~App() {
-    for (Form* f : stack_)
-        closeWindow(*f);
-    retireWindows(true);
+    if (window_) window_->release();
     timers_.clear();
     stack_.clear();
     active_ = nullptr;
@@ -44,9 +41,7 @@ void App::screenChanged(int widthPx, int heightPx, double dpr) {
             surface.ensure(surfaceWidthPx(), surfaceHeightPx(), density(), qc(f->backColor()));
         f->controlChanged();
     }
-    // Bottom to top, so that the stacking stays.
-    for (Form* f : stack_)
-        if (auto it = windows_.find(f); it != windows_.end()) it->second->present(f == active_);
+    if (window_) window_->refit();
     flushPaints();
 }
 
@@ -86,10 +81,6 @@ void App::activate(Form* f) {
     active_ = f;
     frontSince_ = clock_->monotonic();
     activeLost_ = false;
-    if (!headless_) {
-        syncWindows();
-        windows_[f]->present();
-    }
     f->Form_Activate();
 }
 
@@ -132,8 +123,7 @@ void App::unload(Form& form) {
         active_ = nullptr;
         activeLost_ = true;
     }
-    closeWindow(form);
-    syncWindows();
+    if (window_) window_->forget(form);
     auto it = std::find_if(owned_.begin(), owned_.end(), [&](auto& p) { return p.get() == &form; });
     if (it != owned_.end()) {
         graveyard_.push_back(std::move(*it));
@@ -157,78 +147,26 @@ void App::end() {
     throw ProgramEnded{};
 }
 
-void App::closeWindow(const Form& f) {
-    auto it = windows_.find(&f);
-    if (it == windows_.end()) return;
-    FormWindow* w = it->second;
-    windows_.erase(it);
-    w->detach();
-    retiring_.push_back(w);
-    // Gone in any case within two seconds, should a window kept never be shown; the windows
-    // taken since wait on.
-    QTimer::singleShot(2000, w, [w] {
-        if (App* app = w->app()) app->retireWindow(w);
-    });
-}
-
-void App::windowShown() {
-    retireWindows();
-}
-
-void App::retireWindow(FormWindow* w) {
-    const auto it = std::find(retiring_.begin(), retiring_.end(), w);
-    if (it == retiring_.end()) return;
-    retiring_.erase(it);
-    w->release();
-    w->hide();
-    w->deleteLater();
-}
-
-void App::retireWindows(bool now) {
-    if (retiring_.empty()) return;
-    if (!now && !ended_)
-        for (const auto& [form, w] : windows_)
-            if (!w->shown()) return;
-    for (FormWindow* w : retiring_) {
-        w->release();
-        w->hide();
-        w->deleteLater();
-    }
-    retiring_.clear();
-}
-
-// Only the screens from the topmost full-screen one up keep a window: a window entirely
-// covered gives up its backing store, and is made again, painted from its screen, when
-// uncovered.
-void App::syncWindows() {
-    if (headless_ || ended_) return;
+// The screens the window shows: from the topmost one that fills it up.
+std::vector<Form*> App::shownScreens() const {
     std::size_t bottom = 0;
     for (std::size_t i = stack_.size(); i-- > 0;)
         if (fillsScreen(*stack_[i])) {
             bottom = i;
             break;
         }
-    for (std::size_t i = 0; i < bottom; ++i)
-        closeWindow(*stack_[i]);
-    bool restack = false; // a window made again is mapped on top: raise the ones above it
-    for (std::size_t i = bottom; i < stack_.size(); ++i) {
-        auto& w = windows_[stack_[i]];
-        if (!w) {
-            w = new FormWindow(*this, *stack_[i]);
-            w->present(false);
-            restack = true;
-        } else if (restack) {
-            w->raise();
-        }
-    }
-    retireWindows();
+    return {stack_.begin() + static_cast<std::ptrdiff_t>(bottom), stack_.end()};
+}
+
+void App::showWindow() {
+    if (headless_ || ended_ || stack_.empty()) return;
+    if (!window_) window_ = std::make_unique<ProgramWindow>(*this);
+    window_->showScreens(shownScreens());
 }
 
 void App::endNow() {
     ended_ = true;
-    while (!windows_.empty())
-        closeWindow(*windows_.begin()->first);
-    retireWindows(true);
+    if (window_) window_->release();
     timers_.clear();
     queue_.clear();
     pressed_.clear();
@@ -493,16 +431,16 @@ void App::advance(double seconds) {
 }
 
 void App::flushPaints() {
+    showWindow();
+    const std::vector<Form*> shown = window_ ? window_->screens() : std::vector<Form*>{};
     for (Form* f : stack_) {
         f->surface().endPainting();
         const Form::Dirty d = f->takeDirty();
-        if (!d.any || headless_) continue;
-        auto it = windows_.find(f);
-        if (it == windows_.end() || !it->second->isVisible()) continue;
+        if (!d.any || !window_ || std::find(shown.begin(), shown.end(), f) == shown.end()) continue;
         if (d.whole)
-            it->second->update();
+            window_->update();
         else
-            it->second->updateSurface(d.l, d.t, d.r, d.b);
+            window_->updateScreen(*f, d.l, d.t, d.r, d.b);
     }
 }
 

@@ -44,7 +44,7 @@ class Program {
 
 struct ProgramEnded {}; // thrown by App::end, caught where the event started
 
-class FormWindow;
+class ProgramWindow;
 class QObject;
 
 class App {
@@ -126,7 +126,7 @@ class App {
     double devicePixelRatio() const { return dpr_; }
     void setScreenGeometry(int widthPx, int heightPx, double dpr);
     // The display changed under the running program: the new scale and density, the backing
-    // images drawn again at it, every window fitted to the display again and repainted.
+    // images drawn again at it, the window fitted to the display again and repainted.
     void screenChanged(int widthPx, int heightPx, double dpr);
     // Real runs: what keeps the app told of the display's changes, dropped with it.
     void keepScreenWatch(std::unique_ptr<QObject> watch);
@@ -139,18 +139,12 @@ class App {
     // size scaled down.
     double density() const { return std::max(1.0, viewScale_ * dpr_); }
 
-    // Ends the surfaces' painters and invalidates the windows whose screens changed (headless:
-    // no window): Qt paints each once.
+    // Ends the surfaces' painters, shows the screens from the topmost one that fills the window
+    // up, and invalidates what changed of them (headless: no window): Qt paints it once.
     void flushPaints();
 
-    // Real runs: the display shows a window of a screen; the windows it replaces go once it
-    // shows every window kept.
-    void windowShown();
-    // Hides the windows taken from their screens once the display shows every window kept, or
-    // now.
-    void retireWindows(bool now = false);
-    // Hides one of them now.
-    void retireWindow(FormWindow* w);
+    // Real runs: the program's one window (null before the first screen shows, and headless).
+    ProgramWindow* window() const { return window_.get(); }
 
     // Runs fn as one event: queued input after it, deferred unloads, the end of the program.
     void dispatch(const std::function<void()>& fn);
@@ -173,8 +167,8 @@ class App {
     void bringToFront(Form* f);
     void endNow();
     void armTimers();
-    void closeWindow(const Form& f);
-    void syncWindows();
+    std::vector<Form*> shownScreens() const;
+    void showWindow();
     void pushIn(Control* c);
 
     std::unique_ptr<Clock> clock_;
@@ -200,10 +194,7 @@ class App {
     // manager last asked a close.
     double frontSince_ = -std::numeric_limits<double>::infinity();
     double lastClose_ = -std::numeric_limits<double>::infinity();
-    // Real runs only. A window lives until its screen is unloaded or the program ends.
-    std::map<const Form*, FormWindow*> windows_;
-    // Windows taken from their screens, hidden once every window kept has been painted, so
-    // that the display never shows the desktop or black between two screens.
-    std::vector<FormWindow*> retiring_;
+    // Real runs only: made when the first screen shows, kept until the app goes.
+    std::unique_ptr<ProgramWindow> window_;
     std::unique_ptr<QObject> screenWatch_;
 };

@@ -34,6 +34,11 @@ int runProgram(Program& program, int argc, char** argv, const char* desktopId) {
     // The menu entry's id: Wayland's application id, which ties the windows to the entry.
     if (desktopId) QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopId));
     QApplication qapp(argc, argv);
+    // The name the window is titled by where its screen has no caption: the entry's last part.
+    if (desktopId) {
+        const QString id = QString::fromUtf8(desktopId);
+        QGuiApplication::setApplicationDisplayName(id.section(QLatin1Char('.'), -1));
+    }
     setProgramIcon(QStringLiteral(":/exerciseurs/icone.svg"));
     App app(std::make_unique<SystemClock>(), startSeed(program), false);
     fitPrimaryScreen(app);

@@ -9,10 +9,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
-#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <cmath>
-#include <xcb/xcb.h>
 
 #include "drawing/app.h"
 #include "drawing/qt_internal.h"
@@ -118,15 +116,13 @@ KeyStroke translateKey(int qtKey, Qt::KeyboardModifiers mods, const QString& tex
     return s;
 }
 
-FormWindow::FormWindow(App& app, Form& form) : app_(&app), form_(&form) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
-    setWindowTitle(qs(form.caption));
-}
-
 bool fillsScreen(const Form& form) {
     return form.style == WindowStyle::FullScreen || form.windowWidth <= 0;
+}
+
+ProgramWindow::Kind kindOf(const Form& form) {
+    return form.style == WindowStyle::FullScreen ? ProgramWindow::Kind::FullScreen
+                                                 : ProgramWindow::Kind::Framed;
 }
 
 namespace {
@@ -144,42 +140,9 @@ bool hasTitleBar(const Form& form) {
     }
     return true;
 }
-} // namespace
 
-namespace {
 constexpr int taskBarHeight = 48;
-}
 
-FrameSize frameOf(const Form& form) {
-    if (form.style == WindowStyle::FullScreen || !fillsScreen(form)) return {};
-    constexpr int border = 4, titleBar = 32;
-    return {2 * border, 2 * border + taskBarHeight + (hasTitleBar(form) ? titleBar : 0)};
-}
-
-Qt::WindowFlags windowFlagsFor(const Form& form) {
-    switch (form.style) {
-    case WindowStyle::FullScreen:
-        return Qt::Window | Qt::FramelessWindowHint;
-    case WindowStyle::Ordinary:
-        return Qt::Window;
-    case WindowStyle::ToolWindow:
-    case WindowStyle::ToolWindowTitled:
-    case WindowStyle::SizableToolWindow:
-    case WindowStyle::FixedSingle:
-        break;
-    }
-    // Customized: no minimise or maximise button. Qt gives a close box a system menu and a
-    // title bar: asked for here too, the flags read back as they were set. A tool window is an
-    // ordinary one kept out of the task bar (x11::skipTaskBar): window managers maximise only
-    // ordinary windows.
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    if (hasTitleBar(form)) flags |= Qt::WindowTitleHint;
-    if (form.controlBox && hasTitleBar(form))
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    return flags;
-}
-
-namespace {
 // The screen's geometry, a pixel wider or higher where Qt rounded the display's device pixels
 // to device-independent ones at a ratio that is not whole (1920 at 1.4 is 1371, and a window
 // of 1371 is 1919 device pixels): the window covers the display's last column and row.
@@ -191,69 +154,168 @@ QRect coveringGeometry(const QScreen& s, QRect r) {
 }
 } // namespace
 
-bool keptOutOfTaskBar(const Form& form) {
-    return form.style == WindowStyle::ToolWindow || form.style == WindowStyle::ToolWindowTitled ||
-           form.style == WindowStyle::SizableToolWindow;
+FrameSize frameOf(const Form& form) {
+    if (form.style == WindowStyle::FullScreen || !fillsScreen(form)) return {};
+    constexpr int border = 4, titleBar = 32;
+    return {2 * border, 2 * border + taskBarHeight + (hasTitleBar(form) ? titleBar : 0)};
+}
+
+// One set of flags for the window's life, since Qt hides a window whose flags change: a title
+// bar with a close box and no minimise or maximise button. At full screen the window manager
+// draws no frame.
+ProgramWindow::ProgramWindow(App& app) : app_(&app) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    qApp->installNativeEventFilter(this);
+}
+
+ProgramWindow::~ProgramWindow() {
+    qApp->removeNativeEventFilter(this);
+}
+
+// The screen that fills the window: the first shown, when it fills.
+Form* ProgramWindow::base() const {
+    return !screens_.empty() && fillsScreen(*screens_.front()) ? screens_.front() : nullptr;
+}
+
+QString ProgramWindow::title() const {
+    const Form* named = base() ? base() : (screens_.empty() ? nullptr : screens_.back());
+    if (named && !named->caption.empty()) return qs(named->caption);
+    return QGuiApplication::applicationDisplayName();
+}
+
+Qt::WindowState ProgramWindow::wantedState() const {
+    return kind_ == Kind::FullScreen ? Qt::WindowFullScreen : Qt::WindowMaximized;
 }
 
 // The window's state but whether it is active.
-Qt::WindowStates FormWindow::placedState() const {
+Qt::WindowStates ProgramWindow::placedState() const {
     return windowState() & ~Qt::WindowActive;
 }
 
-void FormWindow::present(bool focus) {
-    if (!form_) return;
-    const Qt::WindowFlags flags = windowFlagsFor(*form_);
-    if (windowFlags() != flags) {
-        setWindowFlags(flags);
-        winId();
-        x11::allowMaximise(*this);
-    }
-    // Mapped before its first paint, it shows the screen's background, not black.
-    if (!isVisible()) setNativeBackground();
-    // Qt titles a window without a title with the program's name: a blank keeps the bar empty.
-    setWindowTitle(form_->caption.empty() ? QStringLiteral(" ") : qs(form_->caption));
-    QScreen* s = QGuiApplication::primaryScreen();
-    if (!fillsScreen(*form_)) {
-        const double k = kPixelsPerPoint * app_->viewScale();
-        resize(devicePixels(form_->windowWidth, k), devicePixels(form_->windowHeight, k));
-        show();
-    } else if (s) {
-        const bool full = form_->style == WindowStyle::FullScreen;
-        const Qt::WindowState wanted = full ? Qt::WindowFullScreen : Qt::WindowMaximized;
-        const QRect area = coveringGeometry(*s, full ? s->geometry() : s->availableGeometry());
-        if (!isVisible()) {
-            // Placed and in its state before it is mapped: the window manager maps it so, and
-            // without one it is already in place.
-            setGeometry(area);
-            x11::keepComposited(*this);
-            if (keptOutOfTaskBar(*form_)) x11::skipTaskBar(*this);
-            setWindowState(wanted);
-            show();
-        } else {
-            // A window manager places a maximised or full-screen window itself, and takes one
-            // given a geometry out of its state; without one, nothing else sizes it.
-            if (geometry() != area && !x11::windowManagerRuns()) setGeometry(area);
-            if (placedState() != wanted) setWindowState(wanted);
+// What the window fills on the primary screen in its kind.
+QRect ProgramWindow::area() const {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return geometry();
+    return coveringGeometry(*s, kind_ == Kind::FullScreen ? s->geometry() : s->availableGeometry());
+}
+
+void ProgramWindow::showScreens(const std::vector<Form*>& screens) {
+    if (!app_) return;
+    const bool changed = screens != screens_;
+    screens_ = screens;
+    if (pressedOn_ && std::find(screens_.begin(), screens_.end(), pressedOn_) == screens_.end())
+        pressedOn_ = nullptr;
+    const Form* front = base() ? base() : (screens_.empty() ? nullptr : screens_.back());
+    if (front) {
+        kind_ = base() ? kindOf(*base()) : Kind::Framed;
+        const bool close = kind_ == Kind::FullScreen || front->controlBox;
+        if (closeAllowed_ != close) {
+            closeAllowed_ = close;
+            if (isVisible()) x11::setFunctions(*this, close);
         }
     }
+    if (const QString t = title(); windowTitle() != t) setWindowTitle(t);
+    if (!isVisible()) {
+        map();
+        return;
+    }
+    putInState();
+    setNativeBackground();
+    if (changed) update();
+}
+
+// Placed and in its state before it is mapped: the window manager maps it so, and without one
+// it is already in place.
+void ProgramWindow::map() {
+    winId();
+    setNativeBackground();
+    setGeometry(area());
+    x11::keepComposited(*this);
+    x11::setFunctions(*this, closes());
+    setWindowState(wantedState());
+    show();
     raise();
-    if (!focus) return;
     activateWindow();
     setFocus();
 }
 
-double FormWindow::scale() const {
-    if (!form_) return 1.0;
-    return windowScale(app_->viewScale(), width(), height(), form_->clientWidth() * kPixelsPerPoint,
-                       form_->clientHeight() * kPixelsPerPoint);
+// A window manager places a maximised or full-screen window itself, and takes one given a
+// geometry out of its state; without one, nothing else sizes it.
+void ProgramWindow::putInState() {
+    if (placedState() != wantedState()) setWindowState(wantedState());
+    if (!x11::windowManagerRuns() && geometry() != area()) setGeometry(area());
 }
 
-QPointF FormWindow::toPoints(const QPointF& windowPx) const {
-    return windowPx / (scale() * kPixelsPerPoint);
+void ProgramWindow::refit() {
+    if (!app_ || !isVisible()) return;
+    const QRect wanted = area();
+    update();
+    if (geometry() == wanted && placedState() == wantedState()) return;
+    quietUntil_.setRemainingTime(1500);
+    if (x11::windowManagerRuns() && !wanted.contains(geometry().center())) {
+        // On another monitor: out of its state, moved, and in its state again there, which the
+        // window manager takes on the monitor the window is on.
+        setWindowState(Qt::WindowNoState);
+        setGeometry(wanted);
+        setWindowState(wantedState());
+    } else {
+        putInState();
+    }
 }
 
-void FormWindow::updateSurface(double l, double t, double r, double b) {
+void ProgramWindow::forget(const Form& f) {
+    std::erase(screens_, &f);
+    if (pressedOn_ == &f) pressedOn_ = nullptr;
+}
+
+void ProgramWindow::release() {
+    app_ = nullptr;
+    screens_.clear();
+    pressedOn_ = nullptr;
+    hide();
+}
+
+bool ProgramWindow::quiet() const {
+    return !quietUntil_.hasExpired();
+}
+
+double ProgramWindow::scale() const {
+    if (!app_) return 1.0;
+    const Form* b = base();
+    if (!b) return app_->viewScale();
+    return windowScale(app_->viewScale(), width(), height(), b->clientWidth() * kPixelsPerPoint,
+                       b->clientHeight() * kPixelsPerPoint);
+}
+
+// The screen that fills the window from its corner; one that does not, at its own size in the
+// middle of the window.
+QRectF ProgramWindow::placeOf(const Form& f) const {
+    const double s = scale();
+    if (fillsScreen(f)) return {0, 0, app_->surfaceWidthPx() * s, app_->surfaceHeightPx() * s};
+    const QSizeF size(f.windowWidth * kPixelsPerPoint * s, f.windowHeight * kPixelsPerPoint * s);
+    return {QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size};
+}
+
+Form* ProgramWindow::screenAt(const QPointF& windowPx, QPointF* points) const {
+    if (!app_) return nullptr;
+    for (auto it = screens_.rbegin(); it != screens_.rend(); ++it) {
+        const QRectF place = placeOf(**it);
+        if (*it != base() && !place.contains(windowPx)) continue;
+        if (points) *points = (windowPx - place.topLeft()) / (scale() * kPixelsPerPoint);
+        return *it;
+    }
+    return nullptr;
+}
+
+void ProgramWindow::updateScreen(const Form& f, double l, double t, double r, double b) {
+    if (&f != base()) {
+        update(placeOf(f).toAlignedRect());
+        return;
+    }
     const PixelRect px = windowPixels(l, t, r, b, scale());
     update(QRect(QPoint(px.left, px.top), QPoint(px.right, px.bottom)));
 }
@@ -262,128 +324,95 @@ void FormWindow::updateSurface(double l, double t, double r, double b) {
 // and lower than the window the window manager gave (1371 x 771 at 1.4 is 1919 x 1079 for a
 // window of 1920 x 1080): that edge takes the window's own background, made the screen's, and
 // is filled again at each paint, since the window manager may size the window after any of them.
-void FormWindow::setNativeBackground() {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return;
-    const auto window = static_cast<xcb_window_t>(winId());
-    if (const QRgb back = qc(form_->backColor()).rgb(); nativeBackground_ != back) {
+void ProgramWindow::setNativeBackground() {
+    const Form* b = base();
+    const QRgb back = b ? qc(b->backColor()).rgb() : QColor(Qt::white).rgb();
+    if (nativeBackground_ != back) {
         nativeBackground_ = back;
-        const uint32_t pixel = back & 0xFFFFFF;
-        xcb_change_window_attributes(x11->connection(), window, XCB_CW_BACK_PIXEL, &pixel);
+        x11::setBackground(*this, back);
     }
     const double dpr = devicePixelRatioF();
     if (dpr == std::floor(dpr)) return;
     // Before the backing store is put on the window, which then covers the rest.
-    const auto right = static_cast<int16_t>(std::floor(width() * dpr));
-    const auto bottom = static_cast<int16_t>(std::floor(height() * dpr));
-    xcb_clear_area(x11->connection(), 0, window, right, 0, 0, 0);
-    xcb_clear_area(x11->connection(), 0, window, 0, bottom, 0, 0);
+    x11::clearFrom(*this, static_cast<int>(std::floor(width() * dpr)),
+                   static_cast<int>(std::floor(height() * dpr)));
 }
 
-void FormWindow::paintEvent(QPaintEvent*) {
-    if (!form_) return;
+void ProgramWindow::paintEvent(QPaintEvent*) {
+    if (!app_) return;
     setNativeBackground();
     QPainter p(this);
     const double s = scale();
+    const Form* b = base();
+    const QColor back = b ? qc(b->backColor()) : QColor(Qt::white);
     // The screen's background goes on past the scaled screen, to the window's edges.
     const double w = app_->surfaceWidthPx() * s, h = app_->surfaceHeightPx() * s;
-    if (width() > w) p.fillRect(QRectF(w, 0, width() - w, height()), qc(form_->backColor()));
-    if (height() > h) p.fillRect(QRectF(0, h, w, height() - h), qc(form_->backColor()));
-    if (s != 1.0) {
-        // At the app's density the backing images map onto the device pixels one to one; a
-        // window given less room, or a screen of fewer device pixels than the layouts, shows
-        // them smoothed.
-        if (std::abs(s * app_->devicePixelRatio() - app_->density()) > 1e-9)
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.scale(s, s);
-    }
-    renderForm(*form_, p);
-    if (!painted_) {
-        painted_ = true;
-        // Once Qt has put the painted pixels on the window, after this handler; a compositing
-        // manager shows them later.
-        QTimer::singleShot(0, this, [this] {
-            if (x11::compositing())
-                awaitDisplay(0);
-            else
-                showsOnDisplay();
-        });
-    }
-}
-
-void FormWindow::showsOnDisplay() {
-    if (shown_) return;
-    shown_ = true;
-    if (app_) app_->windowShown();
-}
-
-// Whether the display shows the window's pixels at a grid of points of it: as long as it does
-// not, the windows it replaces stay, under it.
-bool FormWindow::onDisplay() {
-    const QImage mine = grab().toImage();
-    const double dpr = mine.devicePixelRatio();
-    const QPoint origin = mapToGlobal(QPoint(0, 0)) * dpr;
-    std::vector<QPoint> at, points;
-    for (int i = 1; i < 8; ++i)
-        for (int j = 1; j < 6; ++j) {
-            const QPoint p(mine.width() * i / 8, mine.height() * j / 6);
-            at.push_back(p);
-            points.push_back(origin + p);
+    if (!b) p.fillRect(rect(), back);
+    if (width() > w) p.fillRect(QRectF(w, 0, width() - w, height()), back);
+    if (height() > h) p.fillRect(QRectF(0, h, w, height() - h), back);
+    // At the app's density the backing images map onto the device pixels one to one; a window
+    // given less room, or a screen of fewer device pixels than the layouts, shows them smoothed.
+    const bool smooth = std::abs(s * app_->devicePixelRatio() - app_->density()) > 1e-9;
+    for (const Form* f : screens_) {
+        const QRectF place = placeOf(*f);
+        p.save();
+        if (f != b) {
+            p.setClipRect(place);
+            p.translate(place.topLeft());
         }
-    const std::vector<unsigned> shown = x11::displayPixels(points);
-    if (shown.size() != at.size()) return true; // the display cannot be read: no wait
-    for (std::size_t k = 0; k < at.size(); ++k) {
-        const QRgb want = mine.pixel(at[k]);
-        const auto near = [](int a, int b) { return std::abs(a - b) <= 24; };
-        if (!near(qRed(want), (shown[k] >> 16) & 0xFF) ||
-            !near(qGreen(want), (shown[k] >> 8) & 0xFF) || !near(qBlue(want), shown[k] & 0xFF))
-            return false;
+        if (smooth) p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (s != 1.0) p.scale(s, s);
+        renderForm(*f, p);
+        p.restore();
+        if (f != b) {
+            p.setPen(QColor(128, 128, 128));
+            p.drawRect(place.adjusted(0, 0, -1, -1));
+        }
     }
-    return true;
 }
 
-void FormWindow::awaitDisplay(int waitedMs) {
-    if (!app_ || shown_) return;
-    constexpr int poll = 25, longest = 2000;
-    if (!isVisible() || waitedMs >= longest || onDisplay()) {
-        showsOnDisplay();
-        return;
-    }
-    QTimer::singleShot(poll, this, [this, waitedMs] { awaitDisplay(waitedMs + poll); });
-}
-
-void FormWindow::keyPressEvent(QKeyEvent* e) {
+void ProgramWindow::keyPressEvent(QKeyEvent* e) {
     if (!app_) return;
     const KeyStroke s = translateKey(e->key(), e->modifiers(), e->text());
     if (s.keyCode || s.character) app_->keyDown(s.keyCode, s.character);
 }
 
 // Qt numbers the left, right and middle buttons 1, 2 and 4, as the screens do.
-void FormWindow::mousePressEvent(QMouseEvent* e) {
-    if (!form_) return;
-    const QPointF at = toPoints(e->position());
-    app_->mouseDown(*form_, at.x(), at.y(), static_cast<int>(e->button()));
+void ProgramWindow::mousePressEvent(QMouseEvent* e) {
+    QPointF at;
+    Form* f = screenAt(e->position(), &at);
+    if (!f) return;
+    pressedOn_ = f;
+    app_->mouseDown(*f, at.x(), at.y(), static_cast<int>(e->button()));
 }
 
-void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
-    if (!form_) return;
-    const QPointF at = toPoints(e->position());
-    app_->mouseUp(*form_, at.x(), at.y(), static_cast<int>(e->button()));
+void ProgramWindow::mouseReleaseEvent(QMouseEvent* e) {
+    QPointF at;
+    Form* f = screenAt(e->position(), &at);
+    if (pressedOn_ && pressedOn_ != f) {
+        f = pressedOn_;
+        at = (e->position() - placeOf(*f).topLeft()) / (scale() * kPixelsPerPoint);
+    }
+    if (e->buttons() == Qt::NoButton) pressedOn_ = nullptr;
+    if (!f) return;
+    app_->mouseUp(*f, at.x(), at.y(), static_cast<int>(e->button()));
 }
 
-void FormWindow::mouseMoveEvent(QMouseEvent* e) {
-    if (!form_) return;
-    const QPointF at = toPoints(e->position());
-    Control* c = form_->controlAt(at.x(), at.y());
-    setCursor(shapeOf(c && c->cursor != Cursor::Default ? c->cursor : form_->cursor));
-    app_->mouseMove(*form_, at.x(), at.y());
+void ProgramWindow::mouseMoveEvent(QMouseEvent* e) {
+    QPointF at;
+    Form* f = screenAt(e->position(), &at);
+    if (!f) return;
+    Control* c = f->controlAt(at.x(), at.y());
+    setCursor(shapeOf(c && c->cursor != Cursor::Default ? c->cursor : f->cursor));
+    app_->mouseMove(*f, at.x(), at.y());
 }
 
-bool FormWindow::event(QEvent* e) {
-    if (e->type() == QEvent::ToolTip && form_) {
+bool ProgramWindow::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
         auto* he = static_cast<QHelpEvent*>(e);
-        const QPointF at = toPoints(he->pos());
-        Control* c = form_->controlAt(at.x(), at.y());
+        QPointF at;
+        const Form* f = screenAt(he->pos(), &at);
+        const Control* c = f ? f->controlAt(at.x(), at.y()) : nullptr;
         if (c && !c->toolTip->empty())
             QToolTip::showText(he->globalPos(), qs(c->toolTip), this);
         else
@@ -393,48 +422,63 @@ bool FormWindow::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-// A window that fills the screen stays so: minimised, hidden by "Show desktop", restored or
-// taken out of full screen by the window manager, it would leave the pupil a black display
-// (the screens below it have no window), a desktop with no way back (the framed screens are in
-// no task bar), or a screen cut or too small to read. It fills the screen again at once, and
-// the active screen takes the keyboard again.
-void FormWindow::changeEvent(QEvent* e) {
+// The window stays in its state: minimised, hidden by "Show desktop", restored or taken out of
+// full screen by the window manager, it would leave the pupil a desktop or a screen cut or too
+// small to read. It fills the screen again at once, and takes the keyboard again.
+void ProgramWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (!form_ || !app_) return;
-    if (e->type() == QEvent::WindowStateChange && fillsScreen(*form_)) {
-        const Qt::WindowState wanted =
-            form_->style == WindowStyle::FullScreen ? Qt::WindowFullScreen : Qt::WindowMaximized;
-        if (placedState() != wanted)
-            QTimer::singleShot(0, this, [this] { comeBack(); });
-        else if (app_->active() == form_ && !isActiveWindow())
+    if (!app_) return;
+    if (e->type() == QEvent::WindowStateChange) {
+        const bool uncovered =
+            static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized;
+        if (placedState() != wantedState())
+            QTimer::singleShot(0, this, [this] { comeBack(placedState() & Qt::WindowMinimized); });
+        else if (uncovered || !isActiveWindow())
             // Shown again by the window manager, as some leave it without the keyboard.
             QTimer::singleShot(0, this, [this] { takeKeyboard(); });
-    } else if (e->type() == QEvent::ActivationChange && !isActiveWindow() &&
-               app_->active() == form_) {
-        // Left with no window to type in ("Show desktop", a click on an empty desktop), or with
-        // the desktop shown: the pupil's screen takes the keyboard back. Another program that
-        // takes the keyboard keeps it.
+    } else if (e->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        // Left with no window to type in ("Show desktop", a click on an empty desktop), the
+        // desktop shown, or the keyboard given to a window under it: the pupil's screen takes
+        // the keyboard back. Another program that takes the keyboard and comes in front keeps
+        // it.
         QTimer::singleShot(100, this, [this] { takeKeyboard(); });
     }
 }
 
-void FormWindow::comeBack() {
-    if (!form_ || !isVisible()) return;
+// `uncovered`: the window was minimised or hidden, and comes in front again.
+void ProgramWindow::comeBack(bool uncovered) {
+    if (!app_ || !isVisible() || placedState() == wantedState()) return;
     if (x11::showingDesktop()) x11::leaveShowingDesktop();
-    present(app_->active() == form_);
+    putInState();
+    if (!uncovered || quiet()) return;
+    raise();
+    activateWindow();
+    setFocus();
 }
 
-void FormWindow::takeKeyboard() {
-    if (!form_ || !isVisible() || isActiveWindow() || app_->active() != form_) return;
+void ProgramWindow::takeKeyboard() {
+    if (!app_ || !isVisible() || isActiveWindow() || quiet()) return;
     if (x11::showingDesktop())
         x11::leaveShowingDesktop();
-    else if (!x11::noWindowActive())
+    else if (!x11::noWindowActive() && !x11::onTop(*this))
         return;
-    present(true);
+    raise();
+    activateWindow();
+    setFocus();
 }
 
-void FormWindow::closeEvent(QCloseEvent* e) {
-    // The close box unloads the screen; the program ends with its last screen.
+void ProgramWindow::closeEvent(QCloseEvent* e) {
+    // The close box closes the screen in front; the program ends with its last screen.
     e->ignore();
-    if (form_) app_->closeByWindowManager(*form_);
+    if (app_ && !screens_.empty()) app_->closeByWindowManager(*screens_.back());
+}
+
+bool ProgramWindow::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+    // Rolled up by the title bar's button or the mouse wheel over it: unrolled at once.
+    if (type == "xcb_generic_event_t" && app_ && testAttribute(Qt::WA_WState_Created) &&
+        x11::statesChanged(message, *this))
+        QTimer::singleShot(0, this, [this] {
+            if (app_ && isVisible() && x11::shaded(*this)) x11::unshade(*this);
+        });
+    return false;
 }

@@ -1,40 +1,57 @@
-// The Qt window of a screen (real runs only; tests and the player make none).
+// The program's one window (real runs only; tests and the player make none).
 #pragma once
 
-#include <QColor>
+#include <QAbstractNativeEventFilter>
+#include <QDeadlineTimer>
 #include <QRect>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 class App;
 class Form;
 
-class FormWindow : public QWidget {
+class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     Q_OBJECT
   public:
-    FormWindow(App& app, Form& form);
-    // Shows it in its style and raises it; `focus`: also makes it the active window.
-    void present(bool focus = true);
-    // Taken from its screen: it shows what it last painted until the app hides it, and passes
-    // on the keys the pupil types before the next screen's window has the keyboard.
-    void detach() { form_ = nullptr; }
-    // The app is going: the window does nothing more.
-    void release() {
-        form_ = nullptr;
-        app_ = nullptr;
-    }
-    const Form* form() const { return form_; }
-    App* app() const { return app_; }
-    // Whether the display shows it: it has painted its screen since it was made, and a
-    // compositing manager has put it on the display (or two seconds have passed).
-    bool shown() const { return shown_; }
-    // Repaints the window's part that shows the surface's pixels from (l, t) to (r, b).
-    void updateSurface(double l, double t, double r, double b);
+    explicit ProgramWindow(App& app);
+    ~ProgramWindow() override;
+
+    // How the window shows its screens: full screen without a frame, or maximised in the work
+    // area under a title bar. A change between the two is a change of the window's state.
+    enum class Kind { FullScreen, Framed };
+
+    // Shows the screens given, bottom to top: the first fills the window unless none does; the
+    // window takes its kind and caption. The first call maps the window and makes it active;
+    // the later ones neither raise it nor take the keyboard.
+    void showScreens(const std::vector<Form*>& screens);
+    const std::vector<Form*>& screens() const { return screens_; }
+    Kind kind() const { return kind_; }
+    // Whether the window manager may close it (Alt+F4, a close box): at full screen, or where
+    // the screen has a close box.
+    bool closes() const { return closeAllowed_.value_or(true); }
+    // What the title bar and the task bar show: the screen's caption, or the program's name.
+    QString title() const;
+
+    // The screen is gone: the window no longer shows it nor sends it input.
+    void forget(const Form& f);
+
+    // The display changed: the window fills the primary screen again, in its kind, neither
+    // raised nor activated.
+    void refit();
+    // The app is going: the window shows nothing more, takes no input and hides.
+    void release();
+
+    // Repaints the window's part that shows the screen's pixels from (l, t) to (r, b).
+    void updateScreen(const Form& f, double l, double t, double r, double b);
     // What the window shows a surface pixel at: the view's scale, or less in a window given
     // less room.
     double scale() const;
-    // A point of the window, in device-independent pixels, in the screen's points.
-    QPointF toPoints(const QPointF& windowPx) const;
+    // The screen shown at a point of the window, in device-independent pixels, and the point
+    // in that screen's points (null: none).
+    Form* screenAt(const QPointF& windowPx, QPointF* points = nullptr) const;
+    // Where a screen is shown in the window, in device-independent pixels.
+    QRectF placeOf(const Form& f) const;
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -47,32 +64,39 @@ class FormWindow : public QWidget {
     void changeEvent(QEvent* e) override;
 
   private:
-    void setNativeBackground();
-    void comeBack();
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+    Form* base() const;
+    Qt::WindowState wantedState() const;
     Qt::WindowStates placedState() const;
-    void showsOnDisplay();
-    bool onDisplay();
-    void awaitDisplay(int waitedMs);
+    QRect area() const;
+    void map();
+    void putInState();
+    void setNativeBackground();
+    void comeBack(bool uncovered);
     void takeKeyboard();
+    bool quiet() const;
 
     App* app_;
-    Form* form_;
-    bool painted_ = false, shown_ = false;
+    std::vector<Form*> screens_;
+    Form* pressedOn_ = nullptr; // the screen a button went down on, which its release goes to
+    Kind kind_ = Kind::Framed;
+    std::optional<bool> closeAllowed_;
     std::optional<QRgb> nativeBackground_;
+    // Until then the window manager's changes of the window after a display change are taken
+    // as the refit's own: they neither raise the window nor take the keyboard. Real time: the
+    // window manager's.
+    QDeadlineTimer quietUntil_{0};
 };
 
-// The Qt window flags of the screen's style, caption and control box.
-Qt::WindowFlags windowFlagsFor(const Form& form);
-
-// Whether the screen's window keeps out of the task bar: the tool windows.
-bool keptOutOfTaskBar(const Form& form);
-
-// Whether the screen's window fills the screen, hiding every window under it.
+// Whether the screen fills the window, hiding every screen under it.
 bool fillsScreen(const Form& form);
 
-// What the desktop takes at most from the screen for a window that fills it, in device-independent
-// pixels: nothing at full screen; a maximised window loses its frame, its title bar and the task
-// bar.
+// The kind of window a screen that fills it asks for.
+ProgramWindow::Kind kindOf(const Form& form);
+
+// What the desktop takes at most from the screen for a window that fills it, in
+// device-independent pixels: nothing at full screen; a maximised window loses its frame, its
+// title bar and the task bar.
 struct FrameSize {
     int width = 0, height = 0;
 };

@@ -1,13 +1,15 @@
 #include "drawing/x11.h"
 
 #include <QGuiApplication>
-#include <QPoint>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -26,17 +28,23 @@ xcb_window_t root(xcb_connection_t* c) {
     return it.rem ? it.data->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
+// Asked of the server once for each connection.
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    static std::map<std::pair<xcb_connection_t*, std::string>, xcb_atom_t> known;
+    const auto key = std::make_pair(c, std::string(name));
+    if (const auto it = known.find(key); it != known.end()) return it->second;
     const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
         xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    if (!reply) return XCB_ATOM_NONE;
+    known.emplace(key, reply->atom);
+    return reply->atom;
 }
 
 // The 32-bit values of a property, empty when it is missing or of another type.
 std::vector<uint32_t> property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name,
                                xcb_atom_t type) {
-    const auto cookie = xcb_get_property(c, 0, w, name, type, 0, 1024);
+    const auto cookie = xcb_get_property(c, 0, w, name, type, 0, 4096);
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
         xcb_get_property_reply(c, cookie, nullptr), &std::free);
     if (!reply || reply->format != 32 || reply->type != type) return {};
@@ -46,6 +54,23 @@ std::vector<uint32_t> property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t n
 
 xcb_window_t windowOf(QWidget& w) {
     return static_cast<xcb_window_t>(w.winId());
+}
+
+// A request to the window manager about a window, as the window manager specification has
+// clients send them: to the root, for the window manager to read.
+void ask(xcb_connection_t* c, xcb_window_t window, const char* what, std::vector<uint32_t> data) {
+    const xcb_window_t r = root(c);
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = window;
+    e.type = atom(c, what);
+    for (std::size_t i = 0; i < data.size() && i < 5; ++i)
+        e.data.data32[i] = data[i];
+    xcb_send_event(c, 0, r,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
 }
 
 } // namespace
@@ -61,17 +86,21 @@ bool windowManagerRuns() {
     return !itself.empty() && itself[0] == named[0];
 }
 
-void allowMaximise(QWidget& w) {
+void setFunctions(QWidget& w, bool close) {
     xcb_connection_t* c = connection();
     if (!c) return;
-    constexpr uint32_t functionsHint = 1, maximiseFunction = 1u << 4, allFunctions = 1;
+    constexpr uint32_t functionsHint = 1, allFunctions = 1, maximiseFunction = 1u << 4,
+                       closeFunction = 1u << 5;
     const xcb_atom_t name = atom(c, "_MOTIF_WM_HINTS");
     const xcb_window_t window = windowOf(w);
     std::vector<uint32_t> hints = property(c, window, name, name);
     if (hints.size() < 5) return;
     // flags, functions, decorations, input mode, status: the decorations stay as Qt set them.
-    if (!(hints[0] & functionsHint) || (hints[1] & (allFunctions | maximiseFunction))) return;
-    hints[1] |= maximiseFunction;
+    if (!(hints[0] & functionsHint) || (hints[1] & allFunctions)) return;
+    uint32_t functions = hints[1] | maximiseFunction;
+    functions = close ? functions | closeFunction : functions & ~closeFunction;
+    if (functions == hints[1]) return;
+    hints[1] = functions;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, name, name, 32,
                         static_cast<uint32_t>(hints.size()), hints.data());
     xcb_flush(c);
@@ -86,19 +115,19 @@ void keepComposited(QWidget& w) {
     xcb_flush(c);
 }
 
-void skipTaskBar(QWidget& w) {
+void setBackground(QWidget& w, std::uint32_t rgb) {
     xcb_connection_t* c = connection();
     if (!c) return;
-    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
+    const uint32_t pixel = rgb & 0xFFFFFF;
+    xcb_change_window_attributes(c, windowOf(w), XCB_CW_BACK_PIXEL, &pixel);
+}
+
+void clearFrom(QWidget& w, int right, int bottom) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
     const xcb_window_t window = windowOf(w);
-    std::vector<uint32_t> atoms = property(c, window, state, XCB_ATOM_ATOM);
-    for (const char* skip : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t a = atom(c, skip);
-        if (std::find(atoms.begin(), atoms.end(), a) == atoms.end()) atoms.push_back(a);
-    }
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32,
-                        static_cast<uint32_t>(atoms.size()), atoms.data());
-    xcb_flush(c);
+    xcb_clear_area(c, 0, window, static_cast<int16_t>(right), 0, 0, 0);
+    xcb_clear_area(c, 0, window, 0, static_cast<int16_t>(bottom), 0, 0);
 }
 
 bool noWindowActive() {
@@ -114,41 +143,13 @@ bool noWindowActive() {
                      focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT);
 }
 
-bool compositing() {
+bool onTop(QWidget& w) {
     xcb_connection_t* c = connection();
     if (!c) return false;
-    // Of the first screen, whose root the windows are on.
-    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom(c, "_NET_WM_CM_S0")),
-                                      nullptr),
-        &std::free);
-    return owner && owner->owner != XCB_WINDOW_NONE;
-}
-
-std::vector<unsigned> displayPixels(const std::vector<QPoint>& points) {
-    xcb_connection_t* c = connection();
-    if (!c) return {};
-    const xcb_window_t r = root(c);
-    std::vector<xcb_get_image_cookie_t> cookies;
-    for (const QPoint& p : points)
-        cookies.push_back(xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, r,
-                                        static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y()), 1,
-                                        1, ~0u));
-    std::vector<unsigned> out;
-    bool whole = true;
-    for (const auto& cookie : cookies) {
-        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
-            xcb_get_image_reply(c, cookie, nullptr), &std::free);
-        // A true-colour display of 24 bits: 32 bits a pixel, blue first.
-        if (!image || image->depth != 24 || xcb_get_image_data_length(image.get()) < 4) {
-            whole = false;
-            continue;
-        }
-        const uint8_t* d = xcb_get_image_data(image.get());
-        out.push_back(static_cast<unsigned>(d[2]) << 16 | static_cast<unsigned>(d[1]) << 8 | d[0]);
-    }
-    if (!whole) return {};
-    return out;
+    // Bottom to top.
+    const auto stacking =
+        property(c, root(c), atom(c, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+    return !stacking.empty() && stacking.back() == windowOf(w);
 }
 
 bool showingDesktop() {
@@ -161,17 +162,31 @@ bool showingDesktop() {
 void leaveShowingDesktop() {
     xcb_connection_t* c = connection();
     if (!c) return;
-    const xcb_window_t r = root(c);
-    xcb_client_message_event_t e{};
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = r;
-    e.type = atom(c, "_NET_SHOWING_DESKTOP");
-    e.data.data32[0] = 0;
-    xcb_send_event(c, 0, r,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&e));
-    xcb_flush(c);
+    ask(c, root(c), "_NET_SHOWING_DESKTOP", {0});
+}
+
+bool shaded(QWidget& w) {
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    const auto states = property(c, windowOf(w), atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+    return std::find(states.begin(), states.end(), atom(c, "_NET_WM_STATE_SHADED")) != states.end();
+}
+
+void unshade(QWidget& w) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    constexpr uint32_t remove = 0, fromApplication = 1;
+    ask(c, windowOf(w), "_NET_WM_STATE",
+        {remove, atom(c, "_NET_WM_STATE_SHADED"), 0, fromApplication});
+}
+
+bool statesChanged(const void* event, QWidget& w) {
+    xcb_connection_t* c = connection();
+    if (!c || !event) return false;
+    const auto* e = static_cast<const xcb_generic_event_t*>(event);
+    if ((e->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* p = static_cast<const xcb_property_notify_event_t*>(event);
+    return p->window == windowOf(w) && p->atom == atom(c, "_NET_WM_STATE");
 }
 
 } // namespace x11

@@ -62,10 +62,12 @@ void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-FormWindow* windowOf(const Form& f) {
+ProgramWindow* windowOf(const Form& f) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* fw = qobject_cast<FormWindow*>(w); fw && fw->form() == &f && fw->isVisible())
-            return fw;
+        if (auto* pw = qobject_cast<ProgramWindow*>(w); pw && pw->isVisible()) {
+            const auto& shown = pw->screens();
+            if (std::find(shown.begin(), shown.end(), &f) != shown.end()) return pw;
+        }
     return nullptr;
 }
 
@@ -98,7 +100,7 @@ class RealRun {
 };
 
 // Where a control of a window lies on the screen, in the screen's pixels.
-QRect onScreen(const FormWindow& w, const Control& c, double scale) {
+QRect onScreen(const ProgramWindow& w, const Control& c, double scale) {
     double l = c.left, t = c.top, r = c.left + c.width, b = c.top + c.height;
     if (c.kind() == ControlKind::Line) {
         const auto& line = static_cast<const LineControl&>(c);
@@ -129,7 +131,7 @@ TEST(RealScreen, EveryScreenLiesWholeOnTheScreen) {
             const Form* f = run.app().active();
             if (!f) continue; // a screen that hands over and unloads at once
             const std::string where = plan.program + " " + toUtf8(f->name());
-            const FormWindow* w = windowOf(*f);
+            const ProgramWindow* w = windowOf(*f);
             if (!w) {
                 off.push_back(where + ": no window");
                 continue;
@@ -179,7 +181,7 @@ TEST(RealScreen, ClicksAtTheScaledPlacesReachTheControls) {
             ASSERT_NE(f, nullptr);
             const Control* c = f->control(fromUtf8(click.control), click.index);
             ASSERT_NE(c, nullptr) << click.control;
-            FormWindow* w = windowOf(*f);
+            ProgramWindow* w = windowOf(*f);
             ASSERT_NE(w, nullptr);
             const double k = kPixelsPerPoint * expectedScale();
             const QPoint at(static_cast<int>((c->left + c->width / 2) * k),
@@ -215,11 +217,11 @@ TEST(LayoutsScreen, WindowsShowTheScreensPixelForPixel) {
             if (!name.empty()) run.show(name);
             const Form* f = run.app().active();
             if (!f) continue;
-            const FormWindow* w = windowOf(*f);
+            const ProgramWindow* w = windowOf(*f);
             ASSERT_NE(w, nullptr);
             EXPECT_EQ(w->scale(), 1.0);
-            QImage shown =
-                const_cast<FormWindow*>(w)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage shown = const_cast<ProgramWindow*>(w)->grab().toImage().convertToFormat(
+                QImage::Format_RGB32);
             // Drawn unscaled on an image of the window's format.
             QImage drawn(shown.size(), QImage::Format_ARGB32_Premultiplied);
             {
@@ -277,7 +279,7 @@ bool setXftDpi(int value) {
 }
 
 // The screen as the window shows it, in device pixels: the layouts' part of the window.
-QImage shown(FormWindow& w) {
+QImage shown(ProgramWindow& w) {
     const QImage all = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const double density = w.scale() * w.devicePixelRatioF();
     return all.copy(0, 0, std::min(all.width(), devicePixels(1366, density)),
@@ -321,7 +323,7 @@ TEST(RealScreen, ScreensLookAsAtTheLayoutsSize) {
         if (*k.screen) run.show(k.screen);
         Form* f = run.app().active();
         ASSERT_NE(f, nullptr);
-        FormWindow* w = windowOf(*f);
+        ProgramWindow* w = windowOf(*f);
         ASSERT_NE(w, nullptr);
         EXPECT_NEAR(w->devicePixelRatioF(), expectedRatio(), 1e-4);
         EXPECT_NEAR(w->scale(), expectedScale(), 1e-6);
@@ -472,7 +474,7 @@ TEST(RealScreen, AFramedScreenStaysMaximisedAndShown) {
         settle();
         Form* f = app.find(fromUtf8(c.screen));
         ASSERT_NE(f, nullptr);
-        FormWindow* w = windowOf(*f);
+        ProgramWindow* w = windowOf(*f);
         ASSERT_NE(w, nullptr);
         StateWatch watch(*w);
         auto framedAndMaximised = [&] {

@@ -37,9 +37,9 @@ void clique(App& app, const char* nom) {
     settle();
 }
 
-FormWindow* fenetreAuCentre() {
+ProgramWindow* fenetreAuCentre() {
     const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? qobject_cast<FormWindow*>(QApplication::topLevelAt(s->geometry().center()))
+    return s ? qobject_cast<ProgramWindow*>(QApplication::topLevelAt(s->geometry().center()))
              : nullptr;
 }
 
@@ -69,7 +69,7 @@ TEST_P(CaseFermeture, BringsTheScreenItsWayBackShows) {
     ASSERT_FALSE(app.ended());
     ASSERT_EQ(toUtf8(app.active()->name()), k.ferme);
 
-    FormWindow* fenetre = fenetreAuCentre();
+    ProgramWindow* fenetre = fenetreAuCentre();
     ASSERT_NE(fenetre, nullptr);
     // Past the second in which a close is not taken.
     dynamic_cast<FakeClock&>(app.clock()).advance(1.0);
@@ -79,9 +79,12 @@ TEST_P(CaseFermeture, BringsTheScreenItsWayBackShows) {
     ASSERT_FALSE(app.ended()) << "the program ended";
     EXPECT_EQ(toUtf8(app.active()->name()), k.devant);
     EXPECT_EQ(app.find(fromUtf8(k.ferme)), nullptr) << "still loaded";
-    FormWindow* devant = fenetreAuCentre();
+    ProgramWindow* devant = fenetreAuCentre();
     ASSERT_NE(devant, nullptr) << "no window on the screen";
     EXPECT_TRUE(devant->isVisible());
+    EXPECT_EQ(devant, fenetre) << "the program keeps its one window";
+    ASSERT_FALSE(devant->screens().empty());
+    EXPECT_EQ(devant->screens().back(), app.active());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,7 +137,7 @@ TEST(FermetureRetenue, AHeldCloseClosesOneScreen) {
         std::string attendu = "Tuvasil1";
         for (const Demande& d : c.demandes) {
             horloge.advance(d.apres);
-            FormWindow* fenetre = fenetreAuCentre();
+            ProgramWindow* fenetre = fenetreAuCentre();
             ASSERT_NE(fenetre, nullptr);
             fenetre->windowHandle()->close();
             settle();

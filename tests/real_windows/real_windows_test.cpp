@@ -211,6 +211,7 @@ class RealWindowsRun {
         const std::uint64_t seed = seed_ + static_cast<std::uint64_t>(restarts_++);
         log("start " + program_ + " with seed " + std::to_string(seed));
         app_ = std::make_unique<App>(std::make_unique<FakeClock>(), seed, false);
+        window_ = nullptr;
         fitPrimaryScreen(*app_);
         app_->start(*program_ptr_);
         settle();
@@ -232,26 +233,15 @@ class RealWindowsRun {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The windows of loaded screens; a window taken from its screen shows on only until the
-    // windows kept have painted.
-    static std::vector<FormWindow*> windows() {
-        std::vector<FormWindow*> out;
+    // The program's windows: one, once its first screen shows.
+    static std::vector<ProgramWindow*> windows() {
+        std::vector<ProgramWindow*> out;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<FormWindow*>(w); f && f->form()) out.push_back(f);
-        // A stable order, whatever the addresses, so that a seed replays.
-        std::sort(out.begin(), out.end(), [](const FormWindow* a, const FormWindow* b) {
-            const QRect ga = a->geometry(), gb = b->geometry();
-            return std::make_tuple(a->windowTitle(), ga.x(), ga.y(), ga.width(), ga.height()) <
-                   std::make_tuple(b->windowTitle(), gb.x(), gb.y(), gb.width(), gb.height());
-        });
+            if (auto* f = qobject_cast<ProgramWindow*>(w); f && f->isVisible()) out.push_back(f);
         return out;
     }
 
-    static std::vector<FormWindow*> visibleWindows() {
-        auto all = windows();
-        std::erase_if(all, [](const FormWindow* w) { return !w->isVisible(); });
-        return all;
-    }
+    static std::vector<ProgramWindow*> visibleWindows() { return windows(); }
 
     std::size_t pick(std::size_t n) {
         return std::min(n - 1, static_cast<std::size_t>(r_.next() * static_cast<double>(n)));
@@ -262,9 +252,9 @@ class RealWindowsRun {
                       static_cast<int>(r_.next() * w->height()));
     }
 
-    static FormWindow* focused() {
+    static ProgramWindow* focused() {
         QWindow* f = QGuiApplication::focusWindow();
-        for (FormWindow* w : visibleWindows())
+        for (ProgramWindow* w : visibleWindows())
             if (w->windowHandle() == f) return w;
         return nullptr;
     }
@@ -272,10 +262,10 @@ class RealWindowsRun {
     // Without a window manager, X leaves the focus nowhere, or not, when the focused window
     // goes, depending on timing: as a window manager would, the window on top at the centre
     // of the screen takes it, so that a seed replays.
-    static FormWindow* giveFocus() {
-        if (FormWindow* w = focused()) return w;
+    static ProgramWindow* giveFocus() {
+        if (ProgramWindow* w = focused()) return w;
         const QScreen* screen = QGuiApplication::primaryScreen();
-        auto* top = qobject_cast<FormWindow*>(
+        auto* top = qobject_cast<ProgramWindow*>(
             screen ? QApplication::topLevelAt(screen->geometry().center()) : nullptr);
         if (!top) return nullptr;
         top->activateWindow();
@@ -283,7 +273,7 @@ class RealWindowsRun {
     }
 
     void sendEvent() {
-        FormWindow* focus = giveFocus();
+        ProgramWindow* focus = giveFocus();
         const auto shownWindows = visibleWindows();
         const double u = r_.next();
         if (shownWindows.empty() || u >= 0.92) {
@@ -293,7 +283,7 @@ class RealWindowsRun {
             app_->advance(seconds);
             return;
         }
-        FormWindow* any = shownWindows[pick(shownWindows.size())];
+        ProgramWindow* any = shownWindows[pick(shownWindows.size())];
         if (u < 0.45) {
             const KeyStrokeSent& k = kKeys[pick(std::size(kKeys))];
             if (!focus) {
@@ -306,10 +296,10 @@ class RealWindowsRun {
         } else if (u < 0.75) {
             const Qt::MouseButton button = r_.next() < 0.9 ? Qt::LeftButton : Qt::RightButton;
             const bool atFocus = r_.next() < 0.7; // drawn always, so that a seed replays
-            FormWindow* aimed = focus && atFocus ? focus : any;
+            ProgramWindow* aimed = focus && atFocus ? focus : any;
             const QPoint global = aimed->mapToGlobal(pointIn(aimed));
             // The window on top at that point takes the click, as on the screen.
-            auto* hit = qobject_cast<FormWindow*>(QApplication::topLevelAt(global));
+            auto* hit = qobject_cast<ProgramWindow*>(QApplication::topLevelAt(global));
             const std::string name = button == Qt::LeftButton ? "left" : "right";
             if (!hit) {
                 log(name + " click at " + shown(global) + ": no window there");
@@ -331,7 +321,7 @@ class RealWindowsRun {
             QTest::mouseMove(any->windowHandle(), to);
         } else {
             const bool atFocus = r_.next() < 0.5;
-            FormWindow* closed = focus && atFocus ? focus : any;
+            ProgramWindow* closed = focus && atFocus ? focus : any;
             log("close box of " + titleOf(closed));
             // The platform's close, as the window manager asks it.
             closed->windowHandle()->close();
@@ -339,21 +329,18 @@ class RealWindowsRun {
     }
 
     // What must hold after every event.
-    std::string check() const {
-        const auto retired = [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* f = qobject_cast<FormWindow*>(w); f && !f->form() && f->isVisible())
-                    return false;
-            return true;
-        };
-        if (!QTest::qWaitFor(retired, 2000)) return "the window of a screen gone still shows";
+    std::string check() {
         const auto all = windows();
         if (app_->ended())
             return all.empty() ? std::string()
                                : std::to_string(all.size()) + " windows left after the end";
         if (const auto faults = app_->fautes(); !faults.empty()) return "invariant: " + faults[0];
         if (!app_->active()) return "no active screen";
-        // Every screen from the topmost full-screen one up has a window shown; none under it.
+        if (all.size() != 1) return std::to_string(all.size()) + " windows shown, not one";
+        // One window for the program's life, showing every screen from the topmost one that
+        // fills it up.
+        if (!window_) window_ = all[0];
+        if (all[0] != window_.data()) return "the program's window was made again";
         const auto stack = app_->loaded();
         std::size_t bottom = 0;
         for (std::size_t i = stack.size(); i-- > 0;)
@@ -361,15 +348,15 @@ class RealWindowsRun {
                 bottom = i;
                 break;
             }
-        const std::size_t expected = stack.size() - bottom;
-        const auto hidden = std::count_if(all.begin(), all.end(),
-                                          [](const FormWindow* w) { return !w->isVisible(); });
-        if (all.size() != expected || hidden > 0)
-            return std::to_string(all.size()) + " windows (" + std::to_string(hidden) +
-                   " hidden) for " + std::to_string(expected) + " screens to show";
+        const std::vector<Form*> expected(stack.begin() + static_cast<std::ptrdiff_t>(bottom),
+                                          stack.end());
+        if (all[0]->screens() != expected)
+            return "the window shows " + std::to_string(all[0]->screens().size()) +
+                   " screens, not the " + std::to_string(expected.size()) + " from the top";
         return {};
     }
 
+    QPointer<ProgramWindow> window_;
     std::string program_;
     std::uint64_t seed_;
     Random r_;

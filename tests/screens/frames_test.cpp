@@ -1,6 +1,6 @@
-// The frame each screen's window gets: the exercise screens are maximised in a thin tool-window
-// frame whose title bar holds only a close box; the home, end and goodbye screens fill the
-// screen without one. Read off the real window, as the platform was asked to show it.
+// The kind of window each screen gets: the exercise screens are maximised under a title bar
+// with a close box; the home, end and goodbye screens fill the screen without one. Read off the
+// real window, as the platform was asked to show it.
 #include <QGuiApplication>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -75,6 +75,7 @@ const Cas kCas[] = {
 
 TEST(Frames, EachScreenIsShownInTheFrameOfItsKind) {
     const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Essai"));
     for (const Cas& c : kCas) {
         SCOPED_TRACE(std::string(c.programme) + " " + c.ecran);
         Player p(c.programme, 1);
@@ -85,38 +86,62 @@ TEST(Frames, EachScreenIsShownInTheFrameOfItsKind) {
         ASSERT_NE(f, nullptr);
         ASSERT_TRUE(fillsScreen(*f));
 
-        FormWindow w(app, *f);
-        w.present(false);
+        ProgramWindow w(app);
+        w.showScreens({f});
+        // One set of flags for every screen: an ordinary window, in the task bar, with no
+        // buttons the platform would add.
         const Qt::WindowFlags flags = w.windowFlags();
-        EXPECT_EQ(flags, windowFlagsFor(*f)) << "the flags read back as they were asked";
-        if (c.cadre == Cadre::Aucun) {
-            EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
-            EXPECT_TRUE(w.isFullScreen());
-            EXPECT_EQ(w.geometry(), ecran);
-            EXPECT_EQ(f->clientHeight(), app.surfaceHeightPx() / kPixelsPerPoint);
-            continue;
-        }
-        EXPECT_TRUE(w.isMaximized());
-        EXPECT_FALSE(w.isFullScreen());
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window);
         EXPECT_FALSE(flags.testFlag(Qt::FramelessWindowHint));
         EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
         EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "no buttons the platform adds";
-        // An ordinary window, which every window manager maximises; a tool window keeps out of
-        // the task bar.
-        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window);
-        EXPECT_EQ(keptOutOfTaskBar(*f), c.cadre != Cadre::Fixe);
-        const bool caseFermeture = c.cadre != Cadre::OutilSansCase;
-        EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), caseFermeture);
-        if (caseFermeture) {
-            EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
-            // Qt would title an empty bar with the program's name.
-            EXPECT_EQ(w.windowTitle().trimmed().isEmpty(), c.cadre == Cadre::OutilFerme);
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+        // No blank entry in the task bar: the caption, or the program's name.
+        EXPECT_EQ(w.windowTitle(), f->caption.empty() ? QStringLiteral("Essai")
+                                                      : QString::fromStdU32String(f->caption));
+        EXPECT_FALSE(w.windowTitle().trimmed().isEmpty());
+        if (c.cadre == Cadre::Aucun) {
+            EXPECT_EQ(w.kind(), ProgramWindow::Kind::FullScreen);
+            EXPECT_TRUE(w.isFullScreen());
+            EXPECT_EQ(w.geometry(), ecran);
+            EXPECT_TRUE(w.closes());
+            EXPECT_EQ(f->clientHeight(), app.surfaceHeightPx() / kPixelsPerPoint);
+            continue;
+        }
+        EXPECT_EQ(w.kind(), ProgramWindow::Kind::Framed);
+        EXPECT_TRUE(w.isMaximized());
+        EXPECT_FALSE(w.isFullScreen());
+        EXPECT_EQ(w.closes(), c.cadre != Cadre::OutilSansCase);
+        if (c.cadre == Cadre::OutilFerme) {
+            EXPECT_TRUE(f->caption.empty());
         }
         // The frame and the task bar take their part of the screen.
         EXPECT_LT(f->clientWidth(), app.surfaceWidthPx() / kPixelsPerPoint);
         EXPECT_LT(f->clientHeight(), app.surfaceHeightPx() / kPixelsPerPoint);
     }
+}
+
+// One window goes from a full-screen screen to a framed one and back by its state alone.
+TEST(Frames, TheWindowChangesItsKindWithoutChangingItsFlags) {
+    Player p("bostnik", 1);
+    App& app = p.app();
+    Form* accueil = app.find(U"lignes");
+    ASSERT_NE(accueil, nullptr);
+    p.script("click Commande1");
+    Form* exercice = app.find(U"lignes2");
+    ASSERT_NE(exercice, nullptr);
+    ProgramWindow w(app);
+    w.showScreens({accueil});
+    const Qt::WindowFlags flags = w.windowFlags();
+    const WId id = w.winId();
+    EXPECT_TRUE(w.isFullScreen());
+    w.showScreens({exercice});
+    EXPECT_TRUE(w.isMaximized());
+    w.showScreens({accueil});
+    EXPECT_TRUE(w.isFullScreen());
+    EXPECT_EQ(w.windowFlags(), flags);
+    EXPECT_EQ(w.winId(), id);
+    EXPECT_TRUE(w.isVisible());
 }
 
 // The close box of a framed screen reaches the screen's close-box handler, then unloads it.
@@ -126,11 +151,10 @@ TEST(Frames, TheCloseBoxOfAnExerciseScreenUnloadsIt) {
     App& app = p.app();
     Form* f = app.find(U"lignes2");
     ASSERT_NE(f, nullptr);
-    FormWindow w(app, *f);
-    w.present(false);
+    ProgramWindow w(app);
+    w.showScreens({app.find(U"lignes"), f});
     dynamic_cast<FakeClock&>(app.clock()).advance(1.0); // a close is taken a second after
-    EXPECT_FALSE(w.close()) << "the window stays until the app discards it";
-    w.detach();
+    EXPECT_FALSE(w.close()) << "the window stays until the app goes";
     EXPECT_EQ(app.find(U"lignes2"), nullptr);
     EXPECT_EQ(app.active()->name(), U"lignes");
 }

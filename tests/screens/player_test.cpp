@@ -212,14 +212,13 @@ TEST(Windows, ATitledToolWindowWithoutControlBoxKeepsOnlyItsCaption) {
     App app{std::make_unique<FakeClock>(), 1, true};
     Form f(app, U"FIN2");
     f.style = WindowStyle::ToolWindowTitled;
-    const Qt::WindowFlags avec = windowFlagsFor(f);
-    EXPECT_TRUE(avec.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_TRUE(avec.testFlag(Qt::WindowTitleHint));
+    f.caption = U"Fin";
+    ProgramWindow w(app);
+    w.showScreens({&f});
+    EXPECT_TRUE(w.closes());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Fin"));
     f.controlBox = false;
-    const Qt::WindowFlags sans = windowFlagsFor(f);
-    EXPECT_FALSE(sans.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_TRUE(sans.testFlag(Qt::WindowTitleHint));
-    EXPECT_TRUE(sans.testFlag(Qt::CustomizeWindowHint)); // no buttons the platform would add
-    EXPECT_EQ(sans & Qt::WindowType_Mask, Qt::Window);
-    EXPECT_TRUE(keptOutOfTaskBar(f));
+    w.showScreens({&f});
+    EXPECT_FALSE(w.closes());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Fin"));
 }

@@ -1,15 +1,19 @@
-// Real windows on the offscreen platform: a handler that changes one property of a control
-// gets its window painted once the event ends, and no other window is painted.
+// The real window on the offscreen platform: a handler that changes one property of a control
+// gets its screen's part of the window painted once the event ends, and nothing else.
 #include <QApplication>
 #include <QEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 
 #include "drawing/app.h"
+#include "drawing/window.h"
 
 namespace {
 
@@ -38,10 +42,14 @@ class Ecran : public Form {
 class PaintCounter : public QObject {
   public:
     int paints = 0;
+    QRegion painted;
 
   protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints;
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent*>(e)->region();
+        }
         return false;
     }
 };
@@ -51,10 +59,12 @@ void settle() {
         QCoreApplication::processEvents();
 }
 
-QWidget* windowOf(const Form& f) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle() == QString::fromStdU32String(f.caption)) return w;
-    return nullptr;
+// The program's window, when it shows the screen.
+ProgramWindow* windowOf(const Form& f) {
+    ProgramWindow* w = f.app().window();
+    if (!w || !w->isVisible()) return nullptr;
+    const auto& shown = w->screens();
+    return std::find(shown.begin(), shown.end(), &f) != shown.end() ? w : nullptr;
 }
 
 struct Cas {
@@ -63,7 +73,7 @@ struct Cas {
     bool paints;
 };
 
-TEST(Repaint, AHandlerChangingOnePropertyPaintsItsWindowOnly) {
+TEST(Repaint, AHandlerChangingOnePropertyPaintsItsScreenOnly) {
     const Cas cas[] = {
         {"nothing", [](Ecran&) {}, false},
         {"same value", [](Ecran& e) { e.bouton.enabled = true; }, false},
@@ -106,7 +116,7 @@ TEST(Repaint, AHandlerChangingOnePropertyPaintsItsWindowOnly) {
     for (const Cas& c : cas) {
         App app(std::make_unique<FakeClock>(), 1, false);
         app.registerScreen(U"B", [](App& a) { return std::make_unique<Ecran>(a, U"B"); });
-        // A windowed A leaves B's window mapped under it: a full-screen A would hide it.
+        // A windowed A leaves B shown under it: a full-screen A would hide it.
         app.registerScreen(U"A", [](App& a) {
             auto e = std::make_unique<Ecran>(a, U"A");
             e->style = WindowStyle::ToolWindow;
@@ -121,18 +131,18 @@ TEST(Repaint, AHandlerChangingOnePropertyPaintsItsWindowOnly) {
         auto& a = *app.find<Ecran>(U"A");
         auto& b = *app.find<Ecran>(U"B");
         settle();
-        QWidget* wa = windowOf(a);
-        QWidget* wb = windowOf(b);
-        ASSERT_TRUE(wa && wb) << c.property;
-        PaintCounter pa, pb;
-        wa->installEventFilter(&pa);
-        wb->installEventFilter(&pb);
+        ProgramWindow* w = windowOf(a);
+        ASSERT_TRUE(w && windowOf(b) == w) << c.property;
+        PaintCounter p;
+        w->installEventFilter(&p);
 
         app.dispatch([&] { c.change(a); });
         settle();
-        EXPECT_EQ(pa.paints > 0, c.paints) << c.property;
-        EXPECT_LE(pa.paints, 1) << c.property;
-        EXPECT_EQ(pb.paints, 0) << c.property;
+        EXPECT_EQ(p.paints > 0, c.paints) << c.property;
+        EXPECT_LE(p.paints, 1) << c.property;
+        EXPECT_TRUE(p.painted.isEmpty() ||
+                    QRegion(w->placeOf(a).toAlignedRect()).contains(p.painted.boundingRect()))
+            << c.property << ": B's part painted too";
     }
 }
 
@@ -162,13 +172,13 @@ TEST(Repaint, AWaitPaintsWhatChangedBeforeItAtItsFirstPollAndOnlyOnce) {
 
 } // namespace
 
-// Only the screens from the topmost full-screen one up keep a visible window; a screen
-// uncovered gets its window back.
-TEST(Repaint, AWindowCoveredByAFullScreenOneIsReleasedUntilUncovered) {
+// The one window shows the screens from the topmost full-screen one up; a screen uncovered is
+// shown again.
+TEST(Repaint, TheWindowShowsTheScreensFromTheTopmostFullScreenOneUp) {
     struct Step {
         const char* what;
         std::function<void(App&)> act;
-        const char* visible; // captions of the visible windows
+        const char* visible; // captions of the screens shown
     };
     const Step steps[] = {
         {"home", [](App& a) { a.show(U"A"); }, "A"},
@@ -189,6 +199,7 @@ TEST(Repaint, AWindowCoveredByAFullScreenOneIsReleasedUntilUncovered) {
         e->windowHeight = 200;
         return e;
     });
+    QWidget* first = nullptr;
     for (const Step& s : steps) {
         app.dispatch([&] { s.act(app); });
         settle();
@@ -196,5 +207,7 @@ TEST(Repaint, AWindowCoveredByAFullScreenOneIsReleasedUntilUncovered) {
         for (const char* n : {"A", "B", "W"})
             if (Form* f = app.find(fromUtf8(n)); f && windowOf(*f)) visible += n;
         EXPECT_EQ(visible, s.visible) << s.what;
+        if (!first) first = app.window();
+        EXPECT_EQ(app.window(), first) << s.what << ": the window was made again";
     }
 }

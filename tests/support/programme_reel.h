@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -32,15 +33,17 @@ template <class F> bool waitFor(F done, int ms) {
     return QTest::qWaitFor([&] { return done(); }, ms);
 }
 
-inline FormWindow* windowOf(const Form& f) {
+inline ProgramWindow* windowOf(const Form& f) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* fw = qobject_cast<FormWindow*>(w); fw && fw->form() == &f && fw->isVisible())
-            return fw;
+        if (auto* pw = qobject_cast<ProgramWindow*>(w); pw && pw->isVisible()) {
+            const auto& shown = pw->screens();
+            if (std::find(shown.begin(), shown.end(), &f) != shown.end()) return pw;
+        }
     return nullptr;
 }
 
 inline xcb_window_t xWindowOf(const Form* f) {
-    const FormWindow* w = f ? windowOf(*f) : nullptr;
+    const ProgramWindow* w = f ? windowOf(*f) : nullptr;
     return w ? static_cast<xcb_window_t>(w->winId()) : 0;
 }
 

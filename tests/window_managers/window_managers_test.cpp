@@ -355,7 +355,7 @@ class CloseWatch : public QObject {
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Close && qobject_cast<FormWindow*>(o))
+        if (e->type() == QEvent::Close && qobject_cast<ProgramWindow*>(o))
             at.push_back(app_.clock().monotonic());
         return false;
     }
@@ -484,13 +484,14 @@ TEST_F(UnderAWindowManager, EveryWindowCarriesTheProgramsIcon) {
         ASSERT_TRUE(setProgramIcon(QString::fromStdString(iconFile(program)))) << program;
         RealRun run(program);
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* fw = qobject_cast<FormWindow*>(widget);
-            if (!fw || !fw->isVisible() || !fw->form()) continue;
+            auto* fw = qobject_cast<ProgramWindow*>(widget);
+            if (!fw || !fw->isVisible() || fw->screens().empty()) continue;
             ++seen;
             const std::string fault =
                 iconFault(x.icons(static_cast<xcb_window_t>(fw->winId())), program, other);
             if (!fault.empty())
-                faults.push_back(program + " " + toUtf8(fw->form()->name()) + ": " + fault);
+                faults.push_back(program + " " + toUtf8(fw->screens().back()->name()) + ": " +
+                                 fault);
         }
     }
     EXPECT_GE(seen, 18);
