@@ -196,6 +196,18 @@ Qt::WindowStates ProgramWindow::placedState() const {
     return windowState() & ~Qt::WindowActive;
 }
 
+// The primary screen and its work area: what the window fills, whatever its kind.
+std::pair<QRect, QRect> ProgramWindow::displayArea() const {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return {};
+    return {s->geometry(), s->availableGeometry()};
+}
+
+QRect ProgramWindow::workArea() const {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? coveringGeometry(*s, s->availableGeometry()) : geometry();
+}
+
 // What the window fills on the primary screen in its kind.
 QRect ProgramWindow::area() const {
     const QScreen* s = QGuiApplication::primaryScreen();
@@ -210,6 +222,7 @@ void ProgramWindow::showScreens(const std::vector<Form*>& screens) {
     if (pressedOn_ && std::find(screens_.begin(), screens_.end(), pressedOn_) == screens_.end())
         pressedOn_ = nullptr;
     const Form* front = base() ? base() : (screens_.empty() ? nullptr : screens_.back());
+    const Kind before = kind_;
     if (front) {
         kind_ = base() ? kindOf(*base()) : Kind::Framed;
         const bool close = kind_ == Kind::FullScreen || front->controlBox;
@@ -223,7 +236,7 @@ void ProgramWindow::showScreens(const std::vector<Form*>& screens) {
         map();
         return;
     }
-    putInState();
+    if (kind_ != before || placedState() != wantedState()) putInState();
     setNativeBackground();
     if (changed) update();
 }
@@ -233,7 +246,10 @@ void ProgramWindow::showScreens(const std::vector<Form*>& screens) {
 void ProgramWindow::map() {
     winId();
     setNativeBackground();
-    setGeometry(area());
+    // Under a window manager, the work area is also where the window goes back to when taken
+    // out of its state, never a frame as large as the screen with its title bar off it.
+    fittedTo_ = displayArea();
+    setGeometry(x11::windowManagerRuns() ? workArea() : area());
     x11::keepComposited(*this);
     x11::setFunctions(*this, closes());
     setWindowState(wantedState());
@@ -247,14 +263,15 @@ void ProgramWindow::map() {
 // geometry out of its state; without one, nothing else sizes it.
 void ProgramWindow::putInState() {
     if (placedState() != wantedState()) setWindowState(wantedState());
-    if (!x11::windowManagerRuns() && geometry() != area()) setGeometry(area());
+    if (const QRect a = area(); geometry() != a && !x11::windowManagerRuns()) setGeometry(a);
 }
 
 void ProgramWindow::refit() {
     if (!app_ || !isVisible()) return;
     const QRect wanted = area();
     update();
-    if (geometry() == wanted && placedState() == wantedState()) return;
+    if (displayArea() == fittedTo_ && placedState() == wantedState()) return;
+    fittedTo_ = displayArea();
     quietUntil_.setRemainingTime(1500);
     if (x11::windowManagerRuns() && !wanted.contains(geometry().center())) {
         // On another monitor: out of its state, moved, and in its state again there, which the
@@ -450,14 +467,33 @@ void ProgramWindow::comeBack(bool uncovered) {
     if (!app_ || !isVisible() || placedState() == wantedState()) return;
     if (x11::showingDesktop()) x11::leaveShowingDesktop();
     putInState();
+    // A window manager busy with its own change may drop the request, which Qt takes as done:
+    // asked again while the window manager does not say the window is in its state.
+    for (int ms : {150, 400, 1000})
+        QTimer::singleShot(ms, this, [this] {
+            if (!app_ || !isVisible()) return;
+            if (placedState() != wantedState())
+                putInState();
+            else if (x11::windowManagerRuns() && !x11::inState(*this, kind_ == Kind::FullScreen))
+                x11::askState(*this, kind_ == Kind::FullScreen);
+        });
     if (!uncovered || quiet()) return;
     raise();
     activateWindow();
     setFocus();
+    // Some window managers give the keyboard elsewhere once they have shown the window again.
+    for (int ms : {150, 400})
+        QTimer::singleShot(ms, this, [this] { takeKeyboard(); });
 }
 
 void ProgramWindow::takeKeyboard() {
-    if (!app_ || !isVisible() || isActiveWindow() || quiet()) return;
+    if (!app_ || !isVisible() || quiet() || x11::hasKeyboard(*this)) return;
+    if (x11::isActive(*this)) {
+        // Active for the window manager (openbox, a minimise undone), the keyboard left on
+        // another window: the window manager would not activate it again.
+        x11::giveKeyboard(*this);
+        return;
+    }
     if (x11::showingDesktop())
         x11::leaveShowingDesktop();
     else if (!x11::noWindowActive() && !x11::onTop(*this))
@@ -474,11 +510,16 @@ void ProgramWindow::closeEvent(QCloseEvent* e) {
 }
 
 bool ProgramWindow::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+    if (type != "xcb_generic_event_t" || !app_ || !testAttribute(Qt::WA_WState_Created))
+        return false;
     // Rolled up by the title bar's button or the mouse wheel over it: unrolled at once.
-    if (type == "xcb_generic_event_t" && app_ && testAttribute(Qt::WA_WState_Created) &&
-        x11::statesChanged(message, *this))
+    if (x11::statesChanged(message, *this))
         QTimer::singleShot(0, this, [this] {
             if (app_ && isVisible() && x11::shaded(*this)) x11::unshade(*this);
         });
+    // The keyboard gone while Qt still takes the window for the active one, as when the window
+    // manager gives it to a window of its own: back to the window if it is still the active one.
+    else if (x11::keyboardLeft(message, *this))
+        QTimer::singleShot(50, this, [this] { takeKeyboard(); });
     return false;
 }

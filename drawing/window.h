@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QWidget>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class App;
@@ -69,6 +70,8 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     Qt::WindowState wantedState() const;
     Qt::WindowStates placedState() const;
     QRect area() const;
+    QRect workArea() const;
+    std::pair<QRect, QRect> displayArea() const;
     void map();
     void putInState();
     void setNativeBackground();
@@ -85,7 +88,8 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     // Until then the window manager's changes of the window after a display change are taken
     // as the refit's own: they neither raise the window nor take the keyboard. Real time: the
     // window manager's.
-    QDeadlineTimer quietUntil_{0};
+    QDeadlineTimer quietUntil_;        // expired
+    std::pair<QRect, QRect> fittedTo_; // the display the window was last fitted to
 };
 
 // Whether the screen fills the window, hiding every screen under it.

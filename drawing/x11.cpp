@@ -143,6 +143,28 @@ bool noWindowActive() {
                      focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT);
 }
 
+bool hasKeyboard(QWidget& w) {
+    xcb_connection_t* c = connection();
+    if (!c) return true;
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
+    return focus && focus->focus == windowOf(w);
+}
+
+bool isActive(QWidget& w) {
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    const auto active = property(c, root(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    return !active.empty() && active[0] == windowOf(w);
+}
+
+void giveKeyboard(QWidget& w) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, windowOf(w), XCB_CURRENT_TIME);
+    xcb_flush(c);
+}
+
 bool onTop(QWidget& w) {
     xcb_connection_t* c = connection();
     if (!c) return false;
@@ -163,6 +185,30 @@ void leaveShowingDesktop() {
     xcb_connection_t* c = connection();
     if (!c) return;
     ask(c, root(c), "_NET_SHOWING_DESKTOP", {0});
+}
+
+bool inState(QWidget& w, bool full) {
+    xcb_connection_t* c = connection();
+    if (!c) return true;
+    const auto states = property(c, windowOf(w), atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+    const auto has = [&](const char* name) {
+        return std::find(states.begin(), states.end(), atom(c, name)) != states.end();
+    };
+    if (full) return has("_NET_WM_STATE_FULLSCREEN");
+    return has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+void askState(QWidget& w, bool full) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    constexpr uint32_t add = 1, fromApplication = 1;
+    if (full)
+        ask(c, windowOf(w), "_NET_WM_STATE",
+            {add, atom(c, "_NET_WM_STATE_FULLSCREEN"), 0, fromApplication});
+    else
+        ask(c, windowOf(w), "_NET_WM_STATE",
+            {add, atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"), atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+             fromApplication});
 }
 
 bool shaded(QWidget& w) {
@@ -187,6 +233,16 @@ bool statesChanged(const void* event, QWidget& w) {
     if ((e->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
     const auto* p = static_cast<const xcb_property_notify_event_t*>(event);
     return p->window == windowOf(w) && p->atom == atom(c, "_NET_WM_STATE");
+}
+
+bool keyboardLeft(const void* event, QWidget& w) {
+    if (!connection() || !event) return false;
+    const auto* e = static_cast<const xcb_generic_event_t*>(event);
+    if ((e->response_type & ~0x80) != XCB_FOCUS_OUT) return false;
+    const auto* f = static_cast<const xcb_focus_out_event_t*>(event);
+    // Not the focus moving inside the window, nor a grab's, which gives it back.
+    return f->event == windowOf(w) && f->detail != XCB_NOTIFY_DETAIL_INFERIOR &&
+           f->mode != XCB_NOTIFY_MODE_GRAB && f->mode != XCB_NOTIFY_MODE_UNGRAB;
 }
 
 } // namespace x11

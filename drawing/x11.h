@@ -32,6 +32,14 @@ void clearFrom(QWidget& w, int right, int bottom);
 // or the root, as after a "Show desktop" turned off by some window managers.
 bool noWindowActive();
 
+// Whether the keyboard's input focus is in the window (true off X11, where Qt alone knows).
+bool hasKeyboard(QWidget& w);
+// Whether the window manager names the window its active one.
+bool isActive(QWidget& w);
+// Gives the window the keyboard's input focus, as a window manager that takes it for its active
+// window but left the focus elsewhere would not do on request.
+void giveKeyboard(QWidget& w);
+
 // Whether the window is above every other window the window manager stacks.
 bool onTop(QWidget& w);
 
@@ -40,12 +48,18 @@ bool showingDesktop();
 // Asks the window manager to show the windows again, as a second "Show desktop" does.
 void leaveShowingDesktop();
 
+// Whether the window manager has the window full screen (`full`) or maximised, and the request
+// that puts it so, for when Qt takes it to be so already.
+bool inState(QWidget& w, bool full);
+void askState(QWidget& w, bool full);
+
 // Whether the window is rolled up to its title bar, and the request that unrolls it.
 bool shaded(QWidget& w);
 void unshade(QWidget& w);
 
 // Whether an event Qt read from the X server (a native event filter's message) says that the
-// window manager changed the window's states.
+// window manager changed the window's states, or that the keyboard's focus left the window.
 bool statesChanged(const void* event, QWidget& w);
+bool keyboardLeft(const void* event, QWidget& w);
 
 } // namespace x11

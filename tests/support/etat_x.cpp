@@ -137,6 +137,12 @@ xcb_window_t XState::activeWindow() {
     return v.empty() ? 0 : v[0];
 }
 
+xcb_window_t XState::inputFocus() {
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+        xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr), &std::free);
+    return focus ? focus->focus : 0;
+}
+
 std::vector<WmIcon> XState::icons(xcb_window_t w) {
     std::vector<WmIcon> icons;
     const auto v = cardinals(w, atom("_NET_WM_ICON"));

@@ -57,6 +57,7 @@ class XState {
     WmState state(xcb_window_t w);
     bool viewable(xcb_window_t w);
     xcb_window_t activeWindow();
+    xcb_window_t inputFocus(); // the window the keys go to
     // Every image of the window's _NET_WM_ICON, in its order (none: the property is not set).
     std::vector<WmIcon> icons(xcb_window_t w);
     // The window named by the root's _NET_SUPPORTING_WM_CHECK when it is live and names

@@ -224,6 +224,10 @@ Panel::Panel() {
     set32("WM_NORMAL_HINTS", XCB_ATOM_WM_SIZE_HINTS,
           {usPosition | usSize | pPosition | pSize | pMinSize | pMaxSize, x0, y0, w, h, w, h, w, h,
            0, 0, 0, 0, 0, 0, 0, 0, 0});
+    // As the desktops' panels: it never takes the keyboard, which a window manager would
+    // otherwise give it when the window that had it goes (openbox, after a minimise).
+    constexpr std::uint32_t inputHint = 1;
+    set32("WM_HINTS", XCB_ATOM_WM_HINTS, {inputHint, 0, 0, 0, 0, 0, 0, 0, 0});
     const char name[] = "panneau";
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         sizeof name - 1, name);

@@ -164,8 +164,18 @@ TEST_F(UnderAWindowManager, AFramedScreenComesBackMaximisedAndTakesTheNextKey) {
             QTest::qWait(200);
             x.showDesktop(false);
         }
-        const bool back = waitFor([&] { return maximised(w) && x.activeWindow() == w; }, 3000);
-        EXPECT_TRUE(back) << "maximised and active again: " << describe(w);
+        // Active for the window manager, and the keys going to it: openbox has named it active
+        // with the keyboard left on a window of its own, which the program then takes back.
+        auto settled = [&] { return maximised(w) && x.activeWindow() == w && x.inputFocus() == w; };
+        bool back = waitFor(settled, 3000);
+        // And so again a moment later: openbox may move the keyboard to a window of its own a
+        // little after it named the window active again.
+        if (back) {
+            QTest::qWait(300);
+            back = waitFor(settled, 3000);
+        }
+        EXPECT_TRUE(back) << "maximised and active again: " << describe(w) << ", the keys going to "
+                          << x.inputFocus();
         ASSERT_FALSE(run.app().ended());
         ASSERT_EQ(run.front(), "lignes2");
         ASSERT_TRUE(typeKey(action.digit));
