@@ -1,0 +1,179 @@
+"""icones_test.py WORK SHEET NAME...: checks the icons icones_test.sh rendered into WORK, as
+NAME-SIZE.png and, for a program with a small drawing, NAME-16-SIZE.png; with SHEET (not empty),
+draws them side by side on the two panels into that PNG."""
+import os
+import sys
+from collections import Counter
+
+from PIL import Image, ImageDraw, ImageFilter
+
+# The panels an icon must stand out on: a dark and a light one, as desktops' menus, docks and
+# task bars have.
+PANELS = {"dark": (0x26, 0x26, 0x26), "light": (0xF2, 0xF2, 0xF2)}
+# The sizes a desktop shows a program's icon at, and the largest of them the small drawing
+# serves.
+EDGE_SIZES = (16, 22, 24, 32, 48)
+SMALL_UP_TO = 24
+
+
+def luminance(rgb):
+    def channel(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+
+    r, g, b = (channel(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    light, dark = sorted((luminance(a), luminance(b)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
+def hex_colour(rgb):
+    return "#%02x%02x%02x" % rgb
+
+
+failed = False
+
+
+def fail(message):
+    global failed
+    print("FAIL: " + message, file=sys.stderr)
+    failed = True
+
+
+def main_colours(image):
+    """The ground, the commonest opaque colour, and the share of the canvas it covers; and the
+    sign, the commonest other one well inside the icon (3/32 of its side in from its outline),
+    where neither a rim nor the smoothed edge reaches."""
+    pixels = list(image.getdata())
+    counts = Counter(rgba[:3] for rgba in pixels if rgba[3] == 255)
+    if not counts:
+        return None, 0, None
+    ground, ground_count = counts.most_common(1)[0]
+    inside = image.getchannel("A").point(lambda a: 255 if a == 255 else 0)
+    for _ in range(round(image.width * 3 / 32)):
+        inside = inside.filter(ImageFilter.MinFilter(3))
+    signs = Counter(rgba[:3] for rgba, keep in zip(pixels, inside.getdata())
+                    if keep and rgba[:3] != ground)
+    sign = signs.most_common(1)[0][0] if signs else None
+    return ground, ground_count / (image.width * image.height), sign
+
+
+def standing_out(image, panel):
+    """The share of the icon's outline where its edge contrasts 2:1 with the panel. The outline
+    is its pixels (alpha above 0) beside a transparent one or the canvas's border; the edge at an
+    outline pixel is that pixel and its neighbours in the icon, each laid over the panel with its
+    alpha, and it stands out if one of them does: the eye takes an edge from its outermost two
+    pixels, and one smoothed pixel alone blends into any panel."""
+    width, height = image.size
+    pixels = image.load()
+
+    def alpha(x, y):
+        return pixels[x, y][3] if 0 <= x < width and 0 <= y < height else 0
+
+    def over_panel(x, y):
+        r, g, b, a = pixels[x, y]
+        return tuple(round((c * a + p * (255 - a)) / 255) for c, p in zip((r, g, b), panel))
+
+    ratios = {}
+
+    def ratio(x, y):
+        if (x, y) not in ratios:
+            ratios[x, y] = contrast(over_panel(x, y), panel)
+        return ratios[x, y]
+
+    outline = [(x, y) for y in range(height) for x in range(width)
+               if alpha(x, y) and not all(alpha(x + dx, y + dy)
+                                          for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))]
+    if not outline:
+        return 0.0
+    out = sum(1 for x, y in outline
+              if any(ratio(x + dx, y + dy) >= 2 for dx in (-1, 0, 1) for dy in (-1, 0, 1)
+                     if alpha(x + dx, y + dy)))
+    return out / len(outline)
+
+
+def rendering(work, name, size, smalls):
+    """The drawing a desktop shows at SIZE: the small one up to 24 px where there is one."""
+    label = f"{name}-16" if name in smalls and size <= SMALL_UP_TO else name
+    return label, Image.open(os.path.join(work, f"{label}-{size}.png")).convert("RGBA")
+
+
+def draw_sheet(path, work, names, smalls):
+    sizes = (16, 24, 32, 48)
+    gap, label_width = 8, 64
+    columns = 2
+    rows = (len(names) + columns - 1) // columns
+    cell = label_width + sum(sizes) + gap * (len(sizes) + 1)
+    height = rows * (max(sizes) + gap) + gap
+    sheet = Image.new("RGB", (columns * len(PANELS) * cell, height))
+    draw = ImageDraw.Draw(sheet)
+    for column in range(columns):
+        for p, panel in enumerate(PANELS.values()):
+            left = (column * len(PANELS) + p) * cell
+            draw.rectangle((left, 0, left + cell - 1, height - 1), fill=panel)
+    for n, name in enumerate(names):
+        column, row = divmod(n, rows)
+        top = gap + row * (max(sizes) + gap)
+        for p in range(len(PANELS)):
+            left = (column * len(PANELS) + p) * cell
+            draw.text((left + 4, top + 18), name, fill=(0x80, 0x80, 0x80))
+            x = left + label_width
+            for size in sizes:
+                _, image = rendering(work, name, size, smalls)
+                sheet.paste(image, (x, top + (max(sizes) - size) // 2), image)
+                x += size + gap
+    sheet.save(path)
+
+
+def main():
+    work, sheet, names = sys.argv[1], sys.argv[2], sys.argv[3:]
+    smalls = {name for name in names if os.path.exists(os.path.join(work, f"{name}-16-256.png"))}
+    grounds = {}
+    for name in names:
+        # Ground and sign: the ground covers 40 % of the canvas at least, the sign reaches 4.5:1
+        # against it, no two programs share a ground, and a program's small drawing has its
+        # ground.
+        ground = None
+        for label in (name, f"{name}-16") if name in smalls else (name,):
+            image = Image.open(os.path.join(work, f"{label}-256.png")).convert("RGBA")
+            colour, share, sign = main_colours(image)
+            if colour is None or sign is None:
+                fail(f"{label}: no sign on a ground")
+                continue
+            ratio = contrast(colour, sign)
+            print(f"{label}: ground {hex_colour(colour)} ({share:.0%}), "
+                  f"sign {hex_colour(sign)}, contrast {ratio:.2f}")
+            if share < 0.4:
+                fail(f"{label}: its commonest colour {hex_colour(colour)} covers {share:.0%} of "
+                     "the canvas, no ground")
+            if ratio < 4.5:
+                fail(f"{label}: ground {hex_colour(colour)} and sign {hex_colour(sign)} have a "
+                     f"contrast of {ratio:.2f}, under 4.5")
+            if ground is None:
+                ground = colour
+                if colour in grounds:
+                    fail(f"{label}: same ground {hex_colour(colour)} as {grounds[colour]}")
+                grounds.setdefault(colour, label)
+            elif colour != ground:
+                fail(f"{label}: ground {hex_colour(colour)}, not its large icon's "
+                     f"{hex_colour(ground)}")
+
+        # The edge: over 80 % of the outline stands out 2:1 on each panel, at each size.
+        for size in EDGE_SIZES:
+            label, image = rendering(work, name, size, smalls)
+            for panel_name, panel in PANELS.items():
+                share = standing_out(image, panel)
+                if share < 0.8:
+                    fail(f"{label} at {size} px: its edge stands out 2:1 from a {panel_name} "
+                         f"panel {hex_colour(panel)} on {share:.0%} of its outline, under 80 %")
+    if sheet:
+        draw_sheet(sheet, work, names, smalls)
+        print(f"sheet: {sheet}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
