@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdio>
 #include <iostream>
+#include <mutex>
 #include <unistd.h>
 
 namespace launch {
@@ -20,7 +21,9 @@ struct Held {
     QString text;
 };
 
+// Qt may speak from its own threads while it starts: the watch is read and written under a lock.
 struct Watch {
+    std::mutex lock;
     std::string name;
     std::optional<std::string> asked;
     QtMessageHandler previous = nullptr;
@@ -43,6 +46,7 @@ void pass(const Held& message) {
 // Run by QCoreApplication's constructor once the platform is started: what was held is said.
 void platformStarted() {
     Watch& w = watch();
+    const std::lock_guard hold(w.lock);
     if (!w.on) return;
     w.on = false;
     qInstallMessageHandler(w.previous);
@@ -53,7 +57,9 @@ void platformStarted() {
 
 void handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     Watch& w = watch();
+    std::unique_lock hold(w.lock);
     if (!w.on) {
+        hold.unlock();
         w.previous(type, context, text);
         return;
     }
@@ -80,6 +86,7 @@ std::optional<int> prepare(const Identity& identity, int argc, const char* const
         prepare(identity, argc, argv, environment, std::cout, std::cerr, openX11Display);
     if (status) return status;
     Watch& w = watch();
+    const std::lock_guard hold(w.lock);
     w.name = identity.name;
     w.asked = platformAsked(readArguments(argc, argv), environment);
     w.on = true;
