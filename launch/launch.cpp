@@ -1,9 +1,12 @@
 #include "launch/launch.h"
 
 #include <array>
+#include <cctype>
 #include <cstdlib>
-#include <iostream>
+#include <fcntl.h>
+#include <regex>
 #include <sstream>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace launch {
@@ -112,26 +115,93 @@ Environment Environment::current() {
             variable("XDG_SESSION_TYPE")};
 }
 
+std::optional<std::string> platformAsked(const Request& request, const Environment& environment) {
+    if (request.platform) return request.platform;
+    if (setAndNotEmpty(environment.qpaPlatform)) return environment.qpaPlatform;
+    return std::nullopt;
+}
+
 std::optional<std::string> x11Display(const Request& request, const Environment& environment) {
-    std::optional<std::string> platform = request.platform;
-    if (!platform && setAndNotEmpty(environment.qpaPlatform)) platform = environment.qpaPlatform;
-    if (platform) {
+    if (const auto platform = platformAsked(request, environment)) {
         // "xcb" or "xcb:options" alone: a list ("wayland;xcb") is tried in turn by Qt.
         if (platform->substr(0, platform->find(':')) != "xcb") return std::nullopt;
     } else if (setAndNotEmpty(environment.waylandDisplay) || environment.sessionType == "wayland") {
         // Qt may then pick Wayland, through a plugin this program does not ship.
         return std::nullopt;
     }
-    if (request.display) return request.display;
+    if (setAndNotEmpty(request.display)) return request.display;
     return environment.display.value_or("");
 }
 
-bool x11DisplayAnswers(const std::string& display) {
-    xcb_connection_t* connection =
-        xcb_connect(display.empty() ? nullptr : display.c_str(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
+X11Answer openX11Display(const std::string& display) {
+    // libxcb writes the server's reason for a refusal to file descriptor 2, in English: it is
+    // caught in a pipe while connecting, and is what tells a refusal from silence.
+    int pipeEnds[2] = {-1, -1};
+    const int savedErr = dup(STDERR_FILENO);
+    const bool caught = savedErr >= 0 && pipe2(pipeEnds, O_CLOEXEC) == 0;
+    if (caught) {
+        dup2(pipeEnds[1], STDERR_FILENO);
+        close(pipeEnds[1]);
+    }
+    // Given somewhere to write the screen, libxcb checks that the server has it.
+    int screen = 0;
+    xcb_connection_t* connection = xcb_connect(display.c_str(), &screen);
+    const int error = xcb_connection_has_error(connection);
     xcb_disconnect(connection);
-    return answers;
+    std::string said;
+    if (caught) {
+        dup2(savedErr, STDERR_FILENO);
+        std::array<char, 256> buffer;
+        for (ssize_t n; (n = read(pipeEnds[0], buffer.data(), buffer.size())) > 0;)
+            said.append(buffer.data(), static_cast<std::size_t>(n));
+        close(pipeEnds[0]);
+    }
+    if (savedErr >= 0) close(savedErr);
+    while (!said.empty() && std::isspace(static_cast<unsigned char>(said.back())))
+        said.pop_back();
+
+    switch (error) {
+    case 0:
+        return {X11Answer::Kind::Accepted};
+    case XCB_CONN_CLOSED_PARSE_ERR:
+        return {X11Answer::Kind::BadName};
+    case XCB_CONN_CLOSED_INVALID_SCREEN:
+        return {X11Answer::Kind::NoScreen};
+    case XCB_CONN_ERROR:
+        if (!said.empty()) return {X11Answer::Kind::Refused, said};
+        return {X11Answer::Kind::Silent};
+    default:
+        return {X11Answer::Kind::Failed};
+    }
+}
+
+std::string x11Failure(const std::string& display, const X11Answer& answer) {
+    const std::string named = "l'affichage « " + display + " »";
+    const std::string session = " : lancez-le depuis une session graphique";
+    switch (answer.kind) {
+    case X11Answer::Kind::Accepted:
+        break;
+    case X11Answer::Kind::Refused: {
+        std::string reason = answer.reason;
+        for (char& c : reason)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        // The X server's words for a missing or wrong authorisation.
+        for (const char* word : {"auth", "cookie", "protocol"})
+            if (reason.find(word) != std::string::npos)
+                return named + " refuse la connexion faute d'autorisation : lancez-le dans la " +
+                       "session de l'utilisateur de cet affichage (ou avec son XAUTHORITY)";
+        return named + " refuse la connexion (« " + answer.reason + " »)";
+    }
+    case X11Answer::Kind::Silent:
+        return named + " ne répond pas" + session;
+    case X11Answer::Kind::BadName:
+        return "« " + display + " » n'est pas un nom d'affichage X (comme :0)";
+    case X11Answer::Kind::NoScreen:
+        return named + " n'a pas l'écran demandé";
+    case X11Answer::Kind::Failed:
+        return named + " n'a pas pu être ouvert" + session;
+    }
+    return {};
 }
 
 std::string usageText(const Identity& identity) {
@@ -143,7 +213,7 @@ std::string usageText(const Identity& identity) {
 
 std::string helpText(const Identity& identity) {
     std::ostringstream text;
-    text << identity.display << " — " << identity.topic << "\n"
+    text << wrapped(std::string(identity.display) + " — " + std::string(identity.topic))
          << "Exerciseurs de mathématiques, version " << identity.version << "\n\n"
          << wrapped(identity.description) << "\n"
          << usageText(identity) << "\n"
@@ -158,7 +228,7 @@ std::string helpText(const Identity& identity) {
 
 std::optional<int> prepare(const Identity& identity, int argc, const char* const* argv,
                            const Environment& environment, std::ostream& out, std::ostream& err,
-                           const std::function<bool(const std::string&)>& displayAnswers) {
+                           const std::function<X11Answer(const std::string&)>& openDisplay) {
     const Request request = readArguments(argc, argv);
     switch (request.kind) {
     case Request::Kind::Help:
@@ -175,19 +245,48 @@ std::optional<int> prepare(const Identity& identity, int argc, const char* const
         break;
     }
     const std::optional<std::string> display = x11Display(request, environment);
-    if (!display || displayAnswers(*display)) return std::nullopt;
-    if (display->empty())
+    if (!display) return std::nullopt;
+    if (display->empty()) {
         err << identity.name << " : aucun affichage graphique (DISPLAY n'est pas défini) : "
             << "lancez-le depuis une session graphique\n";
-    else
-        err << identity.name << " : l'affichage « " << *display << " » ne répond pas : "
-            << "lancez-le depuis une session graphique\n";
+        return 1;
+    }
+    const X11Answer answer = openDisplay(*display);
+    if (answer.kind == X11Answer::Kind::Accepted) return std::nullopt;
+    err << identity.name << " : " << x11Failure(*display, answer) << "\n";
     return 1;
 }
 
-std::optional<int> prepare(const Identity& identity, int argc, const char* const* argv) {
-    return prepare(identity, argc, argv, Environment::current(), std::cout, std::cerr,
-                   x11DisplayAnswers);
+std::string platformFailure(const std::vector<std::string>& said, const std::string& fatal,
+                            const std::optional<std::string>& asked) {
+    // Qt's words (qguiapplication.cpp): one message for each platform tried, then the fatal one
+    // with the list of those installed.
+    const std::regex missing{R"re(Could not find the Qt platform plugin "([^"]*)")re"};
+    const std::regex broken{R"re(Could not load the Qt platform plugin "([^"]*)")re"};
+    std::vector<std::string> parts;
+    std::smatch match;
+    bool anyMissing = false;
+    for (const std::string& message : said) {
+        if (std::regex_search(message, match, missing)) {
+            parts.push_back("« " + match[1].str() + " » n'est pas installée");
+            anyMissing = true;
+        } else if (std::regex_search(message, match, broken)) {
+            parts.push_back("« " + match[1].str() + " » n'a pas pu démarrer");
+        }
+    }
+    std::string installed;
+    if (anyMissing && std::regex_search(fatal, match, std::regex{R"(plugins are: ([^\n]*)\.)"}))
+        installed = " (installées : " + match[1].str() + ")";
+
+    if (parts.empty()) {
+        if (asked) return "la plateforme graphique « " + *asked + " » n'a pas pu démarrer";
+        return "aucune plateforme graphique de Qt n'a pu démarrer";
+    }
+    if (parts.size() == 1) return "la plateforme graphique " + parts[0] + installed;
+    std::string line = "aucune plateforme graphique n'a pu démarrer : ";
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        line += (i > 0 ? ", " : "") + parts[i];
+    return line + installed;
 }
 
 } // namespace launch

@@ -35,12 +35,17 @@ function(xml_escape text out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# Text for a manual page, on lines of its own: backslashes kept, a minus before a number drawn as
-# one, and no line taken for a request.
+# Text for a manual page, on lines of its own: backslashes kept, a minus or a sign drawn as one
+# (hyphens only inside words), no line taken for a request, and the spaces French typography puts
+# inside « » and before : ; ! ? made unbreakable, so that no line starts or ends on them.
 function(roff_escape text out)
   string(REPLACE "\\" "\\e" text "${text}")
-  string(REGEX REPLACE "(^|[ (])-([0-9])" "\\1\\\\-\\2" text "${text}")
+  string(REGEX REPLACE "(^|[ (,])-" "\\1\\\\-" text "${text}")
   string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" text "${text}")
+  string(REPLACE "« " "«\\~" text "${text}")
+  foreach(mark » : ";" ! ?)
+    string(REPLACE " ${mark}" "\\~${mark}" text "${text}")
+  endforeach()
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
