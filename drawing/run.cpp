@@ -1,6 +1,7 @@
 #include "drawing/run.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -13,16 +14,18 @@
 #include <vector>
 
 // Drawn at the sizes task bars and window lists ask for most, not above: the window's property
-// holds each.
-bool setProgramIcon(const QString& svgFile) {
+// holds each. The small drawing, where there is one, for 24 pixels and less.
+bool setProgramIcon(const QString& svgFile, const QString& smallSvgFile) {
     QSvgRenderer svg(svgFile);
     if (!svg.isValid()) return false;
+    QSvgRenderer small;
+    if (!smallSvgFile.isEmpty() && QFile::exists(smallSvgFile)) small.load(smallSvgFile);
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64, 128}) {
         QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter p(&image);
-        svg.render(&p);
+        (size <= 24 && small.isValid() ? small : svg).render(&p);
         p.end();
         icon.addPixmap(QPixmap::fromImage(image));
     }
@@ -39,7 +42,8 @@ int runProgram(Program& program, int argc, char** argv, const char* desktopId) {
         const QString id = QString::fromUtf8(desktopId);
         QGuiApplication::setApplicationDisplayName(id.section(QLatin1Char('.'), -1));
     }
-    setProgramIcon(QStringLiteral(":/exerciseurs/icone.svg"));
+    setProgramIcon(QStringLiteral(":/exerciseurs/icone.svg"),
+                   QStringLiteral(":/exerciseurs/icone-16.svg"));
     App app(std::make_unique<SystemClock>(), startSeed(program), false);
     fitPrimaryScreen(app);
     app.onEnded = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };

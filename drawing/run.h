@@ -3,7 +3,7 @@
 
 #include "drawing/app.h"
 
-class QString;
+#include <QString>
 class QTimer;
 
 // desktopId: the program's menu entry without ".desktop"; its icon is the executable's
@@ -11,8 +11,9 @@ class QTimer;
 int runProgram(Program& program, int argc, char** argv, const char* desktopId = nullptr);
 
 // Gives every window of the program the icon drawn in an SVG file (a path, or a resource's
-// ":/..."): task bars and window lists show it. False when the file is not a drawing.
-bool setProgramIcon(const QString& svgFile);
+// ":/..."), and at 24 pixels and less the one in `smallSvgFile` where it is a drawing: task bars
+// and window lists show it. False when the first file is not a drawing.
+bool setProgramIcon(const QString& svgFile, const QString& smallSvgFile = {});
 
 // The seed of a real run: the program's fixed seed, or the clock.
 std::uint64_t startSeed(const Program& program);
