@@ -203,14 +203,29 @@ Panel::Panel(Edge edge, int height) : edge_(edge) {
                       static_cast<int16_t>(rect_.y), static_cast<uint16_t>(rect_.width),
                       static_cast<uint16_t>(rect_.height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, &back);
-    auto set32 = [&](const char* property, xcb_atom_t type, std::vector<std::uint32_t> v) {
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, x_.atom(property), type, 32,
-                            static_cast<uint32_t>(v.size()), v.data());
-    };
     set32("_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, {x_.atom("_NET_WM_WINDOW_TYPE_DOCK")});
-    const auto h = static_cast<std::uint32_t>(height);
-    const auto right = static_cast<std::uint32_t>(s.width - 1);
-    if (edge == Edge::Bottom) {
+    set32("_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, {0xFFFFFFFF});
+    reserve();
+    const char name[] = "panneau";
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        sizeof name - 1, name);
+    const char wmClass[] = "panneau\0Panneau";
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                        sizeof wmClass, wmClass);
+    xcb_map_window(c, window_);
+    xcb_flush(c);
+}
+
+void Panel::set32(const char* property, xcb_atom_t type, const std::vector<std::uint32_t>& v) {
+    xcb_change_property(x_.connection(), XCB_PROP_MODE_REPLACE, window_, x_.atom(property), type,
+                        32, static_cast<uint32_t>(v.size()), v.data());
+}
+
+// The room it asks, along its edge of the display, and its place.
+void Panel::reserve() {
+    const auto h = static_cast<std::uint32_t>(rect_.height);
+    const auto right = static_cast<std::uint32_t>(rect_.width - 1);
+    if (edge_ == Edge::Bottom) {
         set32("_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 0, 0, h});
         // left, right, top, bottom, then each side's start and end along the screen.
         set32("_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL, {0, 0, 0, h, 0, 0, 0, 0, 0, 0, 0, right});
@@ -218,7 +233,6 @@ Panel::Panel(Edge edge, int height) : edge_(edge) {
         set32("_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 0, h, 0});
         set32("_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL, {0, 0, h, 0, 0, 0, 0, 0, 0, right, 0, 0});
     }
-    set32("_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, {0xFFFFFFFF});
     // Its place and size its own, fixed: without them openbox places a dock as any new window,
     // in the middle of the display at 1366 x 768, where it hid the program's screen.
     constexpr std::uint32_t usPosition = 1, usSize = 2, pPosition = 4, pSize = 8, pMinSize = 16,
@@ -229,14 +243,19 @@ Panel::Panel(Edge edge, int height) : edge_(edge) {
     set32("WM_NORMAL_HINTS", XCB_ATOM_WM_SIZE_HINTS,
           {usPosition | usSize | pPosition | pSize | pMinSize | pMaxSize, x0, y0, w, h, w, h, w, h,
            0, 0, 0, 0, 0, 0, 0, 0, 0});
-    const char name[] = "panneau";
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                        sizeof name - 1, name);
-    const char wmClass[] = "panneau\0Panneau";
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
-                        sizeof wmClass, wmClass);
-    xcb_map_window(c, window_);
-    xcb_flush(c);
+}
+
+void Panel::followDisplay() {
+    if (!window_) return;
+    const Rect s = x_.screen();
+    rect_ = {0, edge_ == Edge::Bottom ? s.height - rect_.height : 0, s.width, rect_.height};
+    reserve();
+    const std::uint32_t v[] = {static_cast<std::uint32_t>(rect_.x),
+                               static_cast<std::uint32_t>(rect_.y),
+                               static_cast<std::uint32_t>(rect_.width)};
+    xcb_configure_window(x_.connection(), window_,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH, v);
+    xcb_flush(x_.connection());
 }
 
 void Panel::place() {

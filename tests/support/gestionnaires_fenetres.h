@@ -56,10 +56,14 @@ class Panel {
     // Until the panel is at its edge and the window manager's work area is the display but its
     // room (the only dock); false, with `why`, when it was not so within `ms`.
     bool reserved(int ms, std::string& why);
+    // Along its edge of the display as it is now, as a desktop's panel follows a mode switch.
+    void followDisplay();
     Rect rect() const { return rect_; }
     xcb_window_t window() const { return window_; }
 
   private:
+    void set32(const char* property, xcb_atom_t type, const std::vector<std::uint32_t>& v);
+    void reserve();
     void place();
 
     XState x_;

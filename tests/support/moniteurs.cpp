@@ -88,7 +88,7 @@ bool switchMode(const std::string& output, int width, int height) {
 }
 
 bool deleteMonitor(const std::string& name) {
-    if (!listed(xrandrSays("--listmonitors"), name)) return true;
+    if (name.empty() || !listed(xrandrSays("--listmonitors"), name)) return true;
     return runTool({"xrandr", "--delmonitor", name.c_str()});
 }
 

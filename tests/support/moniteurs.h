@@ -18,5 +18,5 @@ bool switchMode(const std::string& output, int width, int height);
 // not, in place of the monitor of that name if there is one; what a desktop makes of two
 // displays, and of a projector made primary.
 bool setMonitor(const std::string& name, const Rect& r, const std::string& output, bool primary);
-// The user's monitor of that name gone, when there is one.
+// The user's monitor of that name gone, when there is one (an empty name: none).
 bool deleteMonitor(const std::string& name);

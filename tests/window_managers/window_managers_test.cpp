@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
@@ -80,6 +81,22 @@ class UnderAWindowManager : public testing::Test {
             return x.clientGeometry(w) == Rect{g.x(), g.y(), g.width(), g.height()};
         }
         return false;
+    }
+    // Until the window keeps its place and states for 300 ms, for at most 3 s.
+    bool still(xcb_window_t w) {
+        std::string last;
+        QElapsedTimer same;
+        same.start();
+        return waitFor(
+            [&] {
+                const std::string now = shown(x.outerGeometry(w)) + " " + shown(x.state(w));
+                if (now != last) {
+                    last = now;
+                    same.restart();
+                }
+                return same.elapsed() >= 300;
+            },
+            3000);
     }
     // What Qt holds of the program's window: its own idea of the window manager's states.
     static std::string qtHolds(xcb_window_t w) {
@@ -741,40 +758,54 @@ TEST_F(UnderAWindowManager, ADisplayChangeRefitsTheScreenBehindTheActiveWindow) 
             };
             ASSERT_TRUE(waitFor([&] { return fitted() && x.activeWindow() == w; }, 3000))
                 << "in its state and active at its opening: " << describe(w);
+            // Given the keyboard as a task bar gives it, the other window comes in front; from
+            // then on, each moment it is not active and above the program's is a fault.
+            // Once the program's window is still: KWin, given another window to activate
+            // within some 100 ms of the program's mapping, sometimes leaves the program's
+            // full-screen window above it, which is not what this test is about.
+            ASSERT_TRUE(still(w)) << "the program's window never kept still: " << describe(w);
             x.activate(o);
             auto otherInFront = [&] { return x.activeWindow() == o && x.stackedAbove(o, w); };
-            ASSERT_TRUE(waitFor(otherInFront, 3000))
-                << "the other window not active in front: " << describe(o) << "; the program's "
-                << describe(w);
+            std::string lost;
+            auto watch = [&](const char* when, int ms, const std::function<bool()>& done) {
+                QElapsedTimer since;
+                since.start();
+                while (since.elapsed() < ms && !done()) {
+                    QTest::qWait(20);
+                    if (lost.empty() && !otherInFront())
+                        lost = std::to_string(since.elapsed()) + " ms " + when + ": the other " +
+                               describe(o) + "; the program's " + describe(w);
+                }
+            };
+            if (!waitFor(otherInFront, 3000)) {
+                faults.push_back(said + ": the other window, given the keyboard, was not above " +
+                                 "the program's within 3 s: " + describe(o) + "; the program's " +
+                                 describe(w));
+                continue;
+            }
+            watch("after the other window was given the keyboard", 500, [] { return false; });
             const Rect areaBefore = x.workArea();
             std::unique_ptr<Panel> dock;
             if (modeSwitch) {
                 ASSERT_TRUE(switchMode(smaller.output, smaller.width, smaller.height));
+                ASSERT_TRUE(waitFor([&] { return x.screen().width == smaller.width; }, 3000));
+                panel->followDisplay();
             } else {
                 dock = std::make_unique<Panel>(Panel::Edge::Top, 30);
             }
-            // Until the window manager has taken the change, then a while: each moment the
-            // other window lost the keyboard or its place in front is a fault.
+            // Until the window manager has taken the change and the program has refitted its
+            // window, then as long again as the program keeps its window still after a change.
             auto changed = [&] {
-                return modeSwitch ? x.screen().width == smaller.width
-                                  : x.workArea().y == 30 && !(x.workArea() == areaBefore);
+                const Rect now = x.workArea();
+                return !(now == areaBefore) &&
+                       (modeSwitch ? now.width == smaller.width : now.y == 30);
             };
-            QElapsedTimer since;
-            since.start();
-            std::string lost;
             bool refitted = false;
-            while (since.elapsed() < 5000 && !(refitted && since.elapsed() > 2500)) {
-                QTest::qWait(20);
-                refitted = refitted || (changed() && fitted());
-                if (lost.empty() && !otherInFront())
-                    lost = "at " + std::to_string(since.elapsed()) + " ms the other window " +
-                           describe(o) + "; the program's " + describe(w);
-            }
+            watch("after the change", 5000, [&] { return refitted = changed() && fitted(); });
+            watch("after the refit", 1600, [] { return false; });
             if (!lost.empty())
-                faults.push_back(said +
-                                 ": the other program lost the keyboard or "
-                                 "its place in front: " +
-                                 lost);
+                faults.push_back(said + ": the other program lost the keyboard or its place in " +
+                                 "front, at " + lost);
             if (!refitted)
                 faults.push_back(said + ": not refitted within 5 s: " + describe(w) +
                                  " on a display of " + shown(x.screen()));
@@ -784,9 +815,10 @@ TEST_F(UnderAWindowManager, ADisplayChangeRefitsTheScreenBehindTheActiveWindow) 
                     faults.push_back(said + ": drawn at " + std::to_string(run.app().viewScale()) +
                                      ", not at " + std::to_string(wanted));
                 ASSERT_TRUE(switchMode(smaller.output, before.width, before.height));
+                ASSERT_TRUE(waitFor([&] { return x.screen() == before; }, 3000));
+                panel->followDisplay();
             }
             dock.reset();
-            ASSERT_TRUE(waitFor([&] { return x.screen() == before; }, 3000));
             ASSERT_TRUE(panel->reserved(5000, why)) << "after " << said << ": " << why;
             area = x.workArea();
         }
@@ -813,15 +845,22 @@ TEST_F(UnderAWindowManagerTwoMonitors, TheScreenMovesWholeToTheNewPrimaryMonitor
     const std::string output = randrOutput(why);
     ASSERT_FALSE(output.empty()) << why;
     std::vector<std::string> faults;
+    // New names for each case: Qt sometimes keeps the old place of a monitor made again under
+    // its name.
+    int made = 0;
+    std::string first, second;
     for (const TwoMonitors& monitors : kMonitors) {
         for (const Opening& opening : kOpenings) {
             const std::string said = std::string(opening.program) + " " + opening.screen +
                                      " from " + shown(monitors.first) + " to " +
                                      shown(monitors.second);
             SCOPED_TRACE(said);
-            ASSERT_TRUE(deleteMonitor("B") && deleteMonitor("A"));
-            ASSERT_TRUE(setMonitor("A", monitors.first, output, true));
-            ASSERT_TRUE(setMonitor("B", monitors.second, "", false));
+            ASSERT_TRUE(deleteMonitor(second) && deleteMonitor(first));
+            ++made;
+            first = "display" + std::to_string(made);
+            second = "projector" + std::to_string(made);
+            ASSERT_TRUE(setMonitor(first, monitors.first, output, true));
+            ASSERT_TRUE(setMonitor(second, monitors.second, "", false));
             auto qtSees = [&](const Rect& primary, const Rect& other) {
                 const auto screens = QGuiApplication::screens();
                 const QScreen* p = QGuiApplication::primaryScreen();
@@ -872,7 +911,7 @@ TEST_F(UnderAWindowManagerTwoMonitors, TheScreenMovesWholeToTheNewPrimaryMonitor
             ASSERT_TRUE(
                 waitFor([&] { return on(monitors.first) && drawnFor(monitors.first); }, 3000))
                 << "not whole on the primary monitor at its opening: " << where();
-            ASSERT_TRUE(setMonitor("B", monitors.second, "", true));
+            ASSERT_TRUE(setMonitor(second, monitors.second, "", true));
             if (!waitFor(
                     [&] {
                         return qtSees(monitors.second, monitors.first) && on(monitors.second) &&
@@ -881,9 +920,10 @@ TEST_F(UnderAWindowManagerTwoMonitors, TheScreenMovesWholeToTheNewPrimaryMonitor
                     5000))
                 faults.push_back(said +
                                  ": not whole on the new primary monitor within 5 s: " + where());
+            std::fprintf(stderr, "%s: %s: %s\n", wmName.c_str(), said.c_str(), where().c_str());
         }
     }
-    ASSERT_TRUE(deleteMonitor("B") && deleteMonitor("A"));
+    ASSERT_TRUE(deleteMonitor(second) && deleteMonitor(first));
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
 
