@@ -20,6 +20,7 @@
 #include "tests/support/comparaison_images.h"
 #include "tests/support/etat_x.h"
 #include "tests/support/gestionnaires_fenetres.h"
+#include "tests/support/moniteurs.h"
 #include "tests/support/programme_reel.h"
 #include "tests/support/serveur_x.h"
 
@@ -40,38 +41,18 @@ const Mode kModes[] = {{1024, 768, "1024x768"}, {1920, 1080, "1920x1080"}, {1366
 
 // Xvfb's output, and the modes it lacks, added as a driver would list them.
 bool addModes(std::string& why) {
-    FILE* q = ::popen("xrandr -q", "r");
-    if (!q) {
-        why = "xrandr did not run";
-        return false;
-    }
-    char line[512];
-    while (std::fgets(line, sizeof line, q))
-        if (std::strstr(line, " connected") && output.empty())
-            output = std::string(line, std::strcspn(line, " "));
-    ::pclose(q);
-    if (output.empty()) {
-        why = "xrandr -q names no connected output (is x11-xserver-utils installed?)";
-        return false;
-    }
-    // Timings of no matter on Xvfb, which shows none.
-    const std::vector<std::vector<const char*>> lines = {
-        {"1024x768", "63.50", "1024", "1072", "1176", "1328", "768", "771", "775", "798"},
-        {"1366x768", "85.25", "1366", "1440", "1576", "1784", "768", "771", "781", "798"},
-    };
-    for (const auto& l : lines) {
-        std::vector<const char*> argv = {"xrandr", "--newmode"};
-        argv.insert(argv.end(), l.begin(), l.end());
-        if (!runTool(argv) || !runTool({"xrandr", "--addmode", output.c_str(), l[0]})) {
-            why = std::string("xrandr could not add the mode ") + l[0];
+    output = randrOutput(why);
+    if (output.empty()) return false;
+    for (const Mode& m : kModes)
+        if (!addMode(output, m.width, m.height)) {
+            why = std::string("xrandr could not add the mode ") + m.name;
             return false;
         }
-    }
     return true;
 }
 
 bool switchTo(const Mode& m) {
-    return runTool({"xrandr", "--output", output.c_str(), "--mode", m.name});
+    return switchMode(output, m.width, m.height);
 }
 
 QImage toImage(const std::vector<std::uint32_t>& pixels, const Rect& s) {

@@ -35,6 +35,7 @@ std::string shown(const WmState& s) {
     if (s.maximisedHorz) out += " maximised-horz";
     if (s.hidden) out += " hidden";
     if (s.fullScreen) out += " fullscreen";
+    if (s.shaded) out += " shaded";
     return out.empty() ? "(none)" : out.substr(1);
 }
 
@@ -58,10 +59,14 @@ XState::~XState() {
     if (c_) xcb_disconnect(c_);
 }
 
+// Asked of the server once: a sampler's note reads several at each grab.
 xcb_atom_t XState::atom(const char* name) {
+    if (const auto it = atoms_.find(name); it != atoms_.end()) return it->second;
     auto r = reply(xcb_intern_atom_reply(
         c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    if (!r) return XCB_ATOM_NONE;
+    atoms_.emplace(name, r->atom);
+    return r->atom;
 }
 
 Rect XState::screen() const {
@@ -116,13 +121,15 @@ Rect XState::outerGeometry(xcb_window_t w) {
 WmState XState::state(xcb_window_t w) {
     const xcb_atom_t vert = atom("_NET_WM_STATE_MAXIMIZED_VERT"),
                      horz = atom("_NET_WM_STATE_MAXIMIZED_HORZ"),
-                     hidden = atom("_NET_WM_STATE_HIDDEN"), full = atom("_NET_WM_STATE_FULLSCREEN");
+                     hidden = atom("_NET_WM_STATE_HIDDEN"), full = atom("_NET_WM_STATE_FULLSCREEN"),
+                     shaded = atom("_NET_WM_STATE_SHADED");
     WmState s;
     for (xcb_atom_t a : atoms(w, atom("_NET_WM_STATE"))) {
         s.maximisedVert |= a == vert;
         s.maximisedHorz |= a == horz;
         s.hidden |= a == hidden;
         s.fullScreen |= a == full;
+        s.shaded |= a == shaded;
     }
     return s;
 }
@@ -141,6 +148,25 @@ xcb_window_t XState::inputFocus() {
     std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
         xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr), &std::free);
     return focus ? focus->focus : 0;
+}
+
+std::vector<xcb_window_t> XState::clients() {
+    return cardinals(root_, atom("_NET_CLIENT_LIST"));
+}
+
+std::vector<xcb_window_t> XState::clientsOf(std::uint32_t pid) {
+    std::vector<xcb_window_t> out;
+    for (xcb_window_t w : clients())
+        if (const auto p = cardinals(w, atom("_NET_WM_PID")); !p.empty() && p[0] == pid)
+            out.push_back(w);
+    return out;
+}
+
+bool XState::stackedAbove(xcb_window_t upper, xcb_window_t lower) {
+    const auto stack = cardinals(root_, atom("_NET_CLIENT_LIST_STACKING")); // bottom to top
+    const auto u = std::find(stack.begin(), stack.end(), upper);
+    const auto l = std::find(stack.begin(), stack.end(), lower);
+    return u != stack.end() && l != stack.end() && u > l;
 }
 
 std::vector<WmIcon> XState::icons(xcb_window_t w) {
@@ -173,7 +199,7 @@ xcb_window_t XState::selectionOwner(const char* selection) {
 }
 
 void XState::sendToRoot(xcb_window_t w, xcb_atom_t type, std::uint32_t d0, std::uint32_t d1,
-                        std::uint32_t d2) {
+                        std::uint32_t d2, std::uint32_t d3) {
     xcb_client_message_event_t e{};
     e.response_type = XCB_CLIENT_MESSAGE;
     e.format = 32;
@@ -182,6 +208,7 @@ void XState::sendToRoot(xcb_window_t w, xcb_atom_t type, std::uint32_t d0, std::
     e.data.data32[0] = d0;
     e.data.data32[1] = d1;
     e.data.data32[2] = d2;
+    e.data.data32[3] = d3;
     xcb_send_event(c_, 0, root_,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&e));
@@ -207,6 +234,18 @@ void XState::askClose(xcb_window_t w) {
     e.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(c_, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
     xcb_flush(c_);
+}
+
+// The source of both requests: a pager or a task bar, that is the user.
+constexpr std::uint32_t kFromPager = 2;
+
+void XState::activate(xcb_window_t w) {
+    sendToRoot(w, atom("_NET_ACTIVE_WINDOW"), kFromPager, XCB_CURRENT_TIME, activeWindow());
+}
+
+void XState::setState(xcb_window_t w, const char* state, bool on) {
+    constexpr std::uint32_t remove = 0, add = 1;
+    sendToRoot(w, atom("_NET_WM_STATE"), on ? add : remove, atom(state), 0, kFromPager);
 }
 
 void XState::setRootBackground(std::uint32_t rgb) {
@@ -375,6 +414,12 @@ bool repeatKeys(const char* keys, double seconds) {
         ::usleep(35000);
     }
     return runTool({"xdotool", "keyup", keys}) && ok;
+}
+
+bool altTab() {
+    // Some window managers show their list at the Tab and take its choice at Alt's release.
+    return runTool({"xdotool", "keydown", "Alt_L", "sleep", "0.15", "key", "Tab", "sleep", "0.3",
+                    "keyup", "Alt_L"});
 }
 
 int pressesOfAHeldKey(double seconds) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,7 +25,8 @@ std::string shown(const Rect& r);
 
 // The _NET_WM_STATE flags the tests look at.
 struct WmState {
-    bool maximisedVert = false, maximisedHorz = false, hidden = false, fullScreen = false;
+    bool maximisedVert = false, maximisedHorz = false, hidden = false, fullScreen = false,
+         shaded = false;
     bool maximised() const { return maximisedVert && maximisedHorz; }
 };
 std::string shown(const WmState& s);
@@ -58,6 +60,12 @@ class XState {
     bool viewable(xcb_window_t w);
     xcb_window_t activeWindow();
     xcb_window_t inputFocus(); // the window the keys go to
+    // The windows the window manager manages (_NET_CLIENT_LIST), and those of them a process
+    // says it owns (_NET_WM_PID).
+    std::vector<xcb_window_t> clients();
+    std::vector<xcb_window_t> clientsOf(std::uint32_t pid);
+    // Whether the window manager stacks `upper` above `lower` (_NET_CLIENT_LIST_STACKING).
+    bool stackedAbove(xcb_window_t upper, xcb_window_t lower);
     // Every image of the window's _NET_WM_ICON, in its order (none: the property is not set).
     std::vector<WmIcon> icons(xcb_window_t w);
     // The window named by the root's _NET_SUPPORTING_WM_CHECK when it is live and names
@@ -71,6 +79,11 @@ class XState {
     void minimise(xcb_window_t w);
     // Closed as a window manager asks it of the window's client (WM_DELETE_WINDOW).
     void askClose(xcb_window_t w);
+    // Made the active window, as a task bar asks it when its entry is clicked.
+    void activate(xcb_window_t w);
+    // One of the window's _NET_WM_STATE flags set or cleared, as a pager or a title bar's
+    // button asks it ("_NET_WM_STATE_SHADED").
+    void setState(xcb_window_t w, const char* state, bool on);
     // The root window's own background, shown where nothing covers it (no compositor).
     void setRootBackground(std::uint32_t rgb);
 
@@ -91,9 +104,10 @@ class XState {
 
   private:
     void sendToRoot(xcb_window_t w, xcb_atom_t type, std::uint32_t d0, std::uint32_t d1 = 0,
-                    std::uint32_t d2 = 0);
+                    std::uint32_t d2 = 0, std::uint32_t d3 = 0);
 
     xcb_connection_t* c_ = nullptr;
+    std::map<std::string, xcb_atom_t> atoms_;
     xcb_window_t root_ = 0;
     int width_ = 0, height_ = 0;
 };
@@ -139,6 +153,9 @@ bool doubleClickAt(int x, int y);
 bool typeKey(const char* keys);                    // pressed and released
 bool holdKeys(const char* keys, double seconds);   // pressed, held, released
 bool repeatKeys(const char* keys, double seconds); // held, as the server repeats it
+// The window manager's own Alt+Tab, as a pupil types it: Alt held, Tab pressed and released,
+// then Alt released, for the window manager to take the window its list shows next.
+bool altTab();
 // Whether the X server repeats a held key on its own (XKB autorepeat): a key held `seconds`
 // reaches a window of the connection `count` times; the test's own window, focused, is used.
 int pressesOfAHeldKey(double seconds);

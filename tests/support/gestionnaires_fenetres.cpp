@@ -192,38 +192,20 @@ std::string WindowManager::lastWords() const {
     return out;
 }
 
-Panel::Panel() {
+Panel::Panel(Edge edge, int height) : edge_(edge) {
     if (!x_.ok()) return;
     xcb_connection_t* c = x_.connection();
     const Rect s = x_.screen();
-    rect_ = {0, s.height - kHeight, s.width, kHeight};
+    rect_ = {0, edge == Edge::Bottom ? s.height - height : 0, s.width, height};
     window_ = xcb_generate_id(c);
     const std::uint32_t back = kColour;
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window_, x_.root(), static_cast<int16_t>(rect_.x),
                       static_cast<int16_t>(rect_.y), static_cast<uint16_t>(rect_.width),
                       static_cast<uint16_t>(rect_.height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, &back);
-    auto set32 = [&](const char* property, xcb_atom_t type, std::vector<std::uint32_t> v) {
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, x_.atom(property), type, 32,
-                            static_cast<uint32_t>(v.size()), v.data());
-    };
     set32("_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, {x_.atom("_NET_WM_WINDOW_TYPE_DOCK")});
-    const auto h = static_cast<std::uint32_t>(kHeight);
-    const auto right = static_cast<std::uint32_t>(s.width - 1);
-    set32("_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 0, 0, h});
-    // left, right, top, bottom, then each side's start and end along the screen.
-    set32("_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL, {0, 0, 0, h, 0, 0, 0, 0, 0, 0, 0, right});
     set32("_NET_WM_DESKTOP", XCB_ATOM_CARDINAL, {0xFFFFFFFF});
-    // Its place and size its own, fixed: without them openbox places a dock as any new window,
-    // in the middle of the display at 1366 x 768, where it hid the program's screen.
-    constexpr std::uint32_t usPosition = 1, usSize = 2, pPosition = 4, pSize = 8, pMinSize = 16,
-                            pMaxSize = 32;
-    const auto x0 = static_cast<std::uint32_t>(rect_.x), y0 = static_cast<std::uint32_t>(rect_.y),
-               w = static_cast<std::uint32_t>(rect_.width);
-    // flags, x, y, width, height, the least and the largest size, then what is left unset.
-    set32("WM_NORMAL_HINTS", XCB_ATOM_WM_SIZE_HINTS,
-          {usPosition | usSize | pPosition | pSize | pMinSize | pMaxSize, x0, y0, w, h, w, h, w, h,
-           0, 0, 0, 0, 0, 0, 0, 0, 0});
+    reserve();
     // As the desktops' panels: it never takes the keyboard, which a window manager would
     // otherwise give it when the window that had it goes (openbox, after a minimise).
     constexpr std::uint32_t inputHint = 1;
@@ -236,6 +218,48 @@ Panel::Panel() {
                         sizeof wmClass, wmClass);
     xcb_map_window(c, window_);
     xcb_flush(c);
+}
+
+void Panel::set32(const char* property, xcb_atom_t type, const std::vector<std::uint32_t>& v) {
+    xcb_change_property(x_.connection(), XCB_PROP_MODE_REPLACE, window_, x_.atom(property), type,
+                        32, static_cast<uint32_t>(v.size()), v.data());
+}
+
+// The room it asks, along its edge of the display, and its place.
+void Panel::reserve() {
+    const auto h = static_cast<std::uint32_t>(rect_.height);
+    const auto right = static_cast<std::uint32_t>(rect_.width - 1);
+    if (edge_ == Edge::Bottom) {
+        set32("_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 0, 0, h});
+        // left, right, top, bottom, then each side's start and end along the screen.
+        set32("_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL, {0, 0, 0, h, 0, 0, 0, 0, 0, 0, 0, right});
+    } else {
+        set32("_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 0, h, 0});
+        set32("_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL, {0, 0, h, 0, 0, 0, 0, 0, 0, right, 0, 0});
+    }
+    // Its place and size its own, fixed: without them openbox places a dock as any new window,
+    // in the middle of the display at 1366 x 768, where it hid the program's screen.
+    constexpr std::uint32_t usPosition = 1, usSize = 2, pPosition = 4, pSize = 8, pMinSize = 16,
+                            pMaxSize = 32;
+    const auto x0 = static_cast<std::uint32_t>(rect_.x), y0 = static_cast<std::uint32_t>(rect_.y),
+               w = static_cast<std::uint32_t>(rect_.width);
+    // flags, x, y, width, height, the least and the largest size, then what is left unset.
+    set32("WM_NORMAL_HINTS", XCB_ATOM_WM_SIZE_HINTS,
+          {usPosition | usSize | pPosition | pSize | pMinSize | pMaxSize, x0, y0, w, h, w, h, w, h,
+           0, 0, 0, 0, 0, 0, 0, 0, 0});
+}
+
+void Panel::followDisplay() {
+    if (!window_) return;
+    const Rect s = x_.screen();
+    rect_ = {0, edge_ == Edge::Bottom ? s.height - rect_.height : 0, s.width, rect_.height};
+    reserve();
+    const std::uint32_t v[] = {static_cast<std::uint32_t>(rect_.x),
+                               static_cast<std::uint32_t>(rect_.y),
+                               static_cast<std::uint32_t>(rect_.width)};
+    xcb_configure_window(x_.connection(), window_,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH, v);
+    xcb_flush(x_.connection());
 }
 
 void Panel::place() {
@@ -269,8 +293,9 @@ bool Panel::reserved(int ms, std::string& why) {
                     xcb_map_window(x_.connection(), window_);
                     xcb_flush(x_.connection());
                 }
-                return area.y == 0 && area.x == 0 && area.width == s.width &&
-                       area.height == s.height - kHeight && at == rect_;
+                const int top = edge_ == Edge::Top ? rect_.height : 0;
+                return area.y == top && area.x == 0 && area.width == s.width &&
+                       area.height == s.height - rect_.height && at == rect_;
             },
             ms)) {
         if (told > 0)
@@ -281,4 +306,63 @@ bool Panel::reserved(int ms, std::string& why) {
     why = "the work area stayed " + shown(area) + " with a panel at " + shown(at) +
           ", which asked for " + shown(rect_);
     return false;
+}
+
+OtherWindow::OtherWindow() {
+    if (!x_.ok()) return;
+    xcb_connection_t* c = x_.connection();
+    window_ = xcb_generate_id(c);
+    const std::uint32_t values[] = {0x202020, XCB_EVENT_MASK_KEY_PRESS};
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window_, x_.root(), 100, 100, 640, 400, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                      XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+    const char name[] = "terminal";
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        sizeof name - 1, name);
+    const char wmClass[] = "terminal\0Terminal";
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                        sizeof wmClass, wmClass);
+    // flags (input), input: it takes the keyboard when the window manager gives it.
+    const std::uint32_t hints[] = {1, 1, 0, 0, 0, 0, 0, 0, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                        9, hints);
+    const std::uint32_t maximised[] = {x_.atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                                       x_.atom("_NET_WM_STATE_MAXIMIZED_HORZ")};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, x_.atom("_NET_WM_STATE"), XCB_ATOM_ATOM,
+                        32, 2, maximised);
+    xcb_map_window(c, window_);
+    xcb_flush(c);
+}
+
+bool OtherWindow::managed(int ms, std::string& why) {
+    if (!window_) {
+        why = "the other window has no X connection";
+        return false;
+    }
+    const xcb_atom_t wmState = x_.atom("WM_STATE");
+    if (pollUntil(
+            [&] {
+                return x_.viewable(window_) && !x_.cardinals(window_, wmState).empty() &&
+                       x_.state(window_).maximised();
+            },
+            ms))
+        return true;
+    const auto showing = x_.cardinals(x_.root(), x_.atom("_NET_SHOWING_DESKTOP"));
+    why = "the other window not mapped maximised within " + std::to_string(ms) + " ms: at " +
+          shown(x_.clientGeometry(window_)) + ", state " + shown(x_.state(window_)) +
+          (x_.viewable(window_) ? "" : ", not viewable") +
+          (x_.cardinals(window_, wmState).empty() ? ", not managed" : "") +
+          (!showing.empty() && showing[0] ? ", the desktop shown" : "");
+    return false;
+}
+
+int OtherWindow::keysTyped() {
+    if (!window_) return 0;
+    (void)x_.viewable(window_); // a round trip: every key sent before is in
+    int keys = 0;
+    while (xcb_generic_event_t* e = xcb_poll_for_event(x_.connection())) {
+        keys += (e->response_type & 0x7F) == XCB_KEY_PRESS;
+        std::free(e);
+    }
+    return keys;
 }

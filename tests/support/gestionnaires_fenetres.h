@@ -45,25 +45,48 @@ class WindowManager {
     bool composites_ = false;
 };
 
-// A dock along the bottom of the display, kHeight pixels high, reserving its room with
-// _NET_WM_STRUT_PARTIAL and _NET_WM_STRUT, as the desktops' panels do.
+// A dock along the bottom of the display, kHeight pixels high, or along its top, reserving its
+// room with _NET_WM_STRUT_PARTIAL and _NET_WM_STRUT, as the desktops' panels do.
 class Panel {
   public:
     static constexpr int kHeight = 40;
     static constexpr std::uint32_t kColour = 0x3C3C3C;
-    Panel();
-    // Until the panel is at the bottom and the window manager's work area leaves its room;
-    // false, with `why`, when it was not so within `ms`.
+    enum class Edge { Bottom, Top };
+    explicit Panel(Edge edge = Edge::Bottom, int height = kHeight);
+    // Until the panel is at its edge and the window manager's work area is the display but its
+    // room (the only dock); false, with `why`, when it was not so within `ms`.
     bool reserved(int ms, std::string& why);
+    // Along its edge of the display as it is now, as a desktop's panel follows a mode switch.
+    void followDisplay();
     Rect rect() const { return rect_; }
     xcb_window_t window() const { return window_; }
 
   private:
+    void set32(const char* property, xcb_atom_t type, const std::vector<std::uint32_t>& v);
+    void reserve();
     void place();
 
     XState x_;
     xcb_window_t window_ = 0;
+    Edge edge_;
     Rect rect_;
+};
+
+// A window of another program beside the pupil's, a teacher's terminal: managed as any, on an X
+// connection of its own, maximised from its mapping; it counts the keys it receives.
+class OtherWindow {
+  public:
+    OtherWindow();
+    // Until the window manager has mapped it maximised; false, with `why`, when it was not so
+    // within `ms`.
+    bool managed(int ms, std::string& why);
+    xcb_window_t window() const { return window_; }
+    // The keys pressed in it since the last call.
+    int keysTyped();
+
+  private:
+    XState x_;
+    xcb_window_t window_ = 0;
 };
 
 // Polls `done` every 10 ms for at most `ms`, handling no Qt event; true once it held.

@@ -8,23 +8,28 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTest>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
 
+#include "drawing/view_scale.h"
 #include "tests/support/comparaison_images.h"
 #include "tests/support/etat_x.h"
 #include "tests/support/gestionnaires_fenetres.h"
+#include "tests/support/moniteurs.h"
 #include "tests/support/plans_jeu.h"
 #include "tests/support/programme_reel.h"
 #include "tests/support/serveur_x.h"
@@ -53,16 +58,64 @@ class UnderAWindowManager : public testing::Test {
         if (wm && !wm->running()) ADD_FAILURE() << wmName << " ended:\n" << wm->lastWords();
     }
 
-    // The window covers the work area, frame included, and the window manager says it is
-    // maximised.
+    // The window covers the work area, frame included, its inside within it, and the window
+    // manager says it is maximised.
     bool maximised(xcb_window_t w) {
-        return w && x.viewable(w) && x.outerGeometry(w).contains(area) && x.state(w).maximised();
+        return w && x.viewable(w) && x.outerGeometry(w).contains(area) &&
+               area.contains(x.clientGeometry(w)) && x.state(w).maximised();
     }
     std::string describe(xcb_window_t w) {
         if (!w) return "no window";
         return "frame " + shown(x.outerGeometry(w)) + ", inside " + shown(x.clientGeometry(w)) +
                ", state " + shown(x.state(w)) + (x.viewable(w) ? "" : ", not viewable") +
-               (x.activeWindow() == w ? ", active" : ", not active") + "; work area " + shown(area);
+               (x.activeWindow() == w ? ", active" : ", not active") + qtHolds(w) + "; work area " +
+               shown(area);
+    }
+    // The program's window, where Qt holds it, is where the X server has it: the screen is
+    // drawn for the window it is shown in.
+    bool qtAgrees(xcb_window_t w) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            const auto* pw = qobject_cast<ProgramWindow*>(widget);
+            if (!pw || pw->internalWinId() != w) continue;
+            const QRect g = pw->geometry();
+            return x.clientGeometry(w) == Rect{g.x(), g.y(), g.width(), g.height()};
+        }
+        return false;
+    }
+    // Until the window keeps its place and states for 300 ms, for at most 3 s.
+    bool still(xcb_window_t w) {
+        std::string last;
+        QElapsedTimer same;
+        same.start();
+        return waitFor(
+            [&] {
+                const std::string now = shown(x.outerGeometry(w)) + " " + shown(x.state(w));
+                if (now != last) {
+                    last = now;
+                    same.restart();
+                }
+                return same.elapsed() >= 300;
+            },
+            3000);
+    }
+    // What Qt holds of the program's window: its own idea of the window manager's states.
+    static std::string qtHolds(xcb_window_t w) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            const auto* pw = qobject_cast<ProgramWindow*>(widget);
+            if (!pw || pw->internalWinId() != w) continue;
+            const Qt::WindowStates s = pw->windowState();
+            std::string out;
+            if (s & Qt::WindowMinimized) out += " minimised";
+            if (s & Qt::WindowMaximized) out += " maximised";
+            if (s & Qt::WindowFullScreen) out += " full screen";
+            if (pw->isActiveWindow()) out += " active";
+            const QRect g = pw->geometry();
+            out += " at " + shown(Rect{g.x(), g.y(), g.width(), g.height()});
+            return ", Qt holds it" + (out.empty() ? std::string(" normal") : out) +
+                   (pw->kind() == ProgramWindow::Kind::FullScreen ? " (kind full screen)"
+                                                                  : " (kind framed)");
+        }
+        return {};
     }
 
     XState x;
@@ -110,20 +163,33 @@ TEST_F(UnderAWindowManager, AFramedScreenIsMaximisedAtEveryOpening) {
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
 
+enum class Act { TitleBarDoubleClick, Minimise, ShowDesktop, Shade, AltTab };
+
 struct Action {
     const char* name;
-    const char* digit; // typed after it: a key the screen takes
+    Act act;
+    const char* digit;  // typed after it: a key the screen takes
+    int undoneWithinMs; // maximised and shown again, from the action's end
 };
 
 const Action kActions[] = {
-    {"a double click on its title bar", "3"},
-    {"minimised", "5"},
-    {"Show desktop on then off", "7"},
+    {"a double click on its title bar", Act::TitleBarDoubleClick, "3", 3000},
+    {"minimised", Act::Minimise, "5", 3000},
+    {"Show desktop on then off", Act::ShowDesktop, "7", 3000},
+    {"shaded", Act::Shade, "2", 1000},
+    {"Alt+Tab to another window and back", Act::AltTab, "4", 3000},
 };
 
-// Whatever the window manager does to a framed screen, it comes back maximised, in front and
-// focused: the next key reaches it.
+// Whatever the window manager does to a framed screen, with another program's maximised window
+// behind it, the screen comes back maximised, in front and with the keyboard: the next key
+// reaches it, not the other program.
 TEST_F(UnderAWindowManager, AFramedScreenComesBackMaximisedAndTakesTheNextKey) {
+    // One for the test: one made as another goes may take its id, which a window manager
+    // still unmanaging the old one does not take for a new window.
+    OtherWindow other;
+    std::string why;
+    ASSERT_TRUE(other.managed(5000, why)) << why;
+    const xcb_window_t o = other.window();
     for (const Action& action : kActions) {
         SCOPED_TRACE(action.name);
         RealRun run("bostnik");
@@ -131,11 +197,16 @@ TEST_F(UnderAWindowManager, AFramedScreenComesBackMaximisedAndTakesTheNextKey) {
         ASSERT_EQ(run.front(), "lignes2");
         const xcb_window_t w = xWindowOf(run.app().active());
         ASSERT_NE(w, 0u);
+        auto inFront = [&] {
+            return maximised(w) && x.activeWindow() == w && x.stackedAbove(w, o);
+        };
         // Managed by then: the window's own state and place, which it asks before it is
         // mapped, are not enough.
-        EXPECT_TRUE(waitFor([&] { return maximised(w) && x.activeWindow() == w; }, 3000))
-            << "maximised and active at its opening: " << describe(w);
-        if (std::strcmp(action.name, kActions[0].name) == 0) {
+        EXPECT_TRUE(waitFor(inFront, 3000))
+            << "maximised, active and in front at its opening: " << describe(w)
+            << "; the other window: " << describe(o);
+        switch (action.act) {
+        case Act::TitleBarDoubleClick: {
             ASSERT_TRUE(waitFor([&] { return x.clientGeometry(w).y > x.outerGeometry(w).y; }, 3000))
                 << "no title bar: " << describe(w);
             const Rect outer = x.outerGeometry(w), inside = x.clientGeometry(w);
@@ -151,37 +222,75 @@ TEST_F(UnderAWindowManager, AFramedScreenComesBackMaximisedAndTakesTheNextKey) {
             }
             std::fprintf(stderr, "%s: after a double click on the title bar: %s\n", wmName.c_str(),
                          changed ? "restored" : "nothing changed");
-        } else if (std::strcmp(action.name, kActions[1].name) == 0) {
+            break;
+        }
+        case Act::Minimise: {
             x.minimise(w);
             const bool hidden = waitFor([&] { return x.state(w).hidden || !x.viewable(w); }, 1500);
             std::fprintf(stderr, "%s: minimised: %s\n", wmName.c_str(),
                          hidden ? "hidden" : "never seen hidden");
-        } else {
+            break;
+        }
+        case Act::ShowDesktop: {
             x.showDesktop(true);
             const bool hidden = waitFor([&] { return x.state(w).hidden || !x.viewable(w); }, 1500);
             std::fprintf(stderr, "%s: Show desktop: %s\n", wmName.c_str(),
                          hidden ? "hidden" : "never seen hidden");
             QTest::qWait(200);
             x.showDesktop(false);
+            break;
         }
-        // Active for the window manager, and the keys going to it: openbox has named it active
-        // with the keyboard left on a window of its own, which the program then takes back.
-        auto settled = [&] { return maximised(w) && x.activeWindow() == w && x.inputFocus() == w; };
+        case Act::Shade: {
+            x.setState(w, "_NET_WM_STATE_SHADED", true);
+            const bool shaded = waitFor([&] { return x.state(w).shaded; }, 300);
+            std::fprintf(stderr, "%s: shaded: %s\n", wmName.c_str(),
+                         shaded ? "rolled up" : "never seen rolled up");
+            break;
+        }
+        case Act::AltTab: {
+            ASSERT_TRUE(altTab());
+            // The window manager's choice, taken at Alt's release, and kept: the program does
+            // not take the keyboard back from the window the pupil went to.
+            const bool away = waitFor([&] { return x.activeWindow() == o; }, 2000);
+            ASSERT_TRUE(away) << "Alt+Tab never made the other window active (is Alt+Tab bound "
+                              << "under " << wmName << "?): the program's window " << describe(w)
+                              << "; the other window " << describe(o);
+            QTest::qWait(500);
+            EXPECT_TRUE(x.activeWindow() == o && x.stackedAbove(o, w))
+                << "the other window did not stay active and in front after Alt+Tab: the "
+                << "program's window " << describe(w) << "; the other window " << describe(o);
+            ASSERT_TRUE(altTab());
+            break;
+        }
+        }
+        const bool undone = waitFor(
+            [&] {
+                const WmState s = x.state(w);
+                return maximised(w) && !s.shaded && !s.hidden;
+            },
+            action.undoneWithinMs);
+        EXPECT_TRUE(undone) << "maximised and shown again within " << action.undoneWithinMs
+                            << " ms: " << describe(w);
+        // In front, active for the window manager, and the keys going to it, and so again a
+        // moment later: openbox has named the window active after a minimise with the keys on a
+        // window of its own, which the program then takes back.
+        const auto settled = [&] { return inFront() && x.inputFocus() == w; };
         bool back = waitFor(settled, 3000);
-        // And so again a moment later: openbox may move the keyboard to a window of its own a
-        // little after it named the window active again.
         if (back) {
             QTest::qWait(300);
             back = waitFor(settled, 3000);
         }
-        EXPECT_TRUE(back) << "maximised and active again: " << describe(w) << ", the keys going to "
-                          << x.inputFocus();
+        EXPECT_TRUE(back) << "maximised, active and in front again: " << describe(w)
+                          << ", the keys going to " << x.inputFocus() << "; the other window "
+                          << describe(o);
         ASSERT_FALSE(run.app().ended());
         ASSERT_EQ(run.front(), "lignes2");
+        (void)other.keysTyped();
         ASSERT_TRUE(typeKey(action.digit));
         EXPECT_TRUE(waitFor([&] { return run.variable("reponse") == action.digit; }, 2000))
             << "the key " << action.digit << " did not reach the screen (reponse '"
-            << run.variable("reponse") << "'): " << describe(w);
+            << run.variable("reponse") << "', the other window took " << other.keysTyped()
+            << " keys): " << describe(w) << "; the other window " << describe(o);
     }
 }
 
@@ -216,8 +325,44 @@ std::string savedGrab(const std::vector<std::uint32_t>& rows, int step, const st
     return path + (step > 1 ? " (every " + std::to_string(step) + "th row)" : "");
 }
 
-// At every change of screen, from the click to half a second after it, every grab of the
-// display shows it at least 95 % covered by the program's screens.
+// How a screen is left: a click on one of its controls, or the window manager's close (the close
+// box, Alt+F4) once the screen has been in front long enough for a close to be taken.
+struct Change {
+    const char* click; // null: closed by the window manager
+    const char* opens;
+};
+
+struct ProgramChanges {
+    const char* program;
+    std::vector<Change> changes;
+};
+
+// Full screen to framed and back, full screen to full screen, and the closes that unload a
+// screen before the next one exists (Dwovan's exercise to its goodbye).
+const ProgramChanges kChanges[] = {
+    {"kestrum",
+     {{"Picture2", "entrainement"},
+      {"Picture2", "Accueil"},
+      {"Picture1", "suites"},
+      {"Picture2", "Accueil"},
+      {"Picture2", "entrainement"},
+      {"Picture2", "Accueil"},
+      {"Picture1", "suites"},
+      {"Picture2", "Accueil"}}},
+    {"bostnik", {{"Commande1", "lignes2"}, {nullptr, "lignes"}}},
+    {"zintor", {{"Commande1", "intro"}, {nullptr, "accueil"}}},
+    {"dwovan", {{nullptr, "Aurevoir"}}},
+};
+
+std::string kindOf(RealRun& run) {
+    const ProgramWindow* w = run.app().window();
+    if (!w) return "no window";
+    return w->kind() == ProgramWindow::Kind::FullScreen ? "full screen" : "framed";
+}
+
+// At every change of screen, from the click or the close to half a second after it, the
+// program has its one window, the same from its start, and every grab of the display shows it
+// at least 95 % covered by the program's screens, under a compositor as well.
 TEST_F(UnderAWindowManager, ScreenChangesNeverUncoverTheDisplay) {
     const Rect s = x.screen();
     // Every 8th row: a grab in a few ms. The X server answers none while it handles a long
@@ -226,16 +371,7 @@ TEST_F(UnderAWindowManager, ScreenChangesNeverUncoverTheDisplay) {
     const std::vector<std::uint32_t> bare = bareDesktop(x, step);
     // The panel's rows are the window manager's business, not the program's.
     CoverageSampler sampler(bare, step, 0, s.height - Panel::kHeight);
-    RealRun run("kestrum");
-    // Full screen to framed and back, full screen to full screen and back, twice.
-    const struct {
-        const char* click;
-        const char* opens;
-    } changes[] = {
-        {"Picture2", "entrainement"}, {"Picture2", "Accueil"},      {"Picture1", "suites"},
-        {"Picture2", "Accueil"},      {"Picture2", "entrainement"}, {"Picture2", "Accueil"},
-        {"Picture1", "suites"},       {"Picture2", "Accueil"},
-    };
+    const auto pid = static_cast<std::uint32_t>(::getpid());
     double steady = 0;
     auto shownWhole = [&] {
         sampler.start(0);
@@ -249,66 +385,94 @@ TEST_F(UnderAWindowManager, ScreenChangesNeverUncoverTheDisplay) {
         return savedGrab(sampler.leastRows(), step, what) + ", the bare desktop " + bareSaved;
     };
     std::vector<std::string> faults;
-    for (const auto& change : changes) {
-        const std::string from = run.front();
-        if (!waitFor(shownWhole, 3000))
-            faults.push_back(from + " never covered the display: " +
-                             std::to_string(static_cast<int>(steady * 100)) + " %, " +
-                             saved("steady"));
-        // What the X server says of the screen left and of the new one at each grab, and the
-        // colour the new one holds itself in its middle: black before its first paint.
-        std::atomic<xcb_window_t> left = xWindowOf(run.app().active()), opened = 0;
-        auto note = [&](XState& on) {
-            auto of = [&](xcb_window_t w) {
-                if (!w) return std::string("-");
-                return (on.viewable(w) ? "mapped " : "unmapped ") + shown(on.clientGeometry(w));
-            };
-            char holds[32] = "";
-            if (const long own = opened ? on.middlePixel(opened) : -1; own >= 0)
-                std::snprintf(holds, sizeof holds, " holding %06lx", own);
-            return "left " + of(left) + ", new " + of(opened) + holds;
-        };
-        sampler.start(500, note);
-        run.click(change.click);
-        opened = xWindowOf(run.app().active());
-        QTest::qWait(520);
-        const auto grabs = sampler.finish();
-        ASSERT_EQ(run.front(), change.opens);
-        ASSERT_FALSE(grabs.empty());
-        const auto least = leastCovered(grabs);
-        double firstBare = -1, lastBare = -1;
-        for (const auto& g : grabs)
-            if (g.covered < 0.95) {
-                if (firstBare < 0) firstBare = g.ms;
-                lastBare = g.ms;
+    for (const ProgramChanges& program : kChanges) {
+        SCOPED_TRACE(program.program);
+        RealRun run(program.program);
+        ASSERT_NE(run.app().window(), nullptr);
+        const auto id = static_cast<xcb_window_t>(run.app().window()->winId());
+        auto windows = [&](XState& on) {
+            std::string said;
+            for (xcb_window_t w : on.clientsOf(pid)) {
+                char hex[16];
+                std::snprintf(hex, sizeof hex, "%s0x%x", said.empty() ? "" : ", ", w);
+                said += hex;
             }
-        std::ostringstream said;
-        said << from << " -> " << change.opens << ": " << static_cast<int>(least.covered * 100)
-             << " % covered at " << static_cast<int>(least.ms) << " ms";
-        if (firstBare >= 0)
-            said << ", under 95 % from " << static_cast<int>(firstBare) << " to "
-                 << static_cast<int>(lastBare) << " ms";
-        said << " (" << grabs.size() << " grabs, at most " << static_cast<int>(longestGap(grabs))
-             << " ms apart)";
-        std::fprintf(stderr, "%s: %s\n", wmName.c_str(), said.str().c_str());
-        // Under a compositing manager the display may show the desktop while the X server still
-        // maps the screen left (mutter, busy, between two full-screen windows): the compositor's
-        // frame, not the program's. The program's fault is a gap once it has unmapped that screen.
-        const bool compositor = wmName != "openbox";
-        const bool programsGap = std::any_of(grabs.begin(), grabs.end(), [&](const auto& g) {
-            return g.covered < 0.95 && !(compositor && g.said.rfind("left mapped", 0) == 0);
-        });
-        if (!programsGap) continue;
-        // Each change of the coverage or of the windows, in a few words.
-        std::string timeline, last;
-        for (const auto& g : grabs) {
-            const std::string now =
-                std::to_string(static_cast<int>(g.covered * 100)) + " %, " + g.said;
-            if (now != last)
-                timeline += "\n    " + std::to_string(static_cast<int>(g.ms)) + " ms: " + now;
-            last = now;
+            return said.empty() ? std::string("none") : said;
+        };
+        // The window manager lists the program's one window, the one it made.
+        char idHex[16];
+        std::snprintf(idHex, sizeof idHex, "0x%x", id);
+        ASSERT_TRUE(waitFor([&] { return windows(x) == idHex && x.viewable(id); }, 5000))
+            << "the program's windows the window manager lists: " << windows(x) << ", not its one "
+            << idHex << ": " << describe(id);
+        for (const Change& change : program.changes) {
+            const std::string from = run.front() + " (" + kindOf(run) + ")";
+            if (!waitFor(shownWhole, 3000))
+                faults.push_back(
+                    std::string(program.program) + " " + from + " never covered the display: " +
+                    std::to_string(static_cast<int>(steady * 100)) + " %, " + saved("steady"));
+            // What the X server says of the program's windows at each grab, and the colour its
+            // window holds itself in its middle. Written on the sampler's thread, read once it
+            // has ended.
+            std::string otherWindows;
+            auto note = [&](XState& on) {
+                const std::string listed = windows(on);
+                const bool mapped = on.viewable(id);
+                if (otherWindows.empty() && (listed != idHex || !mapped))
+                    otherWindows = listed + (mapped ? "" : ", its window unmapped");
+                char holds[32] = "";
+                if (const long own = on.middlePixel(id); own >= 0)
+                    std::snprintf(holds, sizeof holds, " holding %06lx", own);
+                return std::string(mapped ? "mapped " : "unmapped ") +
+                       shown(on.clientGeometry(id)) + " " + shown(on.state(id)) + holds;
+            };
+            sampler.start(500, note);
+            if (change.click) {
+                run.click(change.click);
+            } else {
+                // Past the close rule's second since the screen came to the front.
+                run.app().advance(1.2);
+                x.askClose(id);
+            }
+            QTest::qWait(520);
+            const auto grabs = sampler.finish();
+            ASSERT_EQ(run.front(), change.opens);
+            ASSERT_FALSE(grabs.empty());
+            const auto least = leastCovered(grabs);
+            double firstBare = -1, lastBare = -1;
+            for (const auto& g : grabs)
+                if (g.covered < 0.95) {
+                    if (firstBare < 0) firstBare = g.ms;
+                    lastBare = g.ms;
+                }
+            std::ostringstream said;
+            said << program.program << " " << from << " -> " << change.opens << " (" << kindOf(run)
+                 << (change.click ? "" : ", closed by the window manager")
+                 << "): " << static_cast<int>(least.covered * 100) << " % covered at "
+                 << static_cast<int>(least.ms) << " ms";
+            if (firstBare >= 0)
+                said << ", under 95 % from " << static_cast<int>(firstBare) << " to "
+                     << static_cast<int>(lastBare) << " ms";
+            said << " (" << grabs.size() << " grabs, at most "
+                 << static_cast<int>(longestGap(grabs)) << " ms apart)";
+            std::fprintf(stderr, "%s: %s\n", wmName.c_str(), said.str().c_str());
+            if (!otherWindows.empty() || run.app().window()->winId() != id)
+                faults.push_back(said.str() + ": not its one window " + idHex +
+                                 ": the window manager listed " + otherWindows +
+                                 ", the program's window is now " +
+                                 std::to_string(run.app().window()->winId()));
+            if (firstBare < 0) continue;
+            // Each change of the coverage or of the window, in a few words.
+            std::string timeline, last;
+            for (const auto& g : grabs) {
+                const std::string now =
+                    std::to_string(static_cast<int>(g.covered * 100)) + " %, " + g.said;
+                if (now != last)
+                    timeline += "\n    " + std::to_string(static_cast<int>(g.ms)) + " ms: " + now;
+                last = now;
+            }
+            faults.push_back(said.str() + ", " + saved("least") + timeline);
         }
-        faults.push_back(said.str() + ", " + saved("least") + timeline);
     }
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
@@ -541,6 +705,235 @@ TEST_F(UnderAWindowManager, AFullScreenScreenCoversTheDisplay) {
     std::fprintf(stderr, "%s: a full-screen screen: %s, the panel %s\n", wmName.c_str(),
                  describe(w).c_str(), panelAbove ? "above it" : "under it");
     RecordProperty("panel", panelAbove ? "above the full-screen screen" : "under it");
+}
+
+// A screen of each kind, as a test opens it.
+struct Opening {
+    const char* program;
+    const char* click; // from its first screen; null: that one
+    const char* screen;
+    bool fullScreen;
+};
+const Opening kOpenings[] = {
+    {"kestrum", nullptr, "Accueil", true},
+    {"bostnik", "Commande1", "lignes2", false},
+};
+
+// Xvfb's output and a mode smaller than the display the test started with, to switch to.
+struct SmallerMode {
+    std::string output;
+    int width = 0, height = 0;
+};
+SmallerMode smallerMode(std::string& why) {
+    SmallerMode m;
+    m.output = randrOutput(why);
+    if (m.output.empty()) return m;
+    m.width = screenWidth > 1366 ? 1366 : 1024;
+    m.height = 768;
+    if (!addMode(m.output, m.width, m.height)) why = "xrandr could not add a smaller mode";
+    return m;
+}
+
+// A display switched to another mode, or a dock that comes and reserves room, while another
+// program has the keyboard: the program's window is fitted again behind it, full screen over the
+// new display or maximised in the new work area, and the other program keeps the keyboard and
+// stays in front.
+TEST_F(UnderAWindowManager, ADisplayChangeRefitsTheScreenBehindTheActiveWindow) {
+    std::string why;
+    const SmallerMode smaller = smallerMode(why);
+    ASSERT_TRUE(why.empty()) << why;
+    const Rect before = x.screen();
+    OtherWindow other;
+    ASSERT_TRUE(other.managed(5000, why)) << why;
+    const xcb_window_t o = other.window();
+    std::vector<std::string> faults;
+    for (const bool modeSwitch : {true, false}) {
+        for (const Opening& opening : kOpenings) {
+            const std::string said = std::string(modeSwitch ? "a mode switch" : "a dock's strut") +
+                                     " behind " + opening.program + " " + opening.screen;
+            SCOPED_TRACE(said);
+            RealRun run(opening.program);
+            if (opening.click) run.click(opening.click);
+            ASSERT_EQ(run.front(), opening.screen);
+            const xcb_window_t w = xWindowOf(run.app().active());
+            ASSERT_NE(w, 0u);
+            auto fitted = [&] {
+                const Rect screen = x.screen();
+                if (!x.viewable(w) || !qtAgrees(w)) return false;
+                if (opening.fullScreen)
+                    return x.state(w).fullScreen && x.clientGeometry(w) == screen;
+                area = x.workArea();
+                return maximised(w) && screen.contains(x.clientGeometry(w));
+            };
+            ASSERT_TRUE(waitFor([&] { return fitted() && x.activeWindow() == w; }, 3000))
+                << "in its state and active at its opening: " << describe(w);
+            // Given the keyboard as a task bar gives it, the other window comes in front; from
+            // then on, each moment it is not active and above the program's is a fault.
+            // Once the program's window is still: KWin, given another window to activate
+            // within some 100 ms of the program's mapping, sometimes leaves the program's
+            // full-screen window above it, which is not what this test is about.
+            ASSERT_TRUE(still(w)) << "the program's window never kept still: " << describe(w);
+            x.activate(o);
+            auto otherInFront = [&] { return x.activeWindow() == o && x.stackedAbove(o, w); };
+            std::string lost;
+            auto watch = [&](const char* when, int ms, const std::function<bool()>& done) {
+                QElapsedTimer since;
+                since.start();
+                while (since.elapsed() < ms && !done()) {
+                    QTest::qWait(20);
+                    if (lost.empty() && !otherInFront())
+                        lost = std::to_string(since.elapsed()) + " ms " + when + ": the other " +
+                               describe(o) + "; the program's " + describe(w);
+                }
+            };
+            if (!waitFor(otherInFront, 3000)) {
+                faults.push_back(said + ": the other window, given the keyboard, was not above " +
+                                 "the program's within 3 s: " + describe(o) + "; the program's " +
+                                 describe(w));
+                continue;
+            }
+            watch("after the other window was given the keyboard", 500, [] { return false; });
+            const Rect areaBefore = x.workArea();
+            std::unique_ptr<Panel> dock;
+            if (modeSwitch) {
+                ASSERT_TRUE(switchMode(smaller.output, smaller.width, smaller.height));
+                ASSERT_TRUE(waitFor([&] { return x.screen().width == smaller.width; }, 3000));
+                panel->followDisplay();
+            } else {
+                dock = std::make_unique<Panel>(Panel::Edge::Top, 30);
+            }
+            // Until the window manager has taken the change and the program has refitted its
+            // window, then as long again as the program keeps its window still after a change.
+            auto changed = [&] {
+                const Rect now = x.workArea();
+                return !(now == areaBefore) &&
+                       (modeSwitch ? now.width == smaller.width : now.y == 30);
+            };
+            bool refitted = false;
+            watch("after the change", 5000, [&] { return refitted = changed() && fitted(); });
+            watch("after the refit", 1600, [] { return false; });
+            if (!lost.empty())
+                faults.push_back(said + ": the other program lost the keyboard or its place in " +
+                                 "front, at " + lost);
+            if (!refitted)
+                faults.push_back(said + ": not refitted within 5 s: " + describe(w) +
+                                 " on a display of " + shown(x.screen()));
+            if (modeSwitch) {
+                const double wanted = screenScale(smaller.width, smaller.height);
+                if (std::abs(run.app().viewScale() - wanted) > 1e-9)
+                    faults.push_back(said + ": drawn at " + std::to_string(run.app().viewScale()) +
+                                     ", not at " + std::to_string(wanted));
+                ASSERT_TRUE(switchMode(smaller.output, before.width, before.height));
+                ASSERT_TRUE(waitFor([&] { return x.screen() == before; }, 3000));
+                panel->followDisplay();
+            }
+            dock.reset();
+            ASSERT_TRUE(panel->reserved(5000, why)) << "after " << said << ": " << why;
+            area = x.workArea();
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
+}
+
+// Two RandR monitors side by side: a display and a projector.
+struct TwoMonitors {
+    Rect first, second; // the first holds Xvfb's output and is primary at the start
+};
+const TwoMonitors kMonitors[] = {
+    {{0, 0, 1920, 1080}, {1920, 0, 1366, 768}},
+    {{0, 0, 1024, 768}, {1024, 0, 1920, 1080}},
+};
+
+// Only under openbox and marco, on a display wide enough for both monitors.
+class UnderAWindowManagerTwoMonitors : public UnderAWindowManager {};
+
+// The other monitor made primary while a screen is shown: the screen goes there whole, full
+// screen over it or maximised in its part of the work area, drawn at its scale.
+TEST_F(UnderAWindowManagerTwoMonitors, TheScreenMovesWholeToTheNewPrimaryMonitor) {
+    std::string why;
+    const std::string output = randrOutput(why);
+    ASSERT_FALSE(output.empty()) << why;
+    std::vector<std::string> faults;
+    // New names for each case: Qt sometimes keeps the old place of a monitor made again under
+    // its name.
+    int made = 0;
+    std::string first, second;
+    for (const TwoMonitors& monitors : kMonitors) {
+        for (const Opening& opening : kOpenings) {
+            const std::string said = std::string(opening.program) + " " + opening.screen +
+                                     " from " + shown(monitors.first) + " to " +
+                                     shown(monitors.second);
+            SCOPED_TRACE(said);
+            ASSERT_TRUE(deleteMonitor(second) && deleteMonitor(first));
+            ++made;
+            first = "display" + std::to_string(made);
+            second = "projector" + std::to_string(made);
+            ASSERT_TRUE(setMonitor(first, monitors.first, output, true));
+            ASSERT_TRUE(setMonitor(second, monitors.second, "", false));
+            auto qtSees = [&](const Rect& primary, const Rect& other) {
+                const auto screens = QGuiApplication::screens();
+                const QScreen* p = QGuiApplication::primaryScreen();
+                auto is = [](const QScreen* s, const Rect& r) {
+                    return s && s->geometry() == QRect(r.x, r.y, r.width, r.height);
+                };
+                return screens.size() == 2 && is(p, primary) &&
+                       is(screens[0] == p ? screens[1] : screens[0], other);
+            };
+            auto qtSaw = [] {
+                std::string out;
+                for (const QScreen* s : QGuiApplication::screens()) {
+                    const QRect g = s->geometry();
+                    out += " " + s->name().toStdString() + " " +
+                           shown(Rect{g.x(), g.y(), g.width(), g.height()}) +
+                           (s == QGuiApplication::primaryScreen() ? " (primary)" : "");
+                }
+                return out;
+            };
+            ASSERT_TRUE(waitFor([&] { return qtSees(monitors.first, monitors.second); }, 3000))
+                << "Qt sees" << qtSaw();
+            RealRun run(opening.program);
+            if (opening.click) run.click(opening.click);
+            ASSERT_EQ(run.front(), opening.screen);
+            const xcb_window_t w = xWindowOf(run.app().active());
+            ASSERT_NE(w, 0u);
+            // Over the monitor, or maximised in its part of the work area.
+            auto on = [&](const Rect& m) {
+                if (!x.viewable(w) || !m.contains(x.clientGeometry(w))) return false;
+                if (opening.fullScreen) return x.state(w).fullScreen && x.clientGeometry(w) == m;
+                const Rect a = x.workArea();
+                const int left = std::max(a.x, m.x), top = std::max(a.y, m.y);
+                const Rect room = {left, top, std::min(a.right(), m.right()) - left,
+                                   std::min(a.bottom(), m.bottom()) - top};
+                return x.state(w).maximised() && x.outerGeometry(w).contains(room) &&
+                       room.contains(x.clientGeometry(w));
+            };
+            auto drawnFor = [&](const Rect& m) {
+                const double wanted = screenScale(m.width, m.height);
+                return std::abs(run.app().viewScale() - wanted) < 1e-9 &&
+                       std::abs(run.app().window()->scale() - wanted) < 1e-9 && qtAgrees(w);
+            };
+            auto where = [&] {
+                return describe(w) + "; drawn at " + std::to_string(run.app().viewScale()) +
+                       ", the window at " + std::to_string(run.app().window()->scale()) +
+                       "; Qt sees" + qtSaw();
+            };
+            ASSERT_TRUE(
+                waitFor([&] { return on(monitors.first) && drawnFor(monitors.first); }, 3000))
+                << "not whole on the primary monitor at its opening: " << where();
+            ASSERT_TRUE(setMonitor(second, monitors.second, "", true));
+            if (!waitFor(
+                    [&] {
+                        return qtSees(monitors.second, monitors.first) && on(monitors.second) &&
+                               drawnFor(monitors.second);
+                    },
+                    5000))
+                faults.push_back(said +
+                                 ": not whole on the new primary monitor within 5 s: " + where());
+            std::fprintf(stderr, "%s: %s: %s\n", wmName.c_str(), said.c_str(), where().c_str());
+        }
+    }
+    ASSERT_TRUE(deleteMonitor(second) && deleteMonitor(first));
+    EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
 
 } // namespace
