@@ -279,7 +279,7 @@ function(suite_version_recheck tree configured cache)
   if(now_COMMIT AND NOT now_VERSION STREQUAL configured)
     file(TOUCH "${cache}")
     message(FATAL_ERROR "${tree} is now at version ${now_VERSION}, its build at ${configured}: \
-build again (cmake --build), which configures it anew, then install.")
+build again (cmake --build), which configures it anew, then install or package it.")
   endif()
 endfunction()
 
