@@ -19,6 +19,13 @@ string(REPLACE "%" "%%" exec "${exec}")
 file(READ "${entry_template}" entry)
 string(REPLACE "@EXEC@" "${exec}" entry "${entry}")
 set(entry_path "$ENV{DESTDIR}${datadir}/applications/${entry_file}")
+# The directory may be the install's own (packaging/install_directories.cmake).
+if(COMMAND install_directories_note)
+  install_directories_note("${datadir}/applications")
+endif()
 message(STATUS "Installing: ${entry_path}")
 file(WRITE "${entry_path}" "${entry}")
-list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${entry_path}")
+# Readable by every user, whatever the umask of the one installing.
+file(CHMOD "${entry_path}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+# Named in the manifest where it is installed, as the install names every file.
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${datadir}/applications/${entry_file}")

@@ -1,5 +1,5 @@
 # The documents installed with the suite and its Debian package: `cpack -G DEB` in the build
-# directory, once built (configured with -DEXERCISEURS_DEBIAN_FLAGS=ON for Debian's hardening).
+# directory, once built (with Debian's flags for their hardening, EXERCISEURS_DEBIAN_FLAGS).
 # The package holds what `cmake --install` installs, under /usr.
 include(GNUInstallDirs)
 set(EXERCISEURS_MAINTAINER "Exerciseurs de mathématiques <exerciseurs@example.org>"
@@ -11,18 +11,28 @@ set(EXERCISEURS_DEBIAN_REVISION 1)
 set(FONT_PACKAGES fonts-liberation fonts-dejavu-core fonts-urw-base35 fonts-comic-neue)
 
 # The licence as Debian reads it (machine-readable, pointing at the system's copy of the GPL),
-# and the history of NEWS as a Debian changelog: an entry per release and, built from a later
-# commit, one for that commit.
+# and the history of NEWS as a Debian changelog: an entry per release and, for a build of another
+# version than the release (a later commit, a tree git does not prove, a version given), one for
+# that build, dated by its commit.
 set(documents ${CMAKE_BINARY_DIR}/documents)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright ${documents}/copyright COPYONLY)
 set(changelog "")
-if(EXERCISEURS_COMMIT)
+if(NOT EXERCISEURS_VERSION STREQUAL EXERCISEURS_RELEASE)
+  if(EXERCISEURS_COMMIT)
+    set(built "Construit depuis le commit ${EXERCISEURS_COMMIT} ;\
+ dernière version de NEWS : ${EXERCISEURS_RELEASE}.")
+    set(built_time "${EXERCISEURS_COMMIT_TIME}")
+  else()
+    set(built "Construit depuis un arbre dont git ne dit pas le commit ;\
+ dernière version de NEWS : ${EXERCISEURS_RELEASE}.")
+    rfc2822_day(${NEWS_0_DATE} built_time)
+  endif()
   string(APPEND changelog "\
 ${PROJECT_NAME} (${EXERCISEURS_VERSION}-${EXERCISEURS_DEBIAN_REVISION}) unstable; urgency=medium
 
-  * Construit depuis le commit ${EXERCISEURS_COMMIT}, après la version ${EXERCISEURS_RELEASE}.
+  * ${built}
 
- -- ${EXERCISEURS_MAINTAINER}  ${EXERCISEURS_COMMIT_TIME}
+ -- ${EXERCISEURS_MAINTAINER}  ${built_time}
 
 ")
 endif()
@@ -87,5 +97,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The build's date for the package's files and members, whenever cpack runs: two packages of one
+# commit are the same byte for byte.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackDate.cmake)
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "set(ENV{SOURCE_DATE_EPOCH} ${EXERCISEURS_EPOCH})\n")
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/install_modes.cmake)
 list(JOIN FONT_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 include(CPack)

@@ -1,9 +1,20 @@
 # The suite's one version, and its history, from NEWS (newest first): each entry opens with a
 # line "VERSION (YYYY-MM-DD)" followed by its points, "  * " then lines that start with four
-# blanks. The newest entry is the release. In a git checkout the commit that brought that
-# entry's line is the release's own; any later commit builds <release>+git<YYYYMMDDHHMMSS>.<hash>
-# (its UTC commit time and short hash), which dpkg sorts after the release and after every
-# earlier commit's build. Without git, as in a source tarball, the version is the release.
+# blanks. The newest entry is the release, and its commit is the last one that added the line
+# "VERSION (" to NEWS: a later change of its date keeps the line and moves nothing. What git
+# proves of the commit built gives its version, which dpkg sorts after each of its parents',
+# whatever the clocks of the machines they were made on:
+#   the release's commit          RELEASE                              1.0.1
+#   N commits after it            RELEASE+r<N>.<UTC day>.<short hash>  1.0.1+r12.20270110.1a2b3c4
+# A tree whose version git cannot prove builds a version marked as such, which sorts below the
+# proven version of its commit (a "~" part sorts before its absence), and says why at configure:
+#   uncommitted changes           <the commit's version>~dirty
+#   a shallow clone cut at or after the release's commit (or no such commit found)
+#                                 RELEASE~shallow.<UTC day>.<hash>     (~unproven.<day>.<hash>)
+#   no git, no checkout, or one git refuses to read (another user's)
+#                                 RELEASE~unknown
+# The "r" of the count sorts after the "git" of the versions 1.0.0's later commits were built
+# with before (1.0.0+git<UTC time>.<hash>), as its commit came before the build read NEWS.
 #
 # As a script it prints the version of a tree: cmake -DSOURCE_DIR=<tree> -P version.cmake
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
@@ -87,7 +98,8 @@ function(news_entries file prefix)
 endfunction()
 
 function(_version_git out)
-  execute_process(COMMAND ${GIT_EXECUTABLE} ${ARGN} WORKING_DIRECTORY "${_version_tree}"
+  execute_process(COMMAND ${GIT_EXECUTABLE} -c log.showSignature=false ${ARGN}
+    WORKING_DIRECTORY "${_version_tree}"
     OUTPUT_VARIABLE output RESULT_VARIABLE failed OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   if(failed)
     set(output "")
@@ -95,65 +107,180 @@ function(_version_git out)
   set(${out} "${output}" PARENT_SCOPE)
 endfunction()
 
-# suite_version(TREE RELEASE RELEASE_DATE PREFIX) sets PREFIX_VERSION, PREFIX_COMMIT (the short
-# hash, empty for the release), PREFIX_COMMIT_TIME (RFC 2822, empty for the release) and
-# PREFIX_WATCH: the files whose change moves HEAD, for the build to configure again.
+# day_epoch(YYYY-MM-DD OUT): the day's midnight UTC in seconds since 1970.
+function(day_epoch date out)
+  string(REGEX MATCH "^([0-9]+)-0*([0-9]+)-0*([0-9]+)$" parts "${date}")
+  set(y ${CMAKE_MATCH_1})
+  set(m ${CMAKE_MATCH_2})
+  set(d ${CMAKE_MATCH_3})
+  # Days from 1970-03-01's proleptic calendar, years starting in March.
+  if(m LESS 3)
+    math(EXPR y "${y} - 1")
+    math(EXPR m "${m} + 9")
+  else()
+    math(EXPR m "${m} - 3")
+  endif()
+  math(EXPR days "${y} * 365 + ${y} / 4 - ${y} / 100 + ${y} / 400 + (153 * ${m} + 2) / 5 \
++ ${d} - 1 - 719468")
+  math(EXPR seconds "${days} * 86400")
+  set(${out} ${seconds} PARENT_SCOPE)
+endfunction()
+
+# suite_version(TREE RELEASE RELEASE_DATE PREFIX) sets, for the tree and the release NEWS names:
+#   PREFIX_VERSION      its version (above)
+#   PREFIX_DOUBT        empty if git proves that version, else why it does not and how to build
+#                       a proven one
+#   PREFIX_COMMIT       the short hash of the commit built, empty when git cannot tell it
+#   PREFIX_COMMIT_TIME  its time (RFC 2822), empty with it
+#   PREFIX_EPOCH        the build's date for reproducible builds (SOURCE_DATE_EPOCH): the
+#                       environment's if set, else the commit's time, else the release's day
+#   PREFIX_WATCH        the files whose change moves HEAD, for the build to configure again
 function(suite_version tree release release_date prefix)
-  set(version ${release})
   set(commit "")
   set(commit_time "")
+  set(commit_epoch "")
   set(watch "")
-  find_package(Git QUIET)
+  set(doubt "")
+  set(version "${release}~unknown")
   set(_version_tree "${tree}")
-  if(GIT_FOUND)
-    execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --show-toplevel WORKING_DIRECTORY "${tree}"
-      OUTPUT_VARIABLE top ERROR_VARIABLE refusal OUTPUT_STRIP_TRAILING_WHITESPACE)
+  find_package(Git QUIET)
+  if(NOT GIT_FOUND)
+    set(doubt "git is not installed (apt-get install git)")
+  else()
+    # The top of the checkout, whether it is shallow, and the files that move with HEAD: its
+    # reflog with every commit, checkout or reset, HEAD and the branch's ref where there is none.
+    execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --path-format=absolute --show-toplevel
+      --is-shallow-repository --git-path shallow --git-path HEAD --git-path logs/HEAD
+      --git-path packed-refs WORKING_DIRECTORY "${tree}"
+      OUTPUT_VARIABLE paths ERROR_VARIABLE refusal RESULT_VARIABLE failed
+      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
+    string(REPLACE "\n" ";" paths "${paths}")
     if(refusal MATCHES "dubious ownership")
-      message(WARNING "git does not read ${tree}, which belongs to another user: the version is \
-the release's, ${release}, whatever the commit")
+      set(doubt "git refuses to read it, as it belongs to another user (build from a clone of \
+one's own, or let git read it: git config --global --add safe.directory ${tree})")
+    elseif(failed)
+      string(REGEX REPLACE "\n.*" "" refusal "${refusal}")
+      set(doubt "it is no git checkout (git: ${refusal}); build from a clone")
+    else()
+      list(POP_FRONT paths top shallow cut_file)
+      file(REAL_PATH "${top}" top)
+      file(REAL_PATH "${tree}" real_tree)
+      # A tarball unpacked inside another checkout is no checkout of its own.
+      if(NOT top STREQUAL real_tree)
+        set(doubt "it is no git checkout of its own, only a folder of ${top}; build from a clone")
+      endif()
     endif()
   endif()
-  if(top)
-    file(REAL_PATH "${top}" top)
-    file(REAL_PATH "${tree}" real_tree)
-  endif()
-  # A tarball unpacked inside another checkout is no checkout of its own.
-  if(top AND top STREQUAL real_tree)
-    # HEAD's reflog moves with every commit, checkout or reset; HEAD and the branch's own ref
-    # stand in where there is no reflog. A file that is missing is left out: it would configure
-    # the build again at every build.
+
+  if(NOT doubt)
     _version_git(branch symbolic-ref -q HEAD)
-    foreach(path HEAD logs/HEAD ${branch} packed-refs)
-      _version_git(file rev-parse --path-format=absolute --git-path ${path})
-      if(file AND EXISTS "${file}")
+    if(branch)
+      _version_git(branch rev-parse --path-format=absolute --git-path ${branch})
+    endif()
+    # A file that is missing is left out: it would configure the build again at every build.
+    foreach(file IN LISTS paths branch)
+      if(EXISTS "${file}")
         list(APPEND watch "${file}")
       endif()
     endforeach()
-
-    _version_git(head rev-parse --verify -q HEAD)
-    _version_git(release_commit log -1 --format=%H "-S${release} (${release_date})" -- NEWS)
-    # In a shallow clone the oldest commit seems to bring every line: it proves no release.
-    _version_git(shallow rev-parse --path-format=absolute --git-path shallow)
-    if(release_commit AND EXISTS "${shallow}")
-      file(STRINGS "${shallow}" cut)
-      if(release_commit IN_LIST cut)
-        set(release_commit "")
-      endif()
+    # The commit's hash, time and day in UTC, whatever the zone of this machine or its committer.
+    set(zone_set OFF)
+    if(DEFINED ENV{TZ})
+      set(zone_set ON)
+      set(zone "$ENV{TZ}")
     endif()
-    if(head AND NOT head STREQUAL release_commit)
-      _version_git(commit rev-parse --short HEAD)
-      set(ENV{TZ} UTC)
-      _version_git(stamp -c log.showSignature=false show -s --date=format-local:%Y%m%d%H%M%S
-        --format=%cd HEAD)
+    set(ENV{TZ} UTC)
+    _version_git(shown show -s --date=format-local:%Y%m%d --format=%H%n%h%n%cD%n%ct%n%cd HEAD)
+    if(zone_set)
+      set(ENV{TZ} "${zone}")
+    else()
       unset(ENV{TZ})
-      _version_git(commit_time -c log.showSignature=false show -s --format=%cD HEAD)
-      set(version "${release}+git${stamp}.${commit}")
+    endif()
+    string(REPLACE "\n" ";" shown "${shown}")
+    list(LENGTH shown fields)
+    if(NOT fields EQUAL 5)
+      set(doubt "it has no commit yet")
     endif()
   endif()
-  set(${prefix}_VERSION "${version}" PARENT_SCOPE)
-  set(${prefix}_COMMIT "${commit}" PARENT_SCOPE)
-  set(${prefix}_COMMIT_TIME "${commit_time}" PARENT_SCOPE)
-  set(${prefix}_WATCH "${watch}" PARENT_SCOPE)
+
+  if(NOT doubt)
+    list(POP_FRONT shown head commit commit_time commit_epoch day)
+    # The release's commit: the last to change how many lines of NEWS open with "RELEASE (".
+    string(REPLACE "." "\\." pattern "^${release} \\(")
+    _version_git(release_commit log --topo-order -1 --format=%H --pickaxe-regex "-S${pattern}"
+      HEAD -- NEWS)
+    # In a shallow clone a cut commit seems to add every line it holds, and the commits beyond
+    # it are not counted: a cut at or after the release's commit proves nothing.
+    set(cut_short OFF)
+    if(release_commit AND shallow STREQUAL "true")
+      file(STRINGS "${cut_file}" cuts)
+      _version_git(since rev-list ${release_commit}^! HEAD)
+      string(REPLACE "\n" ";" since "${since}")
+      foreach(cut IN LISTS cuts)
+        if(cut IN_LIST since)
+          set(cut_short ON)
+        endif()
+      endforeach()
+    endif()
+    if(NOT release_commit)
+      set(version "${release}~unproven.${day}.${commit}")
+      set(doubt "no commit of its history adds the line \"${release} (\" to NEWS")
+    elseif(cut_short)
+      set(version "${release}~shallow.${day}.${commit}")
+      set(doubt "it is a shallow clone, whose history stops at or after the release's commit \
+(git fetch --unshallow)")
+    elseif(head STREQUAL release_commit)
+      set(version "${release}")
+    else()
+      _version_git(count rev-list --count ${release_commit}..HEAD)
+      set(version "${release}+r${count}.${day}.${commit}")
+    endif()
+    _version_git(changes --no-optional-locks status --porcelain)
+    if(changes)
+      string(APPEND version "~dirty")
+      string(REGEX REPLACE "\n.*" "" change "${changes}")
+      string(STRIP "${change}" change)
+      if(doubt)
+        string(APPEND doubt ", and ")
+      endif()
+      string(APPEND doubt "it has changes that are not committed (${change}…)")
+    endif()
+  endif()
+
+  if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(epoch "$ENV{SOURCE_DATE_EPOCH}")
+  elseif(commit_epoch)
+    set(epoch ${commit_epoch})
+  else()
+    day_epoch(${release_date} epoch)
+  endif()
+  foreach(key VERSION DOUBT COMMIT COMMIT_TIME EPOCH WATCH)
+    string(TOLOWER ${key} variable)
+    set(${prefix}_${key} "${${variable}}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+
+# suite_version_warn(TREE PREFIX): the warning a build whose version git does not prove gives.
+function(suite_version_warn tree prefix)
+  if(${prefix}_DOUBT)
+    message(WARNING "The version of ${tree} is not proven: ${${prefix}_DOUBT}. It builds \
+${${prefix}_VERSION}, which dpkg sorts below the version git proves for the same commit. To \
+give it a version of your own, configure with -DEXERCISEURS_VERSION=<version>.")
+  endif()
+endfunction()
+
+# suite_version_recheck(TREE VERSION CACHE): at install time, stops the install of a build
+# whose tree is no longer at VERSION, the version it was configured with (a commit or a change
+# since): CACHE, the build's CMakeCache.txt, is touched for its next build to configure again. A
+# tree that git does not read at install time (another user's) is taken as configured.
+function(suite_version_recheck tree configured cache)
+  news_entries("${tree}/NEWS" now)
+  suite_version("${tree}" ${now_0_VERSION} ${now_0_DATE} now)
+  if(now_COMMIT AND NOT now_VERSION STREQUAL configured)
+    file(TOUCH "${cache}")
+    message(FATAL_ERROR "${tree} is now at version ${now_VERSION}, its build at ${configured}: \
+build again (cmake --build), which configures it anew, then install or package it.")
+  endif()
 endfunction()
 
 # rfc2822_day(YYYY-MM-DD OUT): the day at midnight UTC as Debian changelogs date it.
@@ -187,5 +314,6 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   endif()
   news_entries("${SOURCE_DIR}/NEWS" NEWS)
   suite_version("${SOURCE_DIR}" ${NEWS_0_VERSION} ${NEWS_0_DATE} SUITE)
+  suite_version_warn("${SOURCE_DIR}" SUITE)
   execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${SUITE_VERSION}")
 endif()

@@ -3,12 +3,26 @@
 # with a blank in it, and checks what a desktop and a terminal find there: each program's
 # executable, menu entry, icon, metadata and manual page, and no path into the trees; then the
 # programs' command line, and two installed programs started from /, with an empty environment,
-# which keep running.
+# which keep running; and last the README's uninstall, after a second install over the first,
+# which leaves the prefix as it was.
 source "$(dirname "$0")/commun.sh"
 
 prefix="/opt/exerciseurs de maths"
-DESTDIR="$work/root" cmake --install "$build" --prefix "$prefix" --strip >"$work/install.log"
 top="$work/root$prefix"
+# What the prefix held before: a directory the install writes into, one of its parents, and
+# a file of another program's.
+mkdir -p "$top/bin" "$top/share/man"
+touch "$top/bin/autre"
+(cd "$work/root" && find . | sort) >"$work/before"
+# The install, by a user whose umask lets no one else read.
+install_suite() {
+  (umask 077 && DESTDIR="$work/root" cmake --install "$build" --prefix "$prefix" --strip) \
+    >"$work/install.log" 2>&1 || fail "install: $(cat "$work/install.log")"
+  cp "$build/install_manifest.txt" "$work/manifest"
+}
+install_suite
+unreadable=$(find "$top" \( ! -perm -o+r -o -type d ! -perm -o+x \) -print)
+[ -z "$unreadable" ] || fail "installed, but not for every user: $unreadable"
 
 names=()
 metainfo=()
@@ -47,8 +61,9 @@ while read -r name id; do
 done <"$build/programmes/entries.txt"
 [ ${#names[@]} -gt 0 ] || fail "no program recorded"
 
-# bin/ holds the programs and nothing else, stripped of their symbols and of the compiler's note.
-[ "$(ls "$top/bin")" = "$(printf '%s\n' "${names[@]}" | sort)" ] ||
+# bin/ holds the programs and the other program's file, the programs stripped of their symbols
+# and of the compiler's note.
+[ "$(ls "$top/bin")" = "$(printf '%s\n' "${names[@]}" autre | sort)" ] ||
   fail "bin/ holds $(ls "$top/bin" | tr '\n' ' ')"
 for name in "${names[@]}"; do
   if kept=$(objdump -h "$top/bin/$name" | awk '{ print $2 }' | grep -xE '\.(symtab|comment)'); then
@@ -71,7 +86,7 @@ mkdir -m 700 "$work/runtime" "$work/home"
 # and a plain start ends with status 1 and one line, where Qt would abort. Each row: arguments,
 # DISPLAY, status, the stream that speaks, what it says (NAME: the program), its lines if fixed.
 rows=(
-  "--version||0|out|^NAME \(Exerciseurs de mathématiques\) [0-9][0-9.]*(\+git[0-9]{14}\.[0-9a-f]+)?$|1"
+  "--version||0|out|^NAME \(Exerciseurs de mathématiques\) [0-9][0-9A-Za-z.+~]*$|1"
   "--help|:999|0|out|^Usage : NAME |"
   "-h||0|out|--version|"
   "--couleur rouge|:999|2|err|^NAME : argument inconnu : « --couleur »$|"
@@ -116,4 +131,11 @@ for i in "${!started[@]}"; do
   wait "${pids[$i]}" || status=$?
   [ "$status" -eq 124 ] || fail "${started[$i]} ended with status $status instead of running"
 done
-echo "installed ${#names[@]} programs under $prefix"
+# The uninstall, after an install over the first: the files go, and the directories the first
+# install made, and nothing else.
+install_suite
+# The manifest names the files where they are installed, without the DESTDIR.
+sed "s|^|$work/root|" "$work/manifest" | xargs -d '\n' rm -df || fail "the uninstall failed"
+(cd "$work/root" && find . | sort) >"$work/after"
+left=$(diff "$work/before" "$work/after") || fail "the uninstall leaves the prefix changed: $left"
+echo "installed ${#names[@]} programs under $prefix, and uninstalled them"

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # package_test.sh BUILD_DIR: makes the Debian package with cpack, in a directory of its own so
-# that the build tree is left alone, and reads it back: lintian, its control fields, its
-# contents and documents (copyright, changelog, manual pages), its menu entries and metadata,
-# and the version its programs print.
+# that the build tree is left alone, by a user whose umask lets no one else read, and reads it
+# back: lintian, its control fields, its contents, their modes and documents (copyright,
+# changelog, manual pages), its menu entries and metadata, and the version its programs print.
 source "$(dirname "$0")/commun.sh"
 
-grep -qx "EXERCISEURS_DEBIAN_FLAGS:BOOL=ON" "$build/CMakeCache.txt" ||
-  fail "the package is built with Debian's flags: configure $build with -DEXERCISEURS_DEBIAN_FLAGS=ON"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
-  fail "cpack: $(cat "$work/cpack.log")"
+grep -qF -- "-D_FORTIFY_SOURCE=" "$build/compile_commands.json" ||
+  fail "the package is built with Debian's flags: configure $build with \
+-DEXERCISEURS_DEBIAN_FLAGS=ON, in a release build"
+(umask 077 && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work") \
+  >"$work/cpack.log" 2>&1 || fail "cpack: $(cat "$work/cpack.log")"
 debs=("$work"/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made ${debs[*]}"
 deb=${debs[0]}
@@ -41,6 +42,10 @@ for package in libqt6widgets6 $fonts; do
   grep -qE ",$package(\(|,)" <<<"$depends" || fail "Depends names no $package: $depends"
 done
 
+# Every directory and program readable and runnable by all, every other file readable.
+usual='^(drwxr-xr-x \./.*/|-rwxr-xr-x \./usr/bin/[^/]+|-rw-r--r-- \./usr/share/.*[^/])$'
+modes=$(dpkg-deb -c "$deb" | awk '{ print $1, $6 }' | grep -vE "$usual" || true)
+[ -z "$modes" ] || fail "modes that are not Debian's: $modes"
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 outside=$(grep -vE '^\./(usr/.*)?$' <<<"$contents" || true)
 [ -z "$outside" ] || fail "files outside usr/: $outside"

@@ -3,8 +3,10 @@
 # of the suite with one program is committed and built as the package is, with the tests left
 # out, as on a machine without GoogleTest (only the program is built): the release on its first
 # commit, then, after a second commit and no more than `cmake --build`, a version that dpkg puts
-# after it; apt-get installs the first package and upgrades it to the second, as root only:
-# without root that part is skipped (status 77).
+# after it. A change left uncommitted after that build stops cpack until the next build, which
+# gives the package a version marked as such. apt-get installs the first package, upgrades it to
+# the second and refuses to go back to the first, as root only: without root that part is
+# skipped (status 77).
 source "$(dirname "$0")/commun.sh"
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-3}
 
@@ -63,9 +65,21 @@ release=$(sed -nE 's/^([0-9][0-9.]*) \([0-9-]+\)$/\1/p' "$copy/NEWS" | head -1)
 commit "a commit after the release"
 package
 second=$version
-[[ "$second" == "$release+git"*"-1" ]] || fail "the next commit builds $second"
+[[ "$second" == "$release+r1."*"-1" ]] || fail "the next commit builds $second"
 dpkg --compare-versions "$second" gt "$first" || fail "$second does not sort after $first"
 echo "release commit: $first; next commit: $second"
+
+# A change after the build: cpack stops, and the build after it marks the version.
+echo "// changed" >>"$copy/launch/launch.cpp"
+if cpack -G DEB --config "$work/build/CPackConfig.cmake" -B "$work/changed" >"$work/cpack.log" 2>&1
+then
+  fail "cpack packaged a tree changed since its build: $(cat "$work/cpack.log")"
+fi
+grep -rqF "build again" "$work/cpack.log" "$work/changed" ||
+  fail "cpack did not say to build again: $(cat "$work/cpack.log")"
+package
+[ "$version" = "${second%-1}~dirty-1" ] || fail "the changed tree builds $version"
+git -C "$copy" checkout -q launch/launch.cpp
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "SKIPPED: installing $first then $second with apt-get needs root"
@@ -90,7 +104,11 @@ done
 printed=$(/usr/bin/$program --version)
 [ "$printed" = "$program (Exerciseurs de mathématiques) ${second%-*}" ] ||
   fail "/usr/bin/$program prints $printed after the upgrade"
+if apt-get install -y -qq "$work/1.deb" >"$work/apt.log" 2>&1; then
+  fail "apt-get went back from $second to $first unasked"
+fi
+[ "$(installed)" = "$second" ] || fail "apt-get left $(installed), not $second"
 apt-get purge -y -qq "$package_name" >"$work/apt.log" 2>&1 || fail "purge: $(cat "$work/apt.log")"
 [ ! -e "/usr/bin/$program" ] && [ ! -e "/usr/share/doc/$package_name" ] ||
   fail "the purge left files behind"
-echo "apt-get upgraded $first to $second"
+echo "apt-get upgraded $first to $second, and did not go back"

@@ -1,0 +1,76 @@
+# Runs at install time: lists in the install's manifest, after its files, the directories the
+# install created, deepest first, so that `xargs -d '\n' rm -df < install_manifest.txt` leaves the
+# prefix as it found it; and makes them readable by every user, whatever the umask of the one
+# installing. Included at the start of the install with install_directories_begin
+# (INSTALL_SCRIPT BINARY_DIR) and at its end with install_directories_end(). As the manifest's
+# files, the directories are named where they are installed, DESTDIR left out.
+include(${CMAKE_CURRENT_LIST_DIR}/install_dir.cmake)
+
+# install_directories_under(PATH OUT): whether PATH lies under the install's prefix.
+function(install_directories_under path out)
+  install_dir(. prefix)
+  string(REGEX REPLACE "/+$" "" prefix "${prefix}")
+  string(LENGTH "${prefix}/" length)
+  string(SUBSTRING "${path}" 0 ${length} start)
+  if(start STREQUAL "${prefix}/")
+    set(${out} ON PARENT_SCOPE)
+  else()
+    set(${out} OFF PARENT_SCOPE)
+  endif()
+endfunction()
+
+# install_directories_note(DIR): DIR (absolute) is about to be written to: those of it and its
+# parents under the prefix that do not exist yet are the install's.
+function(install_directories_note dir)
+  install_directories_under("${dir}" under)
+  while(under AND NOT EXISTS "$ENV{DESTDIR}${dir}")
+    set_property(GLOBAL APPEND PROPERTY INSTALL_DIRECTORIES_NEW "${dir}")
+    cmake_path(GET dir PARENT_PATH dir)
+    install_directories_under("${dir}" under)
+  endwhile()
+endfunction()
+
+# The destinations of every install rule, read from the install scripts, are noted before any
+# file is installed; so are the directories that an earlier install from this build created and
+# this one finds again, which it installs into.
+function(install_directories_begin script binary_dir)
+  set(scripts "${script}")
+  while(scripts)
+    list(POP_FRONT scripts script)
+    file(STRINGS "${script}" lines REGEX "DESTINATION \"|/cmake_install\\.cmake\"\\)")
+    foreach(line IN LISTS lines)
+      if(line MATCHES "include\\(\"([^\"]+/cmake_install\\.cmake)\"\\)")
+        list(APPEND scripts "${CMAKE_MATCH_1}")
+      elseif(line MATCHES "DESTINATION \"([^\"]+)\"")
+        string(CONFIGURE "${CMAKE_MATCH_1}" destination)
+        install_dir("${destination}" destination)
+        install_directories_note("${destination}")
+      endif()
+    endforeach()
+  endwhile()
+  if(EXISTS "${binary_dir}/install_manifest.txt")
+    file(STRINGS "${binary_dir}/install_manifest.txt" earlier)
+    foreach(path IN LISTS earlier)
+      install_directories_under("${path}" under)
+      if(under AND IS_DIRECTORY "$ENV{DESTDIR}${path}")
+        set_property(GLOBAL APPEND PROPERTY INSTALL_DIRECTORIES_NEW "${path}")
+      endif()
+    endforeach()
+  endif()
+endfunction()
+
+function(install_directories_end)
+  get_property(directories GLOBAL PROPERTY INSTALL_DIRECTORIES_NEW)
+  list(REMOVE_DUPLICATES directories)
+  # A directory sorts after its parent: reversed, the deepest come first.
+  list(SORT directories)
+  list(REVERSE directories)
+  foreach(directory IN LISTS directories)
+    if(IS_DIRECTORY "$ENV{DESTDIR}${directory}")
+      file(CHMOD "$ENV{DESTDIR}${directory}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+        GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+      list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${directory}")
+    endif()
+  endforeach()
+  set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
+endfunction()

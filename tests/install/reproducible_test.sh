@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# reproducible_test.sh BUILD_DIR: two packages of one commit, built as the README builds one but
+# in two folders, one after the other, the second in another time zone and with its build tree
+# outside its sources, are the same byte for byte (cpack gives its members the modes the umask
+# allows, which is Debian's usual one here). The commit holds the tree as git
+# sees it, uncommitted changes included. On a difference it names the members and files that
+# differ.
+source "$(dirname "$0")/commun.sh"
+unset GIT_DIR GIT_WORK_TREE GIT_INDEX_FILE SOURCE_DATE_EPOCH
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-3}
+umask 022
+
+first="$work/one/exerciseurs"
+second="$work/a-second-folder/src"
+mkdir -p "$first"
+git -c safe.directory='*' -C "$source_dir" ls-files -z -co --exclude-standard >"$work/files" ||
+  fail "git does not list $source_dir"
+tar -C "$source_dir" --null -T "$work/files" --ignore-failed-read -cf - 2>/dev/null |
+  tar -C "$first" -xf -
+git -C "$first" init -q
+git -C "$first" add -A
+git -C "$first" -c user.name=Test -c user.email=test@example.org commit -q -m "one commit"
+git clone -q "$first" "$second"
+
+# package SOURCE BUILD OUT: configures, builds and packages SOURCE as the README says.
+package() {
+  cmake -S "$1" -B "$2" -G Ninja -DEXERCISEURS_TESTS=OFF >"$work/configure.log" 2>&1 ||
+    fail "configure $1: $(cat "$work/configure.log")"
+  cmake --build "$2" >"$work/build.log" 2>&1 || fail "build $1: $(tail -20 "$work/build.log")"
+  (cd "$2" && cpack -G DEB -B "$3") >"$work/cpack.log" 2>&1 ||
+    fail "cpack: $(cat "$work/cpack.log")"
+}
+package "$first" "$first/build-paquet" "$work/out1"
+TZ=Pacific/Auckland package "$second" "$work/elsewhere/build" "$work/out2"
+debs=("$work"/out1/*.deb "$work"/out2/*.deb)
+[ ${#debs[@]} -eq 2 ] || fail "cpack made ${debs[*]}"
+sums=$(sha256sum "${debs[@]}" | awk '{ print $1 }' | uniq)
+if [ "$(wc -l <<<"$sums")" -ne 1 ]; then
+  differences=""
+  for i in 0 1; do
+    mkdir "$work/deb$i"
+    (cd "$work/deb$i" && ar x "${debs[$i]}" && mkdir data &&
+      tar -C data -xf data.tar.* && dpkg-deb -e "${debs[$i]}" control) || true
+  done
+  for member in debian-binary control.tar.gz data.tar.gz data.tar.xz data.tar.zst; do
+    if [ -e "$work/deb0/$member" ] && ! cmp -s "$work/deb0/$member" "$work/deb1/$member"; then
+      differences+=" $member"
+    fi
+  done
+  files=$(diff -rq "$work/deb0/data" "$work/deb1/data" 2>&1 | head -20 || true)
+  listing=$(diff <(tar -tvf "$work"/deb0/data.tar.*) <(tar -tvf "$work"/deb1/data.tar.*) |
+    head -20 || true)
+  fail "two packages of one commit differ: members$differences; files: $files; listings: $listing"
+fi
+echo "$(basename "${debs[0]}"): $sums, twice"
