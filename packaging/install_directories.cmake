@@ -1,18 +1,19 @@
 # Runs at install time: lists in the install's manifest, after its files, the directories the
 # install created, deepest first, so that `xargs -d '\n' rm -df < install_manifest.txt` leaves the
-# prefix as it found it; and makes them readable by every user, whatever the umask of the one
+# machine as it found it; and makes them readable by every user, whatever the umask of the one
 # installing. Included at the start of the install with install_directories_begin
 # (INSTALL_SCRIPT BINARY_DIR) and at its end with install_directories_end(). As the manifest's
 # files, the directories are named where they are installed, DESTDIR left out.
 include(${CMAKE_CURRENT_LIST_DIR}/install_dir.cmake)
 
-# install_directories_under(PATH OUT): whether PATH lies under the install's prefix.
-function(install_directories_under path out)
+# install_directories_related(PATH OUT): whether PATH is the install's prefix, lies under it or
+# holds it.
+function(install_directories_related path out)
   install_dir(. prefix)
-  string(REGEX REPLACE "/+$" "" prefix "${prefix}")
-  string(LENGTH "${prefix}/" length)
-  string(SUBSTRING "${path}" 0 ${length} start)
-  if(start STREQUAL "${prefix}/")
+  string(REGEX REPLACE "(.)/+$" "\\1" prefix "${prefix}")
+  cmake_path(IS_PREFIX prefix "${path}" NORMALIZE under)
+  cmake_path(IS_PREFIX path "${prefix}" NORMALIZE holds)
+  if(under OR holds)
     set(${out} ON PARENT_SCOPE)
   else()
     set(${out} OFF PARENT_SCOPE)
@@ -20,13 +21,11 @@ function(install_directories_under path out)
 endfunction()
 
 # install_directories_note(DIR): DIR (absolute) is about to be written to: those of it and its
-# parents under the prefix that do not exist yet are the install's.
+# parents that do not exist yet are the install's.
 function(install_directories_note dir)
-  install_directories_under("${dir}" under)
-  while(under AND NOT EXISTS "$ENV{DESTDIR}${dir}")
+  while(NOT EXISTS "$ENV{DESTDIR}${dir}" AND NOT dir STREQUAL "/")
     set_property(GLOBAL APPEND PROPERTY INSTALL_DIRECTORIES_NEW "${dir}")
     cmake_path(GET dir PARENT_PATH dir)
-    install_directories_under("${dir}" under)
   endwhile()
 endfunction()
 
@@ -51,8 +50,8 @@ function(install_directories_begin script binary_dir)
   if(EXISTS "${binary_dir}/install_manifest.txt")
     file(STRINGS "${binary_dir}/install_manifest.txt" earlier)
     foreach(path IN LISTS earlier)
-      install_directories_under("${path}" under)
-      if(under AND IS_DIRECTORY "$ENV{DESTDIR}${path}")
+      install_directories_related("${path}" related)
+      if(related AND IS_DIRECTORY "$ENV{DESTDIR}${path}")
         set_property(GLOBAL APPEND PROPERTY INSTALL_DIRECTORIES_NEW "${path}")
       endif()
     endforeach()

@@ -13,26 +13,23 @@ set(FONT_PACKAGES fonts-liberation fonts-dejavu-core fonts-urw-base35 fonts-comi
 # The licence as Debian reads it (machine-readable, pointing at the system's copy of the GPL),
 # and the history of NEWS as a Debian changelog: an entry per release and, for a build of another
 # version than the release (a later commit, a tree git does not prove, a version given), one for
-# that build, dated by its commit.
+# that build, dated by its commit (by its configure where git knows none).
 set(documents ${CMAKE_BINARY_DIR}/documents)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright ${documents}/copyright COPYONLY)
 set(changelog "")
 if(NOT EXERCISEURS_VERSION STREQUAL EXERCISEURS_RELEASE)
   if(EXERCISEURS_COMMIT)
-    set(built "Construit depuis le commit ${EXERCISEURS_COMMIT} ;\
- dernière version de NEWS : ${EXERCISEURS_RELEASE}.")
-    set(built_time "${EXERCISEURS_COMMIT_TIME}")
+    set(built "Construit depuis le commit ${EXERCISEURS_COMMIT}")
   else()
-    set(built "Construit depuis un arbre dont git ne dit pas le commit ;\
- dernière version de NEWS : ${EXERCISEURS_RELEASE}.")
-    rfc2822_day(${NEWS_0_DATE} built_time)
+    set(built "Construit sans commit connu de git")
   endif()
   string(APPEND changelog "\
 ${PROJECT_NAME} (${EXERCISEURS_VERSION}-${EXERCISEURS_DEBIAN_REVISION}) unstable; urgency=medium
 
-  * ${built}
+  * ${built} ;
+    dernière version de NEWS : ${EXERCISEURS_RELEASE}.
 
- -- ${EXERCISEURS_MAINTAINER}  ${built_time}
+ -- ${EXERCISEURS_MAINTAINER}  ${EXERCISEURS_TIME}
 
 ")
 endif()

@@ -107,37 +107,17 @@ function(_version_git out)
   set(${out} "${output}" PARENT_SCOPE)
 endfunction()
 
-# day_epoch(YYYY-MM-DD OUT): the day's midnight UTC in seconds since 1970.
-function(day_epoch date out)
-  string(REGEX MATCH "^([0-9]+)-0*([0-9]+)-0*([0-9]+)$" parts "${date}")
-  set(y ${CMAKE_MATCH_1})
-  set(m ${CMAKE_MATCH_2})
-  set(d ${CMAKE_MATCH_3})
-  # Days from 1970-03-01's proleptic calendar, years starting in March.
-  if(m LESS 3)
-    math(EXPR y "${y} - 1")
-    math(EXPR m "${m} + 9")
-  else()
-    math(EXPR m "${m} - 3")
-  endif()
-  math(EXPR days "${y} * 365 + ${y} / 4 - ${y} / 100 + ${y} / 400 + (153 * ${m} + 2) / 5 \
-+ ${d} - 1 - 719468")
-  math(EXPR seconds "${days} * 86400")
-  set(${out} ${seconds} PARENT_SCOPE)
-endfunction()
-
-# suite_version(TREE RELEASE RELEASE_DATE PREFIX) sets, for the tree and the release NEWS names:
+# suite_version(TREE RELEASE PREFIX) sets, for the tree and the release NEWS names:
 #   PREFIX_VERSION      its version (above)
 #   PREFIX_DOUBT        empty if git proves that version, else why it does not and how to build
 #                       a proven one
 #   PREFIX_COMMIT       the short hash of the commit built, empty when git cannot tell it
-#   PREFIX_COMMIT_TIME  its time (RFC 2822), empty with it
 #   PREFIX_EPOCH        the build's date for reproducible builds (SOURCE_DATE_EPOCH): the
-#                       environment's if set, else the commit's time, else the release's day
+#                       environment's if set, else the commit's time, else the configure's
+#   PREFIX_TIME         that date as Debian's changelog writes it (RFC 2822)
 #   PREFIX_WATCH        the files whose change moves HEAD, for the build to configure again
-function(suite_version tree release release_date prefix)
+function(suite_version tree release prefix)
   set(commit "")
-  set(commit_time "")
   set(commit_epoch "")
   set(watch "")
   set(doubt "")
@@ -183,14 +163,14 @@ one's own, or let git read it: git config --global --add safe.directory ${tree})
         list(APPEND watch "${file}")
       endif()
     endforeach()
-    # The commit's hash, time and day in UTC, whatever the zone of this machine or its committer.
+    # The commit's hash, time, and day in UTC whatever the zone of this machine or its committer.
     set(zone_set OFF)
     if(DEFINED ENV{TZ})
       set(zone_set ON)
       set(zone "$ENV{TZ}")
     endif()
     set(ENV{TZ} UTC)
-    _version_git(shown show -s --date=format-local:%Y%m%d --format=%H%n%h%n%cD%n%ct%n%cd HEAD)
+    _version_git(shown show -s --date=format-local:%Y%m%d --format=%H%n%h%n%ct%n%cd HEAD)
     if(zone_set)
       set(ENV{TZ} "${zone}")
     else()
@@ -198,13 +178,13 @@ one's own, or let git read it: git config --global --add safe.directory ${tree})
     endif()
     string(REPLACE "\n" ";" shown "${shown}")
     list(LENGTH shown fields)
-    if(NOT fields EQUAL 5)
+    if(NOT fields EQUAL 4)
       set(doubt "it has no commit yet")
     endif()
   endif()
 
   if(NOT doubt)
-    list(POP_FRONT shown head commit commit_time commit_epoch day)
+    list(POP_FRONT shown head commit commit_epoch day)
     # The release's commit: the last to change how many lines of NEWS open with "RELEASE (".
     string(REPLACE "." "\\." pattern "^${release} \\(")
     _version_git(release_commit log --topo-order -1 --format=%H --pickaxe-regex "-S${pattern}"
@@ -247,14 +227,17 @@ one's own, or let git read it: git config --global --add safe.directory ${tree})
     endif()
   endif()
 
-  if(DEFINED ENV{SOURCE_DATE_EPOCH})
-    set(epoch "$ENV{SOURCE_DATE_EPOCH}")
-  elseif(commit_epoch)
-    set(epoch ${commit_epoch})
+  # string(TIMESTAMP) reads SOURCE_DATE_EPOCH: the environment's, else the commit's.
+  if(commit_epoch AND NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(ENV{SOURCE_DATE_EPOCH} ${commit_epoch})
+    string(TIMESTAMP epoch "%s" UTC)
+    string(TIMESTAMP time "%a, %d %b %Y %H:%M:%S +0000" UTC)
+    unset(ENV{SOURCE_DATE_EPOCH})
   else()
-    day_epoch(${release_date} epoch)
+    string(TIMESTAMP epoch "%s" UTC)
+    string(TIMESTAMP time "%a, %d %b %Y %H:%M:%S +0000" UTC)
   endif()
-  foreach(key VERSION DOUBT COMMIT COMMIT_TIME EPOCH WATCH)
+  foreach(key VERSION DOUBT COMMIT EPOCH TIME WATCH)
     string(TOLOWER ${key} variable)
     set(${prefix}_${key} "${${variable}}" PARENT_SCOPE)
   endforeach()
@@ -275,7 +258,7 @@ endfunction()
 # tree that git does not read at install time (another user's) is taken as configured.
 function(suite_version_recheck tree configured cache)
   news_entries("${tree}/NEWS" now)
-  suite_version("${tree}" ${now_0_VERSION} ${now_0_DATE} now)
+  suite_version("${tree}" ${now_0_VERSION} now)
   if(now_COMMIT AND NOT now_VERSION STREQUAL configured)
     file(TOUCH "${cache}")
     message(FATAL_ERROR "${tree} is now at version ${now_VERSION}, its build at ${configured}: \
@@ -313,7 +296,7 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<tree> -P ${CMAKE_CURRENT_LIST_FILE}")
   endif()
   news_entries("${SOURCE_DIR}/NEWS" NEWS)
-  suite_version("${SOURCE_DIR}" ${NEWS_0_VERSION} ${NEWS_0_DATE} SUITE)
+  suite_version("${SOURCE_DIR}" ${NEWS_0_VERSION} SUITE)
   suite_version_warn("${SOURCE_DIR}" SUITE)
   execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${SUITE_VERSION}")
 endif()
