@@ -73,12 +73,13 @@ struct Display {
             cookies.push_back(xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0,
                                             static_cast<int16_t>((2 * i + 1) * h / (2 * kRows)),
                                             static_cast<uint16_t>(w), 1, ~0u));
+        const auto perRow = static_cast<std::size_t>((w + 1) / 2);
         Samples out;
-        out.reserve(static_cast<std::size_t>(kRows * (w / 2 + 1)));
+        out.reserve(kRows * perRow);
         for (auto cookie : cookies) {
             xcb_get_image_reply_t* r = xcb_get_image_reply(c, cookie, nullptr);
             if (!r) {
-                out.insert(out.end(), static_cast<std::size_t>(w / 2 + 1), 0);
+                out.insert(out.end(), perRow, 0);
                 continue;
             }
             const auto* px = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(r));
@@ -240,6 +241,7 @@ int change(Display& d, const std::string& key, int everyMs, int quietMs, int lim
     int polls = 0;
     double pollMs = 0;
     double lastChange = -1;
+    bool settled = false;
     for (;;) {
         pause(next, everyMs);
         const auto p0 = Clock::now();
@@ -251,7 +253,10 @@ int change(Display& d, const std::string& key, int everyMs, int quietMs, int lim
             states.push_back({at, std::move(now)});
             lastChange = at;
         }
-        if (lastChange >= 0 && at - lastChange >= quietMs) break;
+        if (lastChange >= 0 && at - lastChange >= quietMs) {
+            settled = true;
+            break;
+        }
         if (at >= limitMs) break;
     }
     if (states.size() == 1) {
@@ -280,8 +285,7 @@ int change(Display& d, const std::string& key, int everyMs, int quietMs, int lim
         film(dir, states, d.screen->width_in_pixels);
     std::printf("first_ms=%.1f whole_ms=%.1f between=%.3f states=%zu polls=%d poll_ms=%.2f "
                 "settled=%d\n",
-                first, states[whole].ms, between, states.size(), polls, pollMs / polls,
-                lastChange >= 0 && msSince(t0) < limitMs + everyMs);
+                first, states[whole].ms, between, states.size(), polls, pollMs / polls, settled);
     return 0;
 }
 

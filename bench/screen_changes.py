@@ -88,17 +88,21 @@ class Session:
     def __init__(self, size, wm, tools):
         self.tools = tools
         self.dir = tempfile.mkdtemp(prefix="mesures-")
-        self.env = dict(os.environ)
-        for sub in ("runtime", "config", "cache", "data"):
+        self.env = dict(os.environ, NO_AT_BRIDGE="1", QT_QPA_PLATFORM="xcb")
+        for sub, name in (("runtime", "XDG_RUNTIME_DIR"), ("config", "XDG_CONFIG_HOME"),
+                          ("cache", "XDG_CACHE_HOME"), ("data", "XDG_DATA_HOME")):
             os.mkdir(os.path.join(self.dir, sub), 0o700)
-            self.env["XDG_%s_HOME" % sub.upper() if sub != "runtime" else "XDG_RUNTIME_DIR"] = \
-                os.path.join(self.dir, sub)
-        self.env["NO_AT_BRIDGE"] = "1"
-        self.env["QT_QPA_PLATFORM"] = "xcb"
+            self.env[name] = os.path.join(self.dir, sub)
         self.env.pop("SESSION_MANAGER", None)
         self.env.pop("WAYLAND_DISPLAY", None)
-        self.processes = []
+        self.xvfb = self.bus = self.wm = self.log = None
+        try:
+            self.begin(size, wm)
+        except BaseException:
+            self.close()
+            raise
 
+    def begin(self, size, wm):
         # A display number of its own, well above those of the tests and of a desktop.
         number = next(n for n in range(150, 400) if not os.path.exists("/tmp/.X%d-lock" % n)
                       and not os.path.exists("/tmp/.X11-unix/X%d" % n))
@@ -127,7 +131,6 @@ class Session:
             raise RuntimeError(wm + " does not composite")
         if not composites and self.owned("_NET_WM_CM_S0"):
             raise RuntimeError("a compositor runs beside " + wm)
-        self.composites = composites
         time.sleep(1)
 
     def tool(self, *args, timeout=30, film=None):
@@ -168,8 +171,10 @@ class Session:
 
     def close(self):
         for process in (self.wm, self.bus, self.xvfb):
-            stop(process)
-        self.log.close()
+            if process:
+                stop(process)
+        if self.log:
+            self.log.close()
         shutil.rmtree(self.dir, ignore_errors=True)
 
 
