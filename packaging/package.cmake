@@ -36,6 +36,11 @@ endif()
 math(EXPR last "${NEWS_COUNT} - 1")
 foreach(entry RANGE ${last})
   rfc2822_day(${NEWS_${entry}_DATE} day)
+  # The release built is dated by its commit: a release made the day of the one before it would
+  # otherwise carry the same date, which Debian refuses for the newest entry.
+  if(entry EQUAL 0 AND EXERCISEURS_VERSION STREQUAL EXERCISEURS_RELEASE AND EXERCISEURS_TIME)
+    set(day "${EXERCISEURS_TIME}")
+  endif()
   list(JOIN NEWS_${entry}_LINES "\n" lines)
   news_decode("${lines}" lines)
   string(APPEND changelog "\
