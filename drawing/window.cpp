@@ -254,9 +254,7 @@ void ProgramWindow::map() {
     x11::setFunctions(*this, closes());
     setWindowState(wantedState());
     show();
-    raise();
-    activateWindow();
-    setFocus();
+    bringForward();
 }
 
 // A window manager places a maximised or full-screen window itself, and takes one given a
@@ -478,12 +476,17 @@ void ProgramWindow::comeBack(bool uncovered) {
                 x11::askState(*this, kind_ == Kind::FullScreen);
         });
     if (!uncovered || quiet()) return;
-    raise();
-    activateWindow();
-    setFocus();
+    bringForward();
     // Some window managers give the keyboard elsewhere once they have shown the window again.
     for (int ms : {150, 400})
         QTimer::singleShot(ms, this, [this] { takeKeyboard(); });
+}
+
+// In front, the active window, with the keyboard.
+void ProgramWindow::bringForward() {
+    raise();
+    activateWindow();
+    setFocus();
 }
 
 void ProgramWindow::takeKeyboard() {
@@ -498,9 +501,7 @@ void ProgramWindow::takeKeyboard() {
         x11::leaveShowingDesktop();
     else if (!x11::noWindowActive() && !x11::onTop(*this))
         return;
-    raise();
-    activateWindow();
-    setFocus();
+    bringForward();
 }
 
 void ProgramWindow::closeEvent(QCloseEvent* e) {

@@ -77,6 +77,7 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     void setNativeBackground();
     void comeBack(bool uncovered);
     void takeKeyboard();
+    void bringForward();
     bool quiet() const;
 
     App* app_;

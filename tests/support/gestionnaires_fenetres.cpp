@@ -39,6 +39,16 @@ const std::map<std::string, Command>& commands() {
     return all;
 }
 
+// The name and class a window manager shows and matches a window by.
+void nameWindow(xcb_connection_t* c, xcb_window_t w, const std::string& name,
+                const std::string& className) {
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        static_cast<uint32_t>(name.size()), name.data());
+    const std::string wmClass = name + '\0' + className + '\0';
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                        static_cast<uint32_t>(wmClass.size()), wmClass.data());
+}
+
 } // namespace
 
 bool pollUntil(const std::function<bool()>& done, int ms) {
@@ -210,12 +220,7 @@ Panel::Panel(Edge edge, int height) : edge_(edge) {
     // otherwise give it when the window that had it goes (openbox, after a minimise).
     constexpr std::uint32_t inputHint = 1;
     set32("WM_HINTS", XCB_ATOM_WM_HINTS, {inputHint, 0, 0, 0, 0, 0, 0, 0, 0});
-    const char name[] = "panneau";
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                        sizeof name - 1, name);
-    const char wmClass[] = "panneau\0Panneau";
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
-                        sizeof wmClass, wmClass);
+    nameWindow(c, window_, "panneau", "Panneau");
     xcb_map_window(c, window_);
     xcb_flush(c);
 }
@@ -316,12 +321,7 @@ OtherWindow::OtherWindow() {
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window_, x_.root(), 100, 100, 640, 400, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
                       XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
-    const char name[] = "terminal";
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                        sizeof name - 1, name);
-    const char wmClass[] = "terminal\0Terminal";
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
-                        sizeof wmClass, wmClass);
+    nameWindow(c, window_, "terminal", "Terminal");
     // flags (input), input: it takes the keyboard when the window manager gives it.
     const std::uint32_t hints[] = {1, 1, 0, 0, 0, 0, 0, 0, 0};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
