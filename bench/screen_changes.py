@@ -16,8 +16,9 @@ each build given in turn, alternated so that the machine's load falls on every b
     bench/screen_changes.py --build before=../before/build --build after=build \\
         --tools build/bench --sizes 1366x768,3840x2160 --wms openbox,kwin --runs 12
 
-It prints a run per line as it goes, then tables of medians; --json FILE keeps every figure,
---film DIR the states the display went through at each change (bench/key_to_pixels.cpp).
+It prints a run per line as it goes, then tables of medians; --json FILE keeps every figure as
+it comes, --film DIR the states the display went through at each change
+(bench/key_to_pixels.cpp).
 """
 import argparse
 import json
@@ -110,7 +111,8 @@ class Session:
             ["Xvfb", ":%d" % number, "-screen", "0", size + "x24", "-nolisten", "tcp"],
             stderr=subprocess.DEVNULL)
         self.env["DISPLAY"] = ":%d" % number
-        if not self.until(lambda: os.path.exists("/tmp/.X11-unix/X%d" % number), 10):
+        # Answering, not only listening: a window manager started before gives up at once.
+        if not self.until(lambda: self.tool("owner", "WM_S0").returncode in (0, 1), 10):
             raise RuntimeError("Xvfb did not start")
 
         read, write = os.pipe()
@@ -125,8 +127,11 @@ class Session:
         command, composites = WINDOW_MANAGERS[wm]
         self.log = open(os.path.join(self.dir, wm + ".log"), "w")
         self.wm = subprocess.Popen(command, env=self.env, stdout=self.log, stderr=self.log)
-        if not self.until(lambda: self.owned("WM_S0"), 30):
-            raise RuntimeError(wm + " did not take the screen")
+        if not self.until(lambda: self.owned("WM_S0") or self.wm.poll() is not None, 30) or \
+                self.wm.poll() is not None:
+            self.log.flush()
+            with open(self.log.name) as said:
+                raise RuntimeError("%s did not take the screen: %s" % (wm, said.read()[-500:]))
         if composites and not self.until(lambda: self.owned("_NET_WM_CM_S0"), 10):
             raise RuntimeError(wm + " does not composite")
         if not composites and self.owned("_NET_WM_CM_S0"):
@@ -239,30 +244,36 @@ def main():
     builds = [tuple(b.split("=", 1)) for b in args.build]
 
     results = []
+
+    def keep(r, **where):
+        r.update(where)
+        results.append(r)
+        print(json.dumps(r), flush=True)
+        if args.json:
+            with open(args.json, "w") as out:
+                json.dump(results, out, indent=1)
+
     for size in args.sizes.split(","):
         for wm in args.wms.split(","):
-            session = Session(size, wm, args.tools)
+            try:
+                session = Session(size, wm, args.tools)
+            except RuntimeError as e:
+                # Once more: on a loaded machine a window manager sometimes misses its start.
+                print(e, file=sys.stderr)
+                session = Session(size, wm, args.tools)
             try:
                 for i in range(max(args.runs, args.bare_runs)):
                     for label, build in builds:
                         if i < args.bare_runs:
-                            r = bare(session)
-                            r.update(size=size, wm=wm, build=label, what="bare")
-                            results.append(r)
-                            print(json.dumps(r), flush=True)
+                            keep(bare(session), size=size, wm=wm, build=label, what="bare")
                         if i < args.runs:
                             name = PROGRAMS[i % len(PROGRAMS)]
                             film = args.film and os.path.join(
                                 args.film, "%s-%s-%s-%d-%s" % (size, wm, label, i, name))
-                            r = program(session, os.path.abspath(build), name, film)
-                            r.update(size=size, wm=wm, build=label, what=name)
-                            results.append(r)
-                            print(json.dumps(r), flush=True)
+                            keep(program(session, os.path.abspath(build), name, film),
+                                 size=size, wm=wm, build=label, what=name)
             finally:
                 session.close()
-    if args.json:
-        with open(args.json, "w") as out:
-            json.dump(results, out, indent=1)
 
     sizes, wms = args.sizes.split(","), args.wms.split(",")
 
