@@ -74,13 +74,8 @@ class UnderAWindowManager : public testing::Test {
     // The program's window, where Qt holds it, is where the X server has it: the screen is
     // drawn for the window it is shown in.
     bool qtAgrees(xcb_window_t w) {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            const auto* pw = qobject_cast<ProgramWindow*>(widget);
-            if (!pw || pw->internalWinId() != w) continue;
-            const QRect g = pw->geometry();
-            return x.clientGeometry(w) == Rect{g.x(), g.y(), g.width(), g.height()};
-        }
-        return false;
+        const ProgramWindow* pw = programWindow(w);
+        return pw && x.clientGeometry(w) == qtPlace(*pw);
     }
     // Until the window keeps its place and states for 300 ms, for at most 3 s.
     bool still(xcb_window_t w) {
@@ -100,22 +95,29 @@ class UnderAWindowManager : public testing::Test {
     }
     // What Qt holds of the program's window: its own idea of the window manager's states.
     static std::string qtHolds(xcb_window_t w) {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            const auto* pw = qobject_cast<ProgramWindow*>(widget);
-            if (!pw || pw->internalWinId() != w) continue;
-            const Qt::WindowStates s = pw->windowState();
-            std::string out;
-            if (s & Qt::WindowMinimized) out += " minimised";
-            if (s & Qt::WindowMaximized) out += " maximised";
-            if (s & Qt::WindowFullScreen) out += " full screen";
-            if (pw->isActiveWindow()) out += " active";
-            const QRect g = pw->geometry();
-            out += " at " + shown(Rect{g.x(), g.y(), g.width(), g.height()});
-            return ", Qt holds it" + (out.empty() ? std::string(" normal") : out) +
-                   (pw->kind() == ProgramWindow::Kind::FullScreen ? " (kind full screen)"
-                                                                  : " (kind framed)");
-        }
-        return {};
+        const ProgramWindow* pw = programWindow(w);
+        if (!pw) return {};
+        const Qt::WindowStates s = pw->windowState();
+        std::string states;
+        if (s & Qt::WindowMinimized) states += " minimised";
+        if (s & Qt::WindowMaximized) states += " maximised";
+        if (s & Qt::WindowFullScreen) states += " full screen";
+        if (pw->isActiveWindow()) states += " active";
+        return ", Qt holds it" + (states.empty() ? std::string(" normal") : states) + " at " +
+               shown(qtPlace(*pw)) +
+               (pw->kind() == ProgramWindow::Kind::FullScreen ? " (kind full screen)"
+                                                              : " (kind framed)");
+    }
+    static const ProgramWindow* programWindow(xcb_window_t w) {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (const auto* pw = qobject_cast<ProgramWindow*>(widget);
+                pw && pw->internalWinId() == w)
+                return pw;
+        return nullptr;
+    }
+    static Rect qtPlace(const ProgramWindow& pw) {
+        const QRect g = pw.geometry();
+        return {g.x(), g.y(), g.width(), g.height()};
     }
 
     XState x;
@@ -240,13 +242,10 @@ TEST_F(UnderAWindowManager, AFramedScreenComesBackMaximisedAndTakesTheNextKey) {
             x.showDesktop(false);
             break;
         }
-        case Act::Shade: {
+        case Act::Shade:
+            // Timed from the request: the program unrolls its window at once.
             x.setState(w, "_NET_WM_STATE_SHADED", true);
-            const bool shaded = waitFor([&] { return x.state(w).shaded; }, 300);
-            std::fprintf(stderr, "%s: shaded: %s\n", wmName.c_str(),
-                         shaded ? "rolled up" : "never seen rolled up");
             break;
-        }
         case Act::AltTab: {
             ASSERT_TRUE(altTab());
             // The window manager's choice, taken at Alt's release, and kept: the program does
@@ -263,12 +262,17 @@ TEST_F(UnderAWindowManager, AFramedScreenComesBackMaximisedAndTakesTheNextKey) {
             break;
         }
         }
+        bool rolledUp = false;
         const bool undone = waitFor(
             [&] {
                 const WmState s = x.state(w);
+                rolledUp = rolledUp || s.shaded;
                 return maximised(w) && !s.shaded && !s.hidden;
             },
             action.undoneWithinMs);
+        if (action.act == Act::Shade)
+            std::fprintf(stderr, "%s: shaded: %s\n", wmName.c_str(),
+                         rolledUp ? "rolled up" : "never seen rolled up");
         EXPECT_TRUE(undone) << "maximised and shown again within " << action.undoneWithinMs
                             << " ms: " << describe(w);
         EXPECT_TRUE(waitFor(inFront, 3000))
@@ -285,8 +289,9 @@ TEST_F(UnderAWindowManager, AFramedScreenComesBackMaximisedAndTakesTheNextKey) {
     }
 }
 
-// The display as it is with nothing of the program on it, once the window manager has drawn it.
-std::vector<std::uint32_t> bareDesktop(XState& x, int step) {
+// The display once it keeps still for 100 ms (3 s at most): with nothing of the program on it,
+// the bare desktop once the window manager has drawn it.
+std::vector<std::uint32_t> stillDisplay(XState& x, int step) {
     std::vector<std::uint32_t> last = x.grabRows(step), now;
     for (int i = 0; i < 30; ++i) {
         QTest::qWait(100);
@@ -359,7 +364,7 @@ TEST_F(UnderAWindowManager, ScreenChangesNeverUncoverTheDisplay) {
     // Every 8th row: a grab in a few ms. The X server answers none while it handles a long
     // request of another client's, a compositor's above all: the gaps are said, not checked.
     constexpr int step = 8;
-    const std::vector<std::uint32_t> bare = bareDesktop(x, step);
+    const std::vector<std::uint32_t> bare = stillDisplay(x, step);
     // The panel's rows are the window manager's business, not the program's.
     CoverageSampler sampler(bare, step, 0, s.height - Panel::kHeight);
     const auto pid = static_cast<std::uint32_t>(::getpid());
@@ -396,15 +401,19 @@ TEST_F(UnderAWindowManager, ScreenChangesNeverUncoverTheDisplay) {
         ASSERT_TRUE(waitFor([&] { return windows(x) == idHex && x.viewable(id); }, 5000))
             << "the program's windows the window manager lists: " << windows(x) << ", not its one "
             << idHex << ": " << describe(id);
+        // Once the compositor has played out the close of the program run before (mutter fades
+        // and shrinks a closed window over some 200 ms).
+        (void)stillDisplay(x, step);
         for (const Change& change : program.changes) {
             const std::string from = run.front() + " (" + kindOf(run) + ")";
             if (!waitFor(shownWhole, 3000))
                 faults.push_back(
                     std::string(program.program) + " " + from + " never covered the display: " +
                     std::to_string(static_cast<int>(steady * 100)) + " %, " + saved("steady"));
-            // What the X server says of the program's windows at each grab, and the colour its
-            // window holds itself in its middle. Written on the sampler's thread, read once it
-            // has ended.
+            // What the X server says of the program's windows at each grab, the frame its window
+            // is in (a window manager that frames it anew plays its open and close animations),
+            // and the colour the window holds itself in its middle. Written on the sampler's
+            // thread, read once it has ended.
             std::string otherWindows;
             auto note = [&](XState& on) {
                 const std::string listed = windows(on);
@@ -414,8 +423,10 @@ TEST_F(UnderAWindowManager, ScreenChangesNeverUncoverTheDisplay) {
                 char holds[32] = "";
                 if (const long own = on.middlePixel(id); own >= 0)
                     std::snprintf(holds, sizeof holds, " holding %06lx", own);
+                char frame[32];
+                std::snprintf(frame, sizeof frame, " in 0x%x", on.parent(id));
                 return std::string(mapped ? "mapped " : "unmapped ") +
-                       shown(on.clientGeometry(id)) + " " + shown(on.state(id)) + holds;
+                       shown(on.clientGeometry(id)) + frame + " " + shown(on.state(id)) + holds;
             };
             sampler.start(500, note);
             if (change.click) {
@@ -668,7 +679,7 @@ TEST_F(UnderAWindowManager, EveryWindowCarriesTheProgramsIcon) {
 TEST_F(UnderAWindowManager, AFullScreenScreenCoversTheDisplay) {
     const Rect s = x.screen();
     constexpr int step = 2;
-    const std::vector<std::uint32_t> bare = bareDesktop(x, step);
+    const std::vector<std::uint32_t> bare = stillDisplay(x, step);
     RealRun run("kestrum");
     ASSERT_EQ(run.front(), "Accueil");
     const xcb_window_t w = xWindowOf(run.app().active());
