@@ -1,9 +1,11 @@
 // The programs' real windows under the window managers of the school desktops (--wm=NAME), each
 // on an X server of the test's own of the size --screen=WxH gives, with a panel that keeps the
-// bottom of the display: framed screens maximised to the work area at every opening and after
-// whatever the window manager does to them, the display never uncovered between two screens, a
-// held Alt+F4 closing one screen, a close asked too soon not taken, the program's icon on every
-// window, full-screen screens over the whole display.
+// bottom of the display and, where it matters, another program's window: the program's one
+// window kept from screen to screen with the display never uncovered, framed screens maximised
+// at every opening and after whatever the window manager does to them (Alt+Tab and a shade
+// among them), a held Alt+F4 closing one screen, a close asked too soon not taken, the program's
+// icon, full-screen screens over the whole display, a display or work-area change leaving
+// another program in front, and a new primary monitor taking the screen.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -171,7 +173,7 @@ struct Action {
     const char* name;
     Act act;
     const char* digit;  // typed after it: a key the screen takes
-    int undoneWithinMs; // maximised and shown again, from the action's end
+    int undoneWithinMs; // maximised and shown again, from the action's end (a shade: its request)
 };
 
 const Action kActions[] = {
@@ -207,6 +209,7 @@ TEST_F(UnderAWindowManager, AFramedScreenComesBackMaximisedAndTakesTheNextKey) {
         EXPECT_TRUE(waitFor(inFront, 3000))
             << "maximised, active and in front at its opening: " << describe(w)
             << "; the other window: " << describe(o);
+        QElapsedTimer shadeAsked;
         switch (action.act) {
         case Act::TitleBarDoubleClick: {
             ASSERT_TRUE(waitFor([&] { return x.clientGeometry(w).y > x.outerGeometry(w).y; }, 3000))
@@ -242,10 +245,16 @@ TEST_F(UnderAWindowManager, AFramedScreenComesBackMaximisedAndTakesTheNextKey) {
             x.showDesktop(false);
             break;
         }
-        case Act::Shade:
-            // Timed from the request: the program unrolls its window at once.
+        case Act::Shade: {
+            // Timed from the request: the program unrolls its window at once. Seen rolled up,
+            // or given the time to be, before the window is looked at again and a key typed.
+            shadeAsked.start();
             x.setState(w, "_NET_WM_STATE_SHADED", true);
+            const bool rolledUp = waitFor([&] { return x.state(w).shaded; }, 300);
+            std::fprintf(stderr, "%s: shaded: %s\n", wmName.c_str(),
+                         rolledUp ? "rolled up" : "never seen rolled up");
             break;
+        }
         case Act::AltTab: {
             ASSERT_TRUE(altTab());
             // The window manager's choice, taken at Alt's release, and kept: the program does
@@ -262,17 +271,14 @@ TEST_F(UnderAWindowManager, AFramedScreenComesBackMaximisedAndTakesTheNextKey) {
             break;
         }
         }
-        bool rolledUp = false;
+        const int within = action.undoneWithinMs -
+                           (shadeAsked.isValid() ? static_cast<int>(shadeAsked.elapsed()) : 0);
         const bool undone = waitFor(
             [&] {
                 const WmState s = x.state(w);
-                rolledUp = rolledUp || s.shaded;
                 return maximised(w) && !s.shaded && !s.hidden;
             },
-            action.undoneWithinMs);
-        if (action.act == Act::Shade)
-            std::fprintf(stderr, "%s: shaded: %s\n", wmName.c_str(),
-                         rolledUp ? "rolled up" : "never seen rolled up");
+            std::max(0, within));
         EXPECT_TRUE(undone) << "maximised and shown again within " << action.undoneWithinMs
                             << " ms: " << describe(w);
         EXPECT_TRUE(waitFor(inFront, 3000))
