@@ -775,12 +775,12 @@ TEST_F(UnderAWindowManager, ADisplayChangeRefitsTheScreenBehindTheActiveWindow) 
             };
             ASSERT_TRUE(waitFor([&] { return fitted() && x.activeWindow() == w; }, 3000))
                 << "in its state and active at its opening: " << describe(w);
-            // Given the keyboard as a task bar gives it, the other window comes in front; from
-            // then on, each moment it is not active and above the program's is a fault.
             // Once the program's window is still: KWin, given another window to activate
             // within some 100 ms of the program's mapping, sometimes leaves the program's
             // full-screen window above it, which is not what this test is about.
             ASSERT_TRUE(still(w)) << "the program's window never kept still: " << describe(w);
+            // Given the keyboard as a task bar gives it, the other window comes in front; from
+            // then on, each moment it is not active and above the program's is a fault.
             x.activate(o);
             auto otherInFront = [&] { return x.activeWindow() == o && x.stackedAbove(o, w); };
             std::string lost;
@@ -811,7 +811,7 @@ TEST_F(UnderAWindowManager, ADisplayChangeRefitsTheScreenBehindTheActiveWindow) 
                 dock = std::make_unique<Panel>(Panel::Edge::Top, 30);
             }
             // Until the window manager has taken the change and the program has refitted its
-            // window, then as long again as the program keeps its window still after a change.
+            // window, then for as long as the program keeps still after a refit, and a little.
             auto changed = [&] {
                 const Rect now = x.workArea();
                 return !(now == areaBefore) &&
@@ -925,9 +925,10 @@ TEST_F(UnderAWindowManagerTwoMonitors, TheScreenMovesWholeToTheNewPrimaryMonitor
                        ", the window at " + std::to_string(run.app().window()->scale()) +
                        "; Qt sees" + qtSaw();
             };
-            ASSERT_TRUE(
-                waitFor([&] { return on(monitors.first) && drawnFor(monitors.first); }, 3000))
-                << "not whole on the primary monitor at its opening: " << where();
+            // A screen not whole at its opening is a fault of its own; the move is still tried.
+            if (!waitFor([&] { return on(monitors.first) && drawnFor(monitors.first); }, 3000))
+                faults.push_back(said +
+                                 ": not whole on the primary monitor at its opening: " + where());
             ASSERT_TRUE(setMonitor(second, monitors.second, "", true));
             if (!waitFor(
                     [&] {
