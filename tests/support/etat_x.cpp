@@ -139,6 +139,11 @@ bool XState::viewable(xcb_window_t w) {
     return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
+xcb_window_t XState::parent(xcb_window_t w) {
+    auto t = reply(xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr));
+    return t ? t->parent : 0;
+}
+
 xcb_window_t XState::activeWindow() {
     const auto v = cardinals(root_, atom("_NET_ACTIVE_WINDOW"));
     return v.empty() ? 0 : v[0];

@@ -58,6 +58,8 @@ class XState {
     Rect outerGeometry(xcb_window_t w);
     WmState state(xcb_window_t w);
     bool viewable(xcb_window_t w);
+    // The window's parent: under a reparenting window manager, the frame it drew around it.
+    xcb_window_t parent(xcb_window_t w);
     xcb_window_t activeWindow();
     xcb_window_t inputFocus(); // the window the keys go to
     // The windows the window manager manages (_NET_CLIENT_LIST), and those of them a process

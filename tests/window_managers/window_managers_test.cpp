@@ -1,9 +1,11 @@
 // The programs' real windows under the window managers of the school desktops (--wm=NAME), each
 // on an X server of the test's own of the size --screen=WxH gives, with a panel that keeps the
-// bottom of the display: framed screens maximised to the work area at every opening and after
-// whatever the window manager does to them, the display never uncovered between two screens, a
-// held Alt+F4 closing one screen, a close asked too soon not taken, the program's icon on every
-// window, full-screen screens over the whole display.
+// bottom of the display and, where it matters, another program's window: the program's one
+// window kept from screen to screen with the display never uncovered, framed screens maximised
+// at every opening and after whatever the window manager does to them (Alt+Tab and a shade
+// among them), a held Alt+F4 closing one screen, a close asked too soon not taken, the program's
+// icon, full-screen screens over the whole display, a display or work-area change leaving
+// another program in front, and a new primary monitor taking the screen.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -74,13 +76,8 @@ class UnderAWindowManager : public testing::Test {
     // The program's window, where Qt holds it, is where the X server has it: the screen is
     // drawn for the window it is shown in.
     bool qtAgrees(xcb_window_t w) {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            const auto* pw = qobject_cast<ProgramWindow*>(widget);
-            if (!pw || pw->internalWinId() != w) continue;
-            const QRect g = pw->geometry();
-            return x.clientGeometry(w) == Rect{g.x(), g.y(), g.width(), g.height()};
-        }
-        return false;
+        const ProgramWindow* pw = programWindow(w);
+        return pw && x.clientGeometry(w) == qtPlace(*pw);
     }
     // Until the window keeps its place and states for 300 ms, for at most 3 s.
     bool still(xcb_window_t w) {
@@ -100,22 +97,29 @@ class UnderAWindowManager : public testing::Test {
     }
     // What Qt holds of the program's window: its own idea of the window manager's states.
     static std::string qtHolds(xcb_window_t w) {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            const auto* pw = qobject_cast<ProgramWindow*>(widget);
-            if (!pw || pw->internalWinId() != w) continue;
-            const Qt::WindowStates s = pw->windowState();
-            std::string out;
-            if (s & Qt::WindowMinimized) out += " minimised";
-            if (s & Qt::WindowMaximized) out += " maximised";
-            if (s & Qt::WindowFullScreen) out += " full screen";
-            if (pw->isActiveWindow()) out += " active";
-            const QRect g = pw->geometry();
-            out += " at " + shown(Rect{g.x(), g.y(), g.width(), g.height()});
-            return ", Qt holds it" + (out.empty() ? std::string(" normal") : out) +
-                   (pw->kind() == ProgramWindow::Kind::FullScreen ? " (kind full screen)"
-                                                                  : " (kind framed)");
-        }
-        return {};
+        const ProgramWindow* pw = programWindow(w);
+        if (!pw) return {};
+        const Qt::WindowStates s = pw->windowState();
+        std::string states;
+        if (s & Qt::WindowMinimized) states += " minimised";
+        if (s & Qt::WindowMaximized) states += " maximised";
+        if (s & Qt::WindowFullScreen) states += " full screen";
+        if (pw->isActiveWindow()) states += " active";
+        return ", Qt holds it" + (states.empty() ? std::string(" normal") : states) + " at " +
+               shown(qtPlace(*pw)) +
+               (pw->kind() == ProgramWindow::Kind::FullScreen ? " (kind full screen)"
+                                                              : " (kind framed)");
+    }
+    static const ProgramWindow* programWindow(xcb_window_t w) {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (const auto* pw = qobject_cast<ProgramWindow*>(widget);
+                pw && pw->internalWinId() == w)
+                return pw;
+        return nullptr;
+    }
+    static Rect qtPlace(const ProgramWindow& pw) {
+        const QRect g = pw.geometry();
+        return {g.x(), g.y(), g.width(), g.height()};
     }
 
     XState x;
@@ -169,7 +173,7 @@ struct Action {
     const char* name;
     Act act;
     const char* digit;  // typed after it: a key the screen takes
-    int undoneWithinMs; // maximised and shown again, from the action's end
+    int undoneWithinMs; // maximised and shown again, from the action's end (a shade: its request)
 };
 
 const Action kActions[] = {
@@ -205,6 +209,7 @@ TEST_F(UnderAWindowManager, AFramedScreenComesBackMaximisedAndTakesTheNextKey) {
         EXPECT_TRUE(waitFor(inFront, 3000))
             << "maximised, active and in front at its opening: " << describe(w)
             << "; the other window: " << describe(o);
+        QElapsedTimer shadeAsked;
         switch (action.act) {
         case Act::TitleBarDoubleClick: {
             ASSERT_TRUE(waitFor([&] { return x.clientGeometry(w).y > x.outerGeometry(w).y; }, 3000))
@@ -241,10 +246,13 @@ TEST_F(UnderAWindowManager, AFramedScreenComesBackMaximisedAndTakesTheNextKey) {
             break;
         }
         case Act::Shade: {
+            // Timed from the request: the program unrolls its window at once. Seen rolled up,
+            // or given the time to be, before the window is looked at again and a key typed.
+            shadeAsked.start();
             x.setState(w, "_NET_WM_STATE_SHADED", true);
-            const bool shaded = waitFor([&] { return x.state(w).shaded; }, 300);
+            const bool rolledUp = waitFor([&] { return x.state(w).shaded; }, 300);
             std::fprintf(stderr, "%s: shaded: %s\n", wmName.c_str(),
-                         shaded ? "rolled up" : "never seen rolled up");
+                         rolledUp ? "rolled up" : "never seen rolled up");
             break;
         }
         case Act::AltTab: {
@@ -263,12 +271,14 @@ TEST_F(UnderAWindowManager, AFramedScreenComesBackMaximisedAndTakesTheNextKey) {
             break;
         }
         }
+        const int within = action.undoneWithinMs -
+                           (shadeAsked.isValid() ? static_cast<int>(shadeAsked.elapsed()) : 0);
         const bool undone = waitFor(
             [&] {
                 const WmState s = x.state(w);
                 return maximised(w) && !s.shaded && !s.hidden;
             },
-            action.undoneWithinMs);
+            std::max(0, within));
         EXPECT_TRUE(undone) << "maximised and shown again within " << action.undoneWithinMs
                             << " ms: " << describe(w);
         // In front, active for the window manager, and the keys going to it, and so again a
@@ -294,8 +304,9 @@ TEST_F(UnderAWindowManager, AFramedScreenComesBackMaximisedAndTakesTheNextKey) {
     }
 }
 
-// The display as it is with nothing of the program on it, once the window manager has drawn it.
-std::vector<std::uint32_t> bareDesktop(XState& x, int step) {
+// The display once it keeps still for 100 ms (3 s at most): with nothing of the program on it,
+// the bare desktop once the window manager has drawn it.
+std::vector<std::uint32_t> stillDisplay(XState& x, int step) {
     std::vector<std::uint32_t> last = x.grabRows(step), now;
     for (int i = 0; i < 30; ++i) {
         QTest::qWait(100);
@@ -368,7 +379,7 @@ TEST_F(UnderAWindowManager, ScreenChangesNeverUncoverTheDisplay) {
     // Every 8th row: a grab in a few ms. The X server answers none while it handles a long
     // request of another client's, a compositor's above all: the gaps are said, not checked.
     constexpr int step = 8;
-    const std::vector<std::uint32_t> bare = bareDesktop(x, step);
+    const std::vector<std::uint32_t> bare = stillDisplay(x, step);
     // The panel's rows are the window manager's business, not the program's.
     CoverageSampler sampler(bare, step, 0, s.height - Panel::kHeight);
     const auto pid = static_cast<std::uint32_t>(::getpid());
@@ -405,15 +416,19 @@ TEST_F(UnderAWindowManager, ScreenChangesNeverUncoverTheDisplay) {
         ASSERT_TRUE(waitFor([&] { return windows(x) == idHex && x.viewable(id); }, 5000))
             << "the program's windows the window manager lists: " << windows(x) << ", not its one "
             << idHex << ": " << describe(id);
+        // Once the compositor has played out the close of the program run before (mutter fades
+        // and shrinks a closed window over some 200 ms).
+        (void)stillDisplay(x, step);
         for (const Change& change : program.changes) {
             const std::string from = run.front() + " (" + kindOf(run) + ")";
             if (!waitFor(shownWhole, 3000))
                 faults.push_back(
                     std::string(program.program) + " " + from + " never covered the display: " +
                     std::to_string(static_cast<int>(steady * 100)) + " %, " + saved("steady"));
-            // What the X server says of the program's windows at each grab, and the colour its
-            // window holds itself in its middle. Written on the sampler's thread, read once it
-            // has ended.
+            // What the X server says of the program's windows at each grab, the frame its window
+            // is in (a window manager that frames it anew plays its open and close animations),
+            // and the colour the window holds itself in its middle. Written on the sampler's
+            // thread, read once it has ended.
             std::string otherWindows;
             auto note = [&](XState& on) {
                 const std::string listed = windows(on);
@@ -423,8 +438,10 @@ TEST_F(UnderAWindowManager, ScreenChangesNeverUncoverTheDisplay) {
                 char holds[32] = "";
                 if (const long own = on.middlePixel(id); own >= 0)
                     std::snprintf(holds, sizeof holds, " holding %06lx", own);
+                char frame[32];
+                std::snprintf(frame, sizeof frame, " in 0x%x", on.parent(id));
                 return std::string(mapped ? "mapped " : "unmapped ") +
-                       shown(on.clientGeometry(id)) + " " + shown(on.state(id)) + holds;
+                       shown(on.clientGeometry(id)) + frame + " " + shown(on.state(id)) + holds;
             };
             sampler.start(500, note);
             if (change.click) {
@@ -677,7 +694,7 @@ TEST_F(UnderAWindowManager, EveryWindowCarriesTheProgramsIcon) {
 TEST_F(UnderAWindowManager, AFullScreenScreenCoversTheDisplay) {
     const Rect s = x.screen();
     constexpr int step = 2;
-    const std::vector<std::uint32_t> bare = bareDesktop(x, step);
+    const std::vector<std::uint32_t> bare = stillDisplay(x, step);
     RealRun run("kestrum");
     ASSERT_EQ(run.front(), "Accueil");
     const xcb_window_t w = xWindowOf(run.app().active());
@@ -767,12 +784,12 @@ TEST_F(UnderAWindowManager, ADisplayChangeRefitsTheScreenBehindTheActiveWindow) 
             };
             ASSERT_TRUE(waitFor([&] { return fitted() && x.activeWindow() == w; }, 3000))
                 << "in its state and active at its opening: " << describe(w);
-            // Given the keyboard as a task bar gives it, the other window comes in front; from
-            // then on, each moment it is not active and above the program's is a fault.
             // Once the program's window is still: KWin, given another window to activate
             // within some 100 ms of the program's mapping, sometimes leaves the program's
             // full-screen window above it, which is not what this test is about.
             ASSERT_TRUE(still(w)) << "the program's window never kept still: " << describe(w);
+            // Given the keyboard as a task bar gives it, the other window comes in front; from
+            // then on, each moment it is not active and above the program's is a fault.
             x.activate(o);
             auto otherInFront = [&] { return x.activeWindow() == o && x.stackedAbove(o, w); };
             std::string lost;
@@ -803,7 +820,7 @@ TEST_F(UnderAWindowManager, ADisplayChangeRefitsTheScreenBehindTheActiveWindow) 
                 dock = std::make_unique<Panel>(Panel::Edge::Top, 30);
             }
             // Until the window manager has taken the change and the program has refitted its
-            // window, then as long again as the program keeps its window still after a change.
+            // window, then for as long as the program keeps still after a refit, and a little.
             auto changed = [&] {
                 const Rect now = x.workArea();
                 return !(now == areaBefore) &&
@@ -917,9 +934,10 @@ TEST_F(UnderAWindowManagerTwoMonitors, TheScreenMovesWholeToTheNewPrimaryMonitor
                        ", the window at " + std::to_string(run.app().window()->scale()) +
                        "; Qt sees" + qtSaw();
             };
-            ASSERT_TRUE(
-                waitFor([&] { return on(monitors.first) && drawnFor(monitors.first); }, 3000))
-                << "not whole on the primary monitor at its opening: " << where();
+            // A screen not whole at its opening is a fault of its own; the move is still tried.
+            if (!waitFor([&] { return on(monitors.first) && drawnFor(monitors.first); }, 3000))
+                faults.push_back(said +
+                                 ": not whole on the primary monitor at its opening: " + where());
             ASSERT_TRUE(setMonitor(second, monitors.second, "", true));
             if (!waitFor(
                     [&] {
