@@ -169,6 +169,8 @@ ProgramWindow::ProgramWindow(App& app) : app_(&app) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    stateCheck_.setSingleShot(true);
+    connect(&stateCheck_, &QTimer::timeout, this, &ProgramWindow::checkState);
     qApp->installNativeEventFilter(this);
 }
 
@@ -261,7 +263,39 @@ void ProgramWindow::map() {
 // geometry out of its state; without one, nothing else sizes it.
 void ProgramWindow::putInState() {
     if (placedState() != wantedState()) setWindowState(wantedState());
-    if (const QRect a = area(); geometry() != a && !x11::windowManagerRuns()) setGeometry(a);
+    if (!x11::windowManagerRuns()) {
+        if (const QRect a = area(); geometry() != a) setGeometry(a);
+        return;
+    }
+    asks_ = 0;
+    stateCheck_.start(150);
+}
+
+// A window manager may drop a state request, or undo it, while Qt takes the window to be in its
+// state (marco after a full-screen window, openbox in its own restore): what the window manager
+// says decides, and the state is asked again, a few times, until it holds.
+void ProgramWindow::checkState() {
+    if (!app_ || !isVisible() || !x11::windowManagerRuns()) return;
+    const x11::States s = x11::states(*this);
+    if (!s.known) return;
+    // Rolled up by the title bar's button or the mouse wheel over it (which mutter also calls
+    // hidden): unrolled at once.
+    if (s.shaded) x11::unshade(*this);
+    // Minimised or hidden: put back when Qt sees it (changeEvent).
+    else if (s.hidden)
+        return;
+    const bool full = kind_ == Kind::FullScreen;
+    if (full ? s.fullScreen : s.maximised && !s.fullScreen) {
+        asks_ = 0;
+        return;
+    }
+    if (asks_ >= 6) return; // a window manager that refuses: left to it
+    ++asks_;
+    if (placedState() != wantedState())
+        setWindowState(wantedState());
+    else
+        x11::askState(*this, full);
+    stateCheck_.start(400);
 }
 
 void ProgramWindow::refit() {
@@ -465,16 +499,6 @@ void ProgramWindow::comeBack(bool uncovered) {
     if (!app_ || !isVisible() || placedState() == wantedState()) return;
     if (x11::showingDesktop()) x11::leaveShowingDesktop();
     putInState();
-    // A window manager busy with its own change may drop the request, which Qt takes as done:
-    // asked again while the window manager does not say the window is in its state.
-    for (int ms : {150, 400, 1000})
-        QTimer::singleShot(ms, this, [this] {
-            if (!app_ || !isVisible()) return;
-            if (placedState() != wantedState())
-                putInState();
-            else if (x11::windowManagerRuns() && !x11::inState(*this, kind_ == Kind::FullScreen))
-                x11::askState(*this, kind_ == Kind::FullScreen);
-        });
     if (!uncovered || quiet()) return;
     bringForward();
     // Some window managers give the keyboard elsewhere once they have shown the window again.
@@ -513,11 +537,9 @@ void ProgramWindow::closeEvent(QCloseEvent* e) {
 bool ProgramWindow::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
     if (type != "xcb_generic_event_t" || !app_ || !testAttribute(Qt::WA_WState_Created))
         return false;
-    // Rolled up by the title bar's button or the mouse wheel over it: unrolled at once.
-    if (x11::statesChanged(message, *this))
-        QTimer::singleShot(0, this, [this] {
-            if (app_ && isVisible() && x11::shaded(*this)) x11::unshade(*this);
-        });
+    // Rolled up, restored or taken out of full screen by the window manager: checked once its
+    // changes settle.
+    if (x11::statesChanged(message, *this)) stateCheck_.start(100);
     // The keyboard gone while Qt still takes the window for the active one, as when the window
     // manager gives it to a window of its own: back to the window if it is still the active one.
     else if (x11::keyboardLeft(message, *this))

@@ -4,6 +4,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QDeadlineTimer>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 #include <utility>
@@ -74,6 +75,7 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     std::pair<QRect, QRect> displayArea() const;
     void map();
     void putInState();
+    void checkState();
     void setNativeBackground();
     void comeBack(bool uncovered);
     void takeKeyboard();
@@ -91,6 +93,8 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     // window manager's.
     QDeadlineTimer quietUntil_;        // expired
     std::pair<QRect, QRect> fittedTo_; // the display the window was last fitted to
+    QTimer stateCheck_;                // reads the window manager's states once they settle
+    int asks_ = 0;                     // requests of the state since it was last in place
 };
 
 // Whether the screen fills the window, hiding every screen under it.

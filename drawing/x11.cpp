@@ -187,35 +187,35 @@ void leaveShowingDesktop() {
     ask(c, root(c), "_NET_SHOWING_DESKTOP", {0});
 }
 
-bool inState(QWidget& w, bool full) {
+States states(QWidget& w) {
     xcb_connection_t* c = connection();
-    if (!c) return true;
-    const auto states = property(c, windowOf(w), atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+    if (!c) return {};
+    const auto all = property(c, windowOf(w), atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM);
     const auto has = [&](const char* name) {
-        return std::find(states.begin(), states.end(), atom(c, name)) != states.end();
+        return std::find(all.begin(), all.end(), atom(c, name)) != all.end();
     };
-    if (full) return has("_NET_WM_STATE_FULLSCREEN");
-    return has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
+    States s;
+    s.known = true;
+    s.fullScreen = has("_NET_WM_STATE_FULLSCREEN");
+    s.maximised = has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
+    s.shaded = has("_NET_WM_STATE_SHADED");
+    s.hidden = has("_NET_WM_STATE_HIDDEN");
+    return s;
 }
 
 void askState(QWidget& w, bool full) {
     xcb_connection_t* c = connection();
     if (!c) return;
-    constexpr uint32_t add = 1, fromApplication = 1;
-    if (full)
-        ask(c, windowOf(w), "_NET_WM_STATE",
-            {add, atom(c, "_NET_WM_STATE_FULLSCREEN"), 0, fromApplication});
-    else
-        ask(c, windowOf(w), "_NET_WM_STATE",
-            {add, atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"), atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
-             fromApplication});
-}
-
-bool shaded(QWidget& w) {
-    xcb_connection_t* c = connection();
-    if (!c) return false;
-    const auto states = property(c, windowOf(w), atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM);
-    return std::find(states.begin(), states.end(), atom(c, "_NET_WM_STATE_SHADED")) != states.end();
+    constexpr uint32_t remove = 0, add = 1, fromApplication = 1;
+    const xcb_atom_t fullScreen = atom(c, "_NET_WM_STATE_FULLSCREEN");
+    if (full) {
+        ask(c, windowOf(w), "_NET_WM_STATE", {add, fullScreen, 0, fromApplication});
+        return;
+    }
+    ask(c, windowOf(w), "_NET_WM_STATE", {remove, fullScreen, 0, fromApplication});
+    ask(c, windowOf(w), "_NET_WM_STATE",
+        {add, atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"), atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+         fromApplication});
 }
 
 void unshade(QWidget& w) {

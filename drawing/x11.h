@@ -48,13 +48,17 @@ bool showingDesktop();
 // Asks the window manager to show the windows again, as a second "Show desktop" does.
 void leaveShowingDesktop();
 
-// Whether the window manager has the window full screen (`full`) or maximised, and the request
-// that puts it so, for when Qt takes it to be so already.
-bool inState(QWidget& w, bool full);
+// The window manager's states of the window (`_NET_WM_STATE`), which may differ from what Qt
+// takes them to be: a window manager can drop a request or undo it. `known` is false off X11.
+struct States {
+    bool known = false;
+    bool fullScreen = false, maximised = false, shaded = false, hidden = false;
+};
+States states(QWidget& w);
+// Asks the window manager to put the window full screen (`full`), or maximised and out of full
+// screen.
 void askState(QWidget& w, bool full);
-
-// Whether the window is rolled up to its title bar, and the request that unrolls it.
-bool shaded(QWidget& w);
+// Asks the window manager to unroll the window.
 void unshade(QWidget& w);
 
 // Whether an event Qt read from the X server (a native event filter's message) says that the
