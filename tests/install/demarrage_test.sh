@@ -26,8 +26,9 @@ for _ in $(seq 100); do
 done
 refusing=":$(head -1 "$work/display")"
 [ "$refusing" != ":" ] || fail "Xvfb gave no display"
-# A display number no server holds.
-silent=:1
+# A display number no server holds, far above those the other tests' servers take (the lowest
+# free ones) while this one runs.
+silent=:900
 while [ -e "/tmp/.X11-unix/X${silent#:}" ] || [ -e "/tmp/.X${silent#:}-lock" ]; do
   silent=":$((${silent#:} + 1))"
 done
