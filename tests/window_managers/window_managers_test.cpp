@@ -690,7 +690,8 @@ TEST_F(UnderAWindowManager, EveryWindowCarriesTheProgramsIcon) {
 }
 
 // A full-screen screen covers the whole display; the panel over it or not, as the window
-// manager has it, is said.
+// manager has it, is said. So is a frame kept around it wholly off the display, which no one
+// sees (marco, at times, once the window is mapped full screen).
 TEST_F(UnderAWindowManager, AFullScreenScreenCoversTheDisplay) {
     const Rect s = x.screen();
     constexpr int step = 2;
@@ -698,8 +699,16 @@ TEST_F(UnderAWindowManager, AFullScreenScreenCoversTheDisplay) {
     RealRun run("kestrum");
     ASSERT_EQ(run.front(), "Accueil");
     const xcb_window_t w = xWindowOf(run.app().active());
-    EXPECT_TRUE(waitFor([&] { return x.outerGeometry(w) == s && x.state(w).fullScreen; }, 3000))
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return x.clientGeometry(w) == s && x.outerGeometry(w).contains(s) &&
+                   x.state(w).fullScreen;
+        },
+        3000))
         << describe(w);
+    if (x.outerGeometry(w) != s)
+        std::fprintf(stderr, "%s: a frame kept off the display: %s\n", wmName.c_str(),
+                     describe(w).c_str());
     CoverageSampler above(bare, step, 0, s.height - Panel::kHeight);
     const bool whole = waitFor(
         [&] {
