@@ -293,6 +293,10 @@ void ProgramWindow::checkState() {
     ++asks_;
     if (placedState() != wantedState())
         setWindowState(wantedState());
+    else if (full && asks_ == 3)
+        // marco, having taken a window out of full screen, at times ignores every request to
+        // put it back until it is asked another state: maximised, then full screen again.
+        x11::askState(*this, false);
     else
         x11::askState(*this, full);
     stateCheck_.start(400);
