@@ -73,6 +73,15 @@ void ask(xcb_connection_t* c, xcb_window_t window, const char* what, std::vector
     xcb_flush(c);
 }
 
+// Adds or removes one or two of the window's states, as asked by the application.
+void changeState(QWidget& w, bool add, const char* state, const char* other = nullptr) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    constexpr uint32_t fromApplication = 1;
+    ask(c, windowOf(w), "_NET_WM_STATE",
+        {add ? 1u : 0u, atom(c, state), other ? atom(c, other) : 0u, fromApplication});
+}
+
 } // namespace
 
 bool windowManagerRuns() {
@@ -204,26 +213,16 @@ States states(QWidget& w) {
 }
 
 void askState(QWidget& w, bool full) {
-    xcb_connection_t* c = connection();
-    if (!c) return;
-    constexpr uint32_t remove = 0, add = 1, fromApplication = 1;
-    const xcb_atom_t fullScreen = atom(c, "_NET_WM_STATE_FULLSCREEN");
     if (full) {
-        ask(c, windowOf(w), "_NET_WM_STATE", {add, fullScreen, 0, fromApplication});
+        changeState(w, true, "_NET_WM_STATE_FULLSCREEN");
         return;
     }
-    ask(c, windowOf(w), "_NET_WM_STATE", {remove, fullScreen, 0, fromApplication});
-    ask(c, windowOf(w), "_NET_WM_STATE",
-        {add, atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"), atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
-         fromApplication});
+    changeState(w, false, "_NET_WM_STATE_FULLSCREEN");
+    changeState(w, true, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
 void unshade(QWidget& w) {
-    xcb_connection_t* c = connection();
-    if (!c) return;
-    constexpr uint32_t remove = 0, fromApplication = 1;
-    ask(c, windowOf(w), "_NET_WM_STATE",
-        {remove, atom(c, "_NET_WM_STATE_SHADED"), 0, fromApplication});
+    changeState(w, false, "_NET_WM_STATE_SHADED");
 }
 
 bool statesChanged(const void* event, QWidget& w) {
