@@ -14,6 +14,9 @@ PANELS = {"dark": (0x26, 0x26, 0x26), "light": (0xF2, 0xF2, 0xF2)}
 # serves.
 EDGE_SIZES = (16, 22, 24, 32, 48)
 SMALL_UP_TO = 24
+# How far a ground's colour must lie from each panel's (CIE76 ΔE; 2 is a difference just seen):
+# a ground the panel's colour leaves the tile drawn by its rim alone.
+GROUND_APART = 20
 
 
 def luminance(rgb):
@@ -28,6 +31,24 @@ def luminance(rgb):
 def contrast(a, b):
     light, dark = sorted((luminance(a), luminance(b)), reverse=True)
     return (light + 0.05) / (dark + 0.05)
+
+
+def lab(rgb):
+    """CIE L*a*b* of an sRGB colour, under D65."""
+    def channel(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+
+    r, g, b = (channel(c) for c in rgb)
+    xyz = ((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047,
+           0.2126 * r + 0.7152 * g + 0.0722 * b,
+           (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883)
+    fx, fy, fz = (t ** (1 / 3) if t > 0.008856 else 7.787 * t + 16 / 116 for t in xyz)
+    return 116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)
+
+
+def colour_difference(a, b):
+    return sum((p - q) ** 2 for p, q in zip(lab(a), lab(b))) ** 0.5
 
 
 def hex_colour(rgb):
@@ -95,6 +116,26 @@ def standing_out(image, panel):
     return out / len(outline)
 
 
+def whole_pixels(image, ground, sign):
+    """The pixels of the tile at 16 px, its outer ring and the rounded corners left out: how many,
+    how many are the sign's colour, and how many lie between it and the ground's, where an edge
+    falls inside a pixel. A sign drawn on whole pixels has almost none of those; a sign drawn for
+    larger sizes and scaled down is made of them, and blurs."""
+    width, height = image.size
+    pixels = image.load()
+
+    def near(a, b):
+        return max(abs(p - q) for p, q in zip(a, b)) <= 24
+
+    corner = 3
+    cells = [pixels[x, y][:3] for y in range(1, height - 1) for x in range(1, width - 1)
+             if pixels[x, y][3] == 255 and not ((x < corner or x >= width - corner)
+                                               and (y < corner or y >= height - corner))]
+    signs = sum(1 for rgb in cells if near(rgb, sign))
+    between = sum(1 for rgb in cells if not near(rgb, sign) and not near(rgb, ground))
+    return len(cells), signs, between
+
+
 def rendering(work, name, size, smalls):
     """The drawing a desktop shows at SIZE: the small one up to 24 px where there is one."""
     label = f"{name}-16" if name in smalls and size <= SMALL_UP_TO else name
@@ -134,9 +175,9 @@ def main():
     grounds = {}
     for name in names:
         # Ground and sign: the ground covers 40 % of the canvas at least, the sign reaches 4.5:1
-        # against it, no two programs share a ground, and a program's small drawing has its
-        # ground.
-        ground = None
+        # against it, no two programs share a ground, the ground lies apart from both panels,
+        # and a program's small drawing has its ground.
+        ground = small_sign = None
         for label in (name, f"{name}-16") if name in smalls else (name,):
             image = Image.open(os.path.join(work, f"{label}-256.png")).convert("RGBA")
             colour, share, sign = main_colours(image)
@@ -157,9 +198,30 @@ def main():
                 if colour in grounds:
                     fail(f"{label}: same ground {hex_colour(colour)} as {grounds[colour]}")
                 grounds.setdefault(colour, label)
+                for panel_name, panel in PANELS.items():
+                    apart = colour_difference(colour, panel)
+                    if apart < GROUND_APART:
+                        fail(f"{label}: ground {hex_colour(colour)} lies {apart:.1f} from a "
+                             f"{panel_name} panel {hex_colour(panel)}, under {GROUND_APART}: "
+                             "only its rim shows the tile there")
             elif colour != ground:
                 fail(f"{label}: ground {hex_colour(colour)}, not its large icon's "
                      f"{hex_colour(ground)}")
+            else:
+                small_sign = sign
+
+        # The sign at 16 px, as a desktop shows it: on whole pixels, 10 % of the tile at least,
+        # and no more than a tenth of its pixels blends of sign and ground.
+        if ground is not None and small_sign is not None:
+            label, image = rendering(work, name, 16, smalls)
+            cells, signs, between = whole_pixels(image, ground, small_sign)
+            print(f"{label} at 16 px: sign {signs} of {cells} pixels, {between} between")
+            if signs < 0.1 * cells:
+                fail(f"{label} at 16 px: its sign {hex_colour(small_sign)} covers {signs} of "
+                     f"the tile's {cells} pixels, under 10 %")
+            if between > 0.1 * (signs + between):
+                fail(f"{label} at 16 px: {between} of its sign's {signs + between} pixels lie "
+                     "between sign and ground, over 10 %: the sign is not on whole pixels")
 
         # The edge: over 80 % of the outline stands out 2:1 on each panel, at each size.
         for size in EDGE_SIZES:

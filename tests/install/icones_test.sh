@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # icones_test.sh SOURCE_DIR [SHEET.png]: checks the icons of each program that an add_programme
-# line records: programs/<folder>/<name>.svg, drawn for every size, and <name>-16.svg beside it
-# where the program has one, drawn on whole pixels of a 16 px canvas for 16 to 24 px. Each must
-# draw its sign with shapes alone (no text, font, image or script: a desktop may have none of the
-# fonts) and render without a word on stderr and without a font lookup; icones_test.py then
-# checks their colours and that each stands out on a dark and on a light panel. With SHEET, it
-# also draws the icons at 16, 24, 32 and 48 px on both panels into that PNG, to look at.
+# line records: programs/<folder>/<name>.svg, drawn for every size, and <name>-16.svg beside it,
+# drawn on whole pixels of a 16 px canvas for 16 to 24 px, which every program needs: scaled down
+# to 16 px, any larger drawing blurs its sign. Each must draw its sign with shapes alone (no
+# text, font, image or script: a desktop may have none of the fonts) and render without a word on
+# stderr and without a font lookup; icones_test.py then checks their colours, that each stands
+# out on a dark and on a light panel, and that each sign keeps whole pixels at 16 px. With SHEET,
+# it also draws the icons at 16, 24, 32 and 48 px on both panels into that PNG, to look at.
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
 sheet=${2:+$(realpath -m "$2")}
@@ -88,13 +89,15 @@ for i in "${!names[@]}"; do
     continue
   fi
   check_svg "$name" "$icon" 16 22 24 32 48 256 || continue
-  if [ -f "$small" ]; then
-    # Its strokes and edges sit on whole pixels of a 16 px canvas only if it is drawn on one.
-    grep -qE '<svg[^>]* width="16" height="16" viewBox="0 0 16 16"' <<<"$(tr '\n' ' ' <"$small")" ||
-      fail "$name: ${small#"$source_dir"/} is not drawn on a 16 px canvas" \
-        '(width="16" height="16" viewBox="0 0 16 16")'
-    check_svg "$name-16" "$small" 16 22 24 256 || continue
+  if [ ! -f "$small" ]; then
+    fail "$name: no small drawing ${small#"$source_dir"/} for 16 to 24 px"
+    continue
   fi
+  # Its strokes and edges sit on whole pixels of a 16 px canvas only if it is drawn on one.
+  grep -qE '<svg[^>]* width="16" height="16" viewBox="0 0 16 16"' <<<"$(tr '\n' ' ' <"$small")" ||
+    fail "$name: ${small#"$source_dir"/} is not drawn on a 16 px canvas" \
+      '(width="16" height="16" viewBox="0 0 16 16")'
+  check_svg "$name-16" "$small" 16 22 24 256 || continue
   checked+=("$name")
 done
 
