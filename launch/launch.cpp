@@ -3,11 +3,8 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
-#include <fcntl.h>
 #include <regex>
 #include <sstream>
-#include <unistd.h>
-#include <xcb/xcb.h>
 
 namespace launch {
 
@@ -65,6 +62,23 @@ std::string wrapped(std::string_view text) {
         width += (width > 0 ? 1 : 0) + length;
     }
     return out + line + "\n";
+}
+
+std::string unanswered(std::chrono::seconds patience) {
+    return " n'a pas répondu en " + std::to_string(patience.count()) + " secondes";
+}
+
+// The displays Qt opens, named as their users know them.
+std::string x11Named(const Request& request, const Environment& environment) {
+    return "l'affichage « " +
+           (setAndNotEmpty(request.display) ? *request.display : environment.display.value_or("")) +
+           " »";
+}
+std::string waylandNamed(const Environment& environment) {
+    return "l'affichage Wayland « " +
+           (setAndNotEmpty(environment.waylandDisplay) ? *environment.waylandDisplay
+                                                       : std::string("wayland-0")) +
+           " »";
 }
 
 } // namespace
@@ -133,48 +147,6 @@ std::optional<std::string> x11Display(const Request& request, const Environment&
     return environment.display.value_or("");
 }
 
-X11Answer openX11Display(const std::string& display) {
-    // libxcb writes the server's reason for a refusal to file descriptor 2, in English: it is
-    // caught in a pipe while connecting, and is what tells a refusal from silence.
-    int pipeEnds[2] = {-1, -1};
-    const int savedErr = dup(STDERR_FILENO);
-    const bool caught = savedErr >= 0 && pipe2(pipeEnds, O_CLOEXEC) == 0;
-    if (caught) {
-        dup2(pipeEnds[1], STDERR_FILENO);
-        close(pipeEnds[1]);
-    }
-    // Given somewhere to write the screen, libxcb checks that the server has it.
-    int screen = 0;
-    xcb_connection_t* connection = xcb_connect(display.c_str(), &screen);
-    const int error = xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    std::string said;
-    if (caught) {
-        dup2(savedErr, STDERR_FILENO);
-        std::array<char, 256> buffer;
-        for (ssize_t n; (n = read(pipeEnds[0], buffer.data(), buffer.size())) > 0;)
-            said.append(buffer.data(), static_cast<std::size_t>(n));
-        close(pipeEnds[0]);
-    }
-    if (savedErr >= 0) close(savedErr);
-    while (!said.empty() && std::isspace(static_cast<unsigned char>(said.back())))
-        said.pop_back();
-
-    switch (error) {
-    case 0:
-        return {X11Answer::Kind::Accepted};
-    case XCB_CONN_CLOSED_PARSE_ERR:
-        return {X11Answer::Kind::BadName};
-    case XCB_CONN_CLOSED_INVALID_SCREEN:
-        return {X11Answer::Kind::NoScreen};
-    case XCB_CONN_ERROR:
-        if (!said.empty()) return {X11Answer::Kind::Refused, said};
-        return {X11Answer::Kind::Silent};
-    default:
-        return {X11Answer::Kind::Failed};
-    }
-}
-
 std::string x11Failure(const std::string& display, const X11Answer& answer) {
     const std::string named = "l'affichage « " + display + " »";
     const std::string session = " : lancez-le depuis une session graphique";
@@ -194,6 +166,8 @@ std::string x11Failure(const std::string& display, const X11Answer& answer) {
     }
     case X11Answer::Kind::Silent:
         return named + " ne répond pas" + session;
+    case X11Answer::Kind::Unanswered:
+        return named + unanswered(kX11Patience) + " : son serveur X semble bloqué";
     case X11Answer::Kind::BadName:
         return "« " + display + " » n'est pas un nom d'affichage X (comme :0)";
     case X11Answer::Kind::NoScreen:
@@ -287,6 +261,56 @@ std::string platformFailure(const std::vector<std::string>& said, const std::str
     for (std::size_t i = 0; i < parts.size(); ++i)
         line += (i > 0 ? ", " : "") + parts[i];
     return line + installed;
+}
+
+std::size_t saidByFailedPlatforms(const std::vector<std::string>& said) {
+    const std::regex failed{R"re(Could not (find|load) the Qt platform plugin ")re"};
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < said.size(); ++i)
+        if (std::regex_search(said[i], failed)) count = i + 1;
+    return count;
+}
+
+std::string platformStalled(const std::vector<std::string>& said, const Request& request,
+                            const Environment& environment) {
+    std::vector<std::string> tried;
+    if (const auto asked = platformAsked(request, environment)) {
+        std::istringstream list(*asked);
+        for (std::string platform; std::getline(list, platform, ';');)
+            if (!platform.empty()) tried.push_back(platform.substr(0, platform.find(':')));
+    } else {
+        if (environment.waylandDisplay || environment.sessionType == "wayland")
+            tried.push_back("wayland");
+        tried.push_back("xcb");
+    }
+    const std::regex failed{R"re(Could not (find|load) the Qt platform plugin "([^"]*)")re"};
+    std::smatch match;
+    for (const std::string& message : said)
+        if (std::regex_search(message, match, failed))
+            std::erase(tried, match[2].str().substr(0, match[2].str().find(':')));
+    const std::string platform = tried.empty() ? std::string() : tried.front();
+    if (platform.starts_with("wayland"))
+        return waylandNamed(environment) + unanswered(kPlatformPatience) +
+               " : son compositeur semble bloqué";
+    if (platform == "xcb")
+        return x11Named(request, environment) + unanswered(kPlatformPatience) +
+               " : son serveur X semble bloqué";
+    return "la plateforme graphique « " + platform + " » n'a pas démarré en " +
+           std::to_string(kPlatformPatience.count()) + " secondes";
+}
+
+std::optional<std::string> displayLost(const std::string& message, const Request& request,
+                                       const Environment& environment) {
+    // Qt's words (qxcbconnection.cpp, qwaylanddisplay.cpp) before it ends the process.
+    std::string named;
+    if (message.starts_with("The X11 connection broke"))
+        named = x11Named(request, environment);
+    else if (message.starts_with("The Wayland connection broke") ||
+             message.starts_with("The Wayland connection experienced a fatal error"))
+        named = waylandNamed(environment);
+    else
+        return std::nullopt;
+    return "la connexion à " + named + " est rompue : le programme s'arrête";
 }
 
 } // namespace launch

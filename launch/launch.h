@@ -1,15 +1,19 @@
 // What a program does with its command line before it opens any window: it prints its help or
 // its version, refuses the arguments neither it nor Qt takes, and says in one French line why it
 // cannot start where Qt would print English and abort: an X display that does not answer or
-// refuses the connection, or a platform Qt cannot load.
+// refuses the connection, or a platform Qt cannot load; and in one French line too why it ends
+// when its display goes away under it.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "launch/x11_display.h"
 
 namespace launch {
 
@@ -51,23 +55,6 @@ std::optional<std::string> platformAsked(const Request& request, const Environme
 // (offscreen, Wayland, a list of platforms), which is then Qt's to try.
 std::optional<std::string> x11Display(const Request& request, const Environment& environment);
 
-// What an X server did with a connection.
-struct X11Answer {
-    enum class Kind {
-        Accepted,
-        Refused,  // it answered and refused (authorisation, too many clients...)
-        Silent,   // nothing answers there
-        BadName,  // not a display's name
-        NoScreen, // the server has no such screen
-        Failed,   // any other failure of libxcb
-    } kind = Kind::Accepted;
-    std::string reason{}; // Refused: the server's own words
-};
-
-// Connects to the display (not "") and disconnects, keeping to itself what libxcb prints of a
-// refusal.
-X11Answer openX11Display(const std::string& display);
-
 // Why the display cannot be opened, in French, after "the program : ".
 std::string x11Failure(const std::string& display, const X11Answer& answer);
 
@@ -87,9 +74,29 @@ std::optional<int> prepare(const Identity& identity, int argc, const char* const
 std::string platformFailure(const std::vector<std::string>& said, const std::string& fatal,
                             const std::optional<std::string>& asked);
 
+// How many of the messages Qt said while it started its platform were said by platforms it
+// tried first and could not start (up to its last "Could not load the Qt platform plugin"): a
+// fallback from Wayland to X11 leaves nothing for the pupil to act on.
+std::size_t saidByFailedPlatforms(const std::vector<std::string>& said);
+
+// Why the program ends, in French, after "the program : ", when the message is Qt's word for a
+// lost connection to its X or Wayland display; nullopt for any other message.
+std::optional<std::string> displayLost(const std::string& message, const Request& request,
+                                       const Environment& environment);
+
+// How long Qt has to start its platform: it waits for its display's answers without a limit.
+inline constexpr std::chrono::seconds kPlatformPatience{10};
+
+// Why Qt has started no platform within kPlatformPatience, in French, after "the program : ":
+// the display of the platform it was starting, the first of those it tries (as Qt 6 picks them:
+// -platform or QT_QPA_PLATFORM, else Wayland before X11) that has not failed in what it `said`.
+std::string platformStalled(const std::vector<std::string>& said, const Request& request,
+                            const Environment& environment);
+
 // The above on the real command line, environment and streams; for a plain run, it also holds
-// back what Qt says until it has started its platform, and turns Qt's failure to start one into
-// a French line and status 1 (the message handler of qt_start.cpp).
+// back what Qt and the libraries it loads say until it has started its platform, and turns Qt's
+// failure to start one, or the loss of its display later, into a French line and status 1 (the
+// message handler of qt_start.cpp).
 std::optional<int> prepare(const Identity& identity, int argc, const char* const* argv);
 
 } // namespace launch

@@ -1,13 +1,20 @@
 // The start of a plain run, where Qt takes over: what Qt says is held back until it has started
-// its platform, then passed on; if it starts none, its fatal message and the English it said
-// before give way to one French line and status 1, where Qt would abort.
+// its platform, then passed on, but for what the platforms it could not start said; if it starts
+// none, or none in time, its English gives way to one French line and status 1, where Qt would
+// abort or wait for ever. Later, Qt's word for a lost display gives way to a French line too.
 #include "launch/launch.h"
 
 #include <QCoreApplication>
 #include <QString>
+#include <array>
+#include <condition_variable>
 #include <cstdio>
+#include <fcntl.h>
 #include <iostream>
 #include <mutex>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace launch {
@@ -21,19 +28,57 @@ struct Held {
     QString text;
 };
 
-// Qt may speak from its own threads while it starts: the watch is read and written under a lock.
+// Qt may speak from its own threads: the watch is read and written under a lock.
 struct Watch {
     std::mutex lock;
     std::string name;
+    Request request;
+    Environment environment;
     std::optional<std::string> asked;
     QtMessageHandler previous = nullptr;
     std::vector<Held> held;
-    bool on = false;
+    bool starting = false;
+    // While Qt may try a platform it cannot start, what is written to file descriptor 2 (as
+    // libwayland does, where Qt's messages do not go) is kept in a file, and the real one in
+    // `stderrFd`; `failedUpTo`: how much of it was written before Qt's last failed platform.
+    int keptFd = -1, stderrFd = -1;
+    off_t failedUpTo = 0;
+    // Ends the program if Qt has started no platform in time: Qt waits for a display that takes
+    // the connection and never answers (a stopped compositor or X server) for ever.
+    std::thread deadline;
+    std::condition_variable started;
 };
 
+// Never destroyed: Qt may still speak while the program's statics are destroyed.
 Watch& watch() {
-    static Watch w;
+    static Watch& w = *new Watch;
     return w;
+}
+
+off_t keptSize(const Watch& w) {
+    struct stat status {};
+    return w.keptFd >= 0 && fstat(w.keptFd, &status) == 0 ? status.st_size : 0;
+}
+
+// Gives file descriptor 2 back, and returns what was written to it from `from` on.
+std::string giveStderrBack(Watch& w, off_t from) {
+    std::string kept;
+    if (w.keptFd < 0) return kept;
+    dup2(w.stderrFd, STDERR_FILENO);
+    close(w.stderrFd);
+    std::array<char, 4096> buffer;
+    for (ssize_t n; (n = pread(w.keptFd, buffer.data(), buffer.size(), from)) > 0; from += n)
+        kept.append(buffer.data(), static_cast<std::size_t>(n));
+    close(w.keptFd);
+    w.keptFd = w.stderrFd = -1;
+    return kept;
+}
+
+void endWith(const std::string& name, const std::string& why) {
+    const std::string line = name + " : " + why + "\n";
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    _exit(1);
 }
 
 void pass(const Held& message) {
@@ -43,55 +88,87 @@ void pass(const Held& message) {
     watch().previous(message.type, context, message.text);
 }
 
-// Run by QCoreApplication's constructor once the platform is started: what was held is said.
+// Run by QCoreApplication's constructor once the platform is started: what was held is said,
+// but for what the platforms tried before it said.
 void platformStarted() {
     Watch& w = watch();
-    const std::lock_guard hold(w.lock);
-    if (!w.on) return;
-    w.on = false;
-    qInstallMessageHandler(w.previous);
+    std::unique_lock hold(w.lock);
+    if (!w.starting) return;
+    w.starting = false;
+    w.started.notify_all();
+    hold.unlock();
+    w.deadline.join();
+    hold.lock();
+    const std::string written = giveStderrBack(w, w.failedUpTo);
+    std::vector<std::string> said;
     for (const Held& message : w.held)
-        pass(message);
+        said.push_back(message.text.toStdString());
+    for (std::size_t i = saidByFailedPlatforms(said); i < w.held.size(); ++i)
+        pass(w.held[i]);
     w.held.clear();
+    std::fputs(written.c_str(), stderr);
 }
 
 void handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     Watch& w = watch();
     std::unique_lock hold(w.lock);
-    if (!w.on) {
+    const std::string said = text.toStdString();
+    if (!w.starting) {
+        // Qt ends the process after this word, from inside its event loop.
+        if (const auto lost = displayLost(said, w.request, w.environment)) endWith(w.name, *lost);
         hold.unlock();
         w.previous(type, context, text);
         return;
     }
     if (type == QtFatalMsg) {
-        std::vector<std::string> said;
+        std::vector<std::string> before;
         for (const Held& message : w.held)
-            said.push_back(message.text.toStdString());
-        const std::string line =
-            w.name + " : " + platformFailure(said, text.toStdString(), w.asked) + "\n";
-        std::fputs(line.c_str(), stderr);
-        std::fflush(stderr);
-        _exit(1);
+            before.push_back(message.text.toStdString());
+        giveStderrBack(w, 0);
+        endWith(w.name, platformFailure(before, said, w.asked));
     }
     w.held.push_back({type, context.category ? context.category : "",
                       context.file ? context.file : "", context.function ? context.function : "",
                       context.line, text});
+    if (saidByFailedPlatforms({said}) > 0) w.failedUpTo = keptSize(w);
 }
 
 } // namespace
 
 std::optional<int> prepare(const Identity& identity, int argc, const char* const* argv) {
     const Environment environment = Environment::current();
-    const auto status =
-        prepare(identity, argc, argv, environment, std::cout, std::cerr, openX11Display);
+    const auto status = prepare(identity, argc, argv, environment, std::cout, std::cerr,
+                                [](const std::string& display) { return openX11Display(display); });
     if (status) return status;
     Watch& w = watch();
     const std::lock_guard hold(w.lock);
     w.name = identity.name;
-    w.asked = platformAsked(readArguments(argc, argv), environment);
-    w.on = true;
+    w.request = readArguments(argc, argv);
+    w.environment = environment;
+    w.asked = platformAsked(w.request, environment);
+    // Qt tries Wayland wherever WAYLAND_DISPLAY is set, even empty, before X11.
+    if (!x11Display(w.request, environment) || environment.waylandDisplay) {
+        w.keptFd = memfd_create("stderr", MFD_CLOEXEC);
+        w.stderrFd = w.keptFd >= 0 ? fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0) : -1;
+        if (w.stderrFd >= 0) {
+            dup2(w.keptFd, STDERR_FILENO);
+        } else if (w.keptFd >= 0) {
+            close(w.keptFd);
+            w.keptFd = -1;
+        }
+    }
+    w.starting = true;
     w.previous = qInstallMessageHandler(handler);
     qAddPreRoutine(platformStarted);
+    w.deadline = std::thread([&w] {
+        std::unique_lock hold(w.lock);
+        if (w.started.wait_for(hold, kPlatformPatience, [&w] { return !w.starting; })) return;
+        std::vector<std::string> said;
+        for (const Held& message : w.held)
+            said.push_back(message.text.toStdString());
+        giveStderrBack(w, 0);
+        endWith(w.name, platformStalled(said, w.request, w.environment));
+    });
     return std::nullopt;
 }
 

@@ -1,17 +1,25 @@
 // The command line read before any window: the arguments taken and refused, the platform that
-// decides whether the X display is asked, and what is printed with which exit status.
+// decides whether the X display is asked, what is printed with which exit status, and the French
+// said instead of Qt's English when a display does not answer or goes away.
 #include <gtest/gtest.h>
 
 #include "launch/launch.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
 #include <sstream>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using launch::Environment;
 using launch::Request;
+using namespace std::chrono_literals;
 
 Request read(std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), "zintor");
@@ -173,6 +181,15 @@ TEST(Prepare, PrintsWhatIsAskedOrWhyItStopsWithTheExitStatus) {
           "reached »)\n"},
          1,
          ":7"},
+        {{},
+         {.display = ":7"},
+         {Answer::Kind::Unanswered},
+         1,
+         {},
+         {"zintor : l'affichage « :7 » n'a pas répondu en 5 secondes : son serveur X semble "
+          "bloqué\n"},
+         1,
+         ":7"},
         {{"-display", "tableau"},
          {.display = ":0"},
          {Answer::Kind::BadName},
@@ -263,6 +280,137 @@ TEST(PlatformFailure, NamesThePlatformsQtTriedAndWhyEachFailed) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(launch::platformFailure(c.said, c.fatal, c.asked), c.line)
+            << testing::PrintToString(c.said);
+}
+
+// A display that takes the connection and never answers, as a stopped X server does, is given
+// up after the time allowed; one where nothing listens is silent at once.
+TEST(OpenX11Display, GivesUpOnADisplayThatNeverAnswers) {
+    // A listening socket that never accepts, where libxcb looks first on Linux: the abstract
+    // name of a display's socket. The display number is the first that is free.
+    const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(server, 0);
+    int number = 6000;
+    for (; number < 6100; ++number) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+        std::copy(path.begin(), path.end(), address.sun_path + 1);
+        if (bind(server, reinterpret_cast<const sockaddr*>(&address),
+                 static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size())) == 0)
+            break;
+    }
+    ASSERT_LT(number, 6100);
+    ASSERT_EQ(listen(server, 4), 0);
+    int nobody = number + 1;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(nobody)))
+        ++nobody;
+
+    const struct {
+        std::string display;
+        launch::X11Answer::Kind kind;
+    } cases[] = {
+        {":" + std::to_string(number), launch::X11Answer::Kind::Unanswered},
+        {":" + std::to_string(nobody), launch::X11Answer::Kind::Silent},
+    };
+    for (const auto& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const launch::X11Answer answer = launch::openX11Display(c.display, 300ms);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(answer.kind, c.kind) << c.display;
+        EXPECT_LT(took, 3s) << c.display;
+    }
+    close(server);
+}
+
+TEST(DisplayLost, SaysWhichDisplayWentAwayInsteadOfQtsWords) {
+    const struct {
+        std::vector<const char*> arguments;
+        Environment environment;
+        std::string message;
+        std::optional<std::string> line;
+    } cases[] = {
+        {{},
+         {.display = ":5"},
+         "The X11 connection broke (error 1). Did the X11 server die?",
+         "la connexion à l'affichage « :5 » est rompue : le programme s'arrête"},
+        {{"-display", ":8"},
+         {.display = ":5"},
+         "The X11 connection broke: I/O error (code 1)",
+         "la connexion à l'affichage « :8 » est rompue : le programme s'arrête"},
+        {{},
+         {.waylandDisplay = "wayland-1"},
+         "The Wayland connection broke. Did the Wayland compositor die?",
+         "la connexion à l'affichage Wayland « wayland-1 » est rompue : le programme s'arrête"},
+        {{},
+         {},
+         "The Wayland connection experienced a fatal error: Protocol error",
+         "la connexion à l'affichage Wayland « wayland-0 » est rompue : le programme s'arrête"},
+        {{}, {.display = ":5"}, "QXcbConnection: XCB error: 3 (BadWindow)", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(launch::displayLost(c.message, read(c.arguments), c.environment), c.line)
+            << c.message;
+}
+
+// Qt waiting for ever on a display that takes the connection: the display it was starting on,
+// the first of the platforms it tries that has not failed yet.
+TEST(PlatformStalled, NamesTheDisplayQtWasWaitingFor) {
+    const std::string waylandFailed =
+        R"(Could not load the Qt platform plugin "wayland" in "" even though it was found.)";
+    const struct {
+        std::vector<const char*> arguments;
+        Environment environment;
+        std::vector<std::string> said;
+        std::string line;
+    } cases[] = {
+        {{},
+         {.display = ":0", .waylandDisplay = "wayland-1"},
+         {},
+         "l'affichage Wayland « wayland-1 » n'a pas répondu en 10 secondes : son compositeur "
+         "semble bloqué"},
+        {{},
+         {.display = ":0", .waylandDisplay = "wayland-1"},
+         {"Failed to create wl_display (No such file or directory)", waylandFailed},
+         "l'affichage « :0 » n'a pas répondu en 10 secondes : son serveur X semble bloqué"},
+        {{"-display", ":3"},
+         {.qpaPlatform = "wayland;xcb", .display = ":0"},
+         {waylandFailed},
+         "l'affichage « :3 » n'a pas répondu en 10 secondes : son serveur X semble bloqué"},
+        {{},
+         {.qpaPlatform = "wayland-egl", .display = ":0", .sessionType = "x11"},
+         {},
+         "l'affichage Wayland « wayland-0 » n'a pas répondu en 10 secondes : son compositeur "
+         "semble bloqué"},
+        {{"-platform", "eglfs"},
+         {.display = ":0"},
+         {},
+         "la plateforme graphique « eglfs » n'a pas démarré en 10 secondes"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(launch::platformStalled(c.said, read(c.arguments), c.environment), c.line)
+            << testing::PrintToString(c.arguments) << testing::PrintToString(c.said);
+}
+
+// Qt's fallback from Wayland to X11: what Wayland said is not the pupil's to read; what the
+// platform that started said is.
+TEST(SaidByFailedPlatforms, CountsUpToQtsLastFailedPlatform) {
+    const std::string waylandFailed =
+        R"(Could not load the Qt platform plugin "wayland" in "" even though it was found.)";
+    const struct {
+        std::vector<std::string> said;
+        std::size_t failed;
+    } cases[] = {
+        {{}, 0},
+        {{"Failed to create wl_display (No such file or directory)", waylandFailed}, 2},
+        {{"Failed to create wl_display (No such file or directory)", waylandFailed,
+          "qt.qpa.xcb: XKeyboard extension not present on the X server"},
+         2},
+        {{R"(Could not find the Qt platform plugin "nope" in "")", "a word of xcb"}, 1},
+        {{"a word of xcb"}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(launch::saidByFailedPlatforms(c.said), c.failed)
             << testing::PrintToString(c.said);
 }
 

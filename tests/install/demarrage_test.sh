@@ -2,9 +2,12 @@
 # demarrage_test.sh BUILD_DIR: starts each program as built where it cannot open a window and
 # checks that it says why in one French line on its error output, with nothing before it, and
 # ends with status 1 (never Qt's abort, 134): an X server of the test's own that refuses it (no
-# authorisation), a display where nothing answers, an empty -display that leaves DISPLAY to name
-# it, and a platform Qt does not have. Each --help fits 80 columns; and with an empty -display and
-# the authorisation, a program opens on DISPLAY and keeps running.
+# authorisation), a display where nothing answers, an X server and a Wayland compositor stopped
+# so that they never answer, an empty -display that leaves DISPLAY to name it, a platform Qt
+# does not have, and Wayland asked where it cannot start. Each --help fits 80 columns. With an empty -display and the
+# authorisation, a program opens on DISPLAY and keeps running; with a Wayland display that is not
+# there, each opens on the X display with nothing on its error output, and when that X server is
+# killed under it, it ends with one French line and status 1.
 source "$(dirname "$0")/commun.sh"
 export LC_ALL=C.UTF-8
 
@@ -15,17 +18,38 @@ cookie=$(head -c 16 /dev/urandom | od -An -tx1 | tr -d ' \n')
   printf '\xff\xff\x00\x00\x00\x00\x00\x12MIT-MAGIC-COOKIE-1\x00\x10'
   printf '%s' "$cookie" | sed 's/../\\x&/g' | xargs -0 printf
 } >"$work/cookies"
-Xvfb -displayfd 3 -auth "$work/cookies" -nolisten tcp -screen 0 640x480x24 \
-  3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || fail "Xvfb: $(cat "$work/xvfb.log")"
-  sleep 0.1
-done
-refusing=":$(head -1 "$work/display")"
-[ "$refusing" != ":" ] || fail "Xvfb gave no display"
+
+# The test's processes, ended on exit; a stopped one is continued first to take its end.
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do
+    kill -CONT "$pid" 2>/dev/null || true
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# xvfb [ARGUMENTS]: starts an X server on the first free display with the arguments, and sets
+# xvfb_pid and xvfb_display (as :N).
+xvfb() {
+  rm -f "$work/xvfb.display"
+  Xvfb -displayfd 3 "$@" -nolisten tcp -screen 0 640x480x24 \
+    3>"$work/xvfb.display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  pids+=("$xvfb_pid")
+  for _ in $(seq 100); do
+    [ -s "$work/xvfb.display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb: $(cat "$work/xvfb.log")"
+    sleep 0.1
+  done
+  [ -s "$work/xvfb.display" ] || fail "Xvfb gave no display"
+  xvfb_display=":$(head -1 "$work/xvfb.display")"
+}
+
+xvfb -auth "$work/cookies"
+refusing=$xvfb_display
 # A display number no server holds, far above those the other tests' servers take (the lowest
 # free ones) while this one runs.
 silent=:900
@@ -34,16 +58,37 @@ while [ -e "/tmp/.X11-unix/X${silent#:}" ] || [ -e "/tmp/.X${silent#:}-lock" ]; 
 done
 mkdir -m 700 "$work/runtime" "$work/home"
 
-# Each row: DISPLAY | XAUTHORITY | QT_QPA_PLATFORM | arguments | what the line says (NAME: the
-# program). The arguments are split at blanks; "" stands for an empty argument.
+# The environment a program is started in: VARIABLE=value words are added, -VARIABLE words
+# take it out.
+environment() {
+  local word variable kept variables=(PATH=/usr/bin:/bin HOME="$work/home"
+    XDG_RUNTIME_DIR="$work/runtime")
+  for word in "$@"; do
+    if [[ $word == -* ]]; then
+      kept=()
+      for variable in "${variables[@]}"; do
+        [[ $variable == "${word#-}="* ]] || kept+=("$variable")
+      done
+      variables=("${kept[@]}")
+    elif [[ $word == *=?* ]]; then
+      variables+=("$word")
+    fi
+  done
+  printf '%s\n' "${variables[@]}"
+}
+
+# Each row: the environment's words (as above: DISPLAY=, XAUTHORITY=...) | arguments | what the
+# line says (NAME: the program). Both are split at blanks; "" stands for an empty argument.
 rows=(
-  "$refusing|$work/absent||-platform xcb|^NAME : l'affichage « $refusing » refuse la connexion faute d'autorisation : "
-  "$refusing|$work/absent|||« $refusing » refuse la connexion faute d'autorisation"
-  "$silent||||^NAME : l'affichage « $silent » ne répond pas : "
-  "$silent|||-display \"\"|^NAME : l'affichage « $silent » ne répond pas : "
-  "||||^NAME : aucun affichage graphique \(DISPLAY n'est pas défini\)"
-  "$refusing|$work/cookies||-platform nope|^NAME : la plateforme graphique « nope » n'est pas installée \(installées : [^)]*xcb[^)]*\)$"
-  "$refusing|$work/cookies|nope||^NAME : la plateforme graphique « nope » n'est pas installée "
+  "DISPLAY=$refusing XAUTHORITY=$work/absent|-platform xcb|^NAME : l'affichage « $refusing » refuse la connexion faute d'autorisation : "
+  "DISPLAY=$refusing XAUTHORITY=$work/absent||« $refusing » refuse la connexion faute d'autorisation"
+  "DISPLAY=$silent||^NAME : l'affichage « $silent » ne répond pas : "
+  "DISPLAY=$silent|-display \"\"|^NAME : l'affichage « $silent » ne répond pas : "
+  "||^NAME : aucun affichage graphique \(DISPLAY n'est pas défini\)"
+  "DISPLAY=$refusing XAUTHORITY=$work/cookies|-platform nope|^NAME : la plateforme graphique « nope » n'est pas installée \(installées : [^)]*xcb[^)]*\)$"
+  "DISPLAY=$refusing XAUTHORITY=$work/cookies QT_QPA_PLATFORM=nope||^NAME : la plateforme graphique « nope » n'est pas installée "
+  # libwayland says why before Qt gives up: only the French line is left.
+  "DISPLAY=$refusing XAUTHORITY=$work/cookies QT_QPA_PLATFORM=wayland -XDG_RUNTIME_DIR||^NAME : la plateforme graphique « wayland » n'a pas pu démarrer$"
 )
 count=0
 while read -r name path; do
@@ -58,16 +103,16 @@ while read -r name path; do
   done <"$work/out"
 
   for row in "${rows[@]}"; do
-    IFS='|' read -r display xauthority platform arguments pattern <<<"$row"
+    IFS='|' read -r settings arguments pattern <<<"$row"
     pattern=${pattern//NAME/$name}
     read -ra words <<<"$arguments"
     words=("${words[@]//\"\"/}")
+    read -ra settings <<<"$settings"
+    mapfile -t variables < <(environment "${settings[@]}")
     status=0
-    env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
-      ${display:+DISPLAY=$display} ${xauthority:+XAUTHORITY=$xauthority} \
-      ${platform:+QT_QPA_PLATFORM=$platform} \
-      timeout 10 "$path" "${words[@]}" >"$work/out" 2>"$work/err" || status=$?
-    shown="$name $arguments (DISPLAY=$display XAUTHORITY=$xauthority QT_QPA_PLATFORM=$platform)"
+    env -i "${variables[@]}" timeout 10 "$path" "${words[@]}" >"$work/out" 2>"$work/err" ||
+      status=$?
+    shown="$name $arguments (${settings[*]})"
     [ "$status" -eq 1 ] || fail "$shown: status $status: $(cat "$work/err")"
     [ ! -s "$work/out" ] || fail "$shown: stdout: $(cat "$work/out")"
     [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$shown: not one line: $(cat "$work/err")"
@@ -80,8 +125,92 @@ done <"$build/programmes/executables.txt"
 # when the timeout stops it.
 read -r name path <"$build/programmes/executables.txt"
 status=0
-env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
-  DISPLAY="$refusing" XAUTHORITY="$work/cookies" \
-  timeout 3 "$path" -display "" >"$work/out" 2>"$work/err" || status=$?
+mapfile -t variables < <(environment DISPLAY="$refusing" XAUTHORITY="$work/cookies")
+env -i "${variables[@]}" timeout 3 "$path" -display "" >"$work/out" 2>"$work/err" || status=$?
 [ "$status" -eq 124 ] || fail "$name -display \"\" on $refusing, allowed: status $status: $(cat "$work/err")"
-echo "$count programs started where they cannot open a window"
+
+# stopped SETTINGS PATTERN: starts every program at once in the environment (words as above),
+# on a display server stopped to never answer, and checks that each gives up within 15 s with
+# one line (NAME: the program).
+stopped() {
+  local settings variables program name pid status took shown started=$SECONDS programs=()
+  read -ra settings <<<"$1"
+  mapfile -t variables < <(environment "${settings[@]}")
+  while read -r name path; do
+    env -i "${variables[@]}" timeout 60 "$path" >"$work/$name.out" 2>"$work/$name.err" &
+    pids+=("$!")
+    programs+=("$name $!")
+  done <"$build/programmes/executables.txt"
+  for program in "${programs[@]}"; do
+    read -r name pid <<<"$program"
+    status=0
+    wait "$pid" || status=$?
+    took=$((SECONDS - started))
+    shown="$name (${settings[*]}), stopped"
+    [ "$status" -eq 1 ] || fail "$shown: status $status after $took s: $(cat "$work/$name.err")"
+    [ "$took" -le 15 ] || fail "$shown: ended after $took s"
+    [ ! -s "$work/$name.out" ] || fail "$shown: stdout: $(cat "$work/$name.out")"
+    [ "$(wc -l <"$work/$name.err")" -eq 1 ] || fail "$shown: not one line: $(cat "$work/$name.err")"
+    grep -qE "${2//NAME/$name}" "$work/$name.err" || fail "$shown: $(cat "$work/$name.err")"
+  done
+}
+
+xvfb
+kill -STOP "$xvfb_pid"
+stopped "DISPLAY=$xvfb_display" \
+  "^NAME : l'affichage « $xvfb_display » n'a pas répondu en [0-9]+ secondes : son serveur X "
+XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so \
+  --socket=wayland-stopped --idle-time=0 >"$work/weston.log" 2>&1 &
+weston=$!
+pids+=("$weston")
+for _ in $(seq 100); do
+  [ -S "$work/runtime/wayland-stopped" ] && break
+  kill -0 "$weston" 2>/dev/null || fail "weston: $(cat "$work/weston.log")"
+  sleep 0.1
+done
+kill -STOP "$weston"
+stopped "WAYLAND_DISPLAY=wayland-stopped" \
+  "^NAME : l'affichage Wayland « wayland-stopped » n'a pas répondu en [0-9]+ secondes : "
+
+# A Wayland display that is not there beside a live X display: Qt falls back to X11 and each
+# program opens its window there, saying nothing; then the X server is killed under them.
+xvfb
+live=$xvfb_display
+live_pid=$xvfb_pid
+mapfile -t variables < <(environment DISPLAY="$live" WAYLAND_DISPLAY=wayland-absent)
+programs=()
+while read -r name path; do
+  env -i "${variables[@]}" "$path" >"$work/$name.out" 2>"$work/$name.err" &
+  pids+=("$!")
+  programs+=("$name $!")
+done <"$build/programmes/executables.txt"
+for program in "${programs[@]}"; do
+  read -r name pid <<<"$program"
+  for _ in $(seq 600); do
+    DISPLAY="$live" xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  shown="$name on $live with WAYLAND_DISPLAY=wayland-absent"
+  DISPLAY="$live" xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 ||
+    fail "$shown: no window on $live: $(cat "$work/$name.err")"
+  [ ! -s "$work/$name.err" ] || fail "$shown: said: $(cat "$work/$name.err")"
+done
+kill "$live_pid"
+for program in "${programs[@]}"; do
+  read -r name pid <<<"$program"
+  for _ in $(seq 150); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  shown="$name on $live, killed under it"
+  if kill -0 "$pid" 2>/dev/null; then fail "$shown: still running 15 s after"; fi
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 1 ] || fail "$shown: status $status: $(cat "$work/$name.err")"
+  [ ! -s "$work/$name.out" ] || fail "$shown: stdout: $(cat "$work/$name.out")"
+  [ "$(wc -l <"$work/$name.err")" -eq 1 ] || fail "$shown: not one line: $(cat "$work/$name.err")"
+  grep -qE "^$name : la connexion à l'affichage « $live » est rompue : " "$work/$name.err" ||
+    fail "$shown: $(cat "$work/$name.err")"
+done
+echo "$count programs started where they cannot open a window, or lost their display"
