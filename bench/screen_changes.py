@@ -11,7 +11,9 @@ each build given in turn, alternated so that the machine's load falls on every b
     opens level 1 (the full-screen home gives way to a framed exercise): the key to the first
     and to the final pixels of the new screen (bench/key_to_pixels change); then a question
     answered wrong twice (the hint, then the correction), its peak memory then and its
-    resident memory 2 s later.
+    resident memory 2 s later; then the level closed with Esc and opened again with Space,
+    a new screen again: the key to the final pixels of that (Bostnik);
+  * with --wms none, no window manager at all.
 
     bench/screen_changes.py --build before=../before/build --build after=build \\
         --tools build/bench --sizes 1366x768,3840x2160 --wms openbox,kwin --runs 12
@@ -35,7 +37,11 @@ PROGRAMS = ["bostnik", "zintor"]
 WINDOW_MANAGERS = {
     "openbox": (["openbox", "--sm-disable"], False),
     "kwin": (["kwin_x11", "--replace"], True),
+    "none": (None, False),
 }
+# The display is taken as come to its new screen once it stood still this long: a screen whose
+# content comes well after its window (a window mapped blank, then painted) is seen whole.
+QUIET_MS = "2000"
 
 
 def memory(pid):
@@ -125,6 +131,10 @@ class Session:
             self.env["DBUS_SESSION_BUS_ADDRESS"] = address.readline().strip()
 
         command, composites = WINDOW_MANAGERS[wm]
+        if command is None:
+            if self.owned("WM_S0"):
+                raise RuntimeError("a window manager runs on the display")
+            return
         self.log = open(os.path.join(self.dir, wm + ".log"), "w")
         self.wm = subprocess.Popen(command, env=self.env, stdout=self.log, stderr=self.log)
         if not self.until(lambda: self.owned("WM_S0") or self.wm.poll() is not None, 30) or \
@@ -203,7 +213,7 @@ def program(session, build, name, film=None):
         home_peak, _ = memory(process.pid)
         if film:
             os.makedirs(film, exist_ok=True)
-        change = session.tool("change", "space", "4", "1000", "8000", film=film)
+        change = session.tool("change", "space", "4", QUIET_MS, "8000", film=film)
         if change.returncode != 0:
             return {"error": "change: " + change.stdout.strip() + change.stderr.strip()}
         figures = dict(f.split("=") for f in change.stdout.split())
@@ -215,8 +225,24 @@ def program(session, build, name, film=None):
         time.sleep(2)
         peak, steady = memory(process.pid)
         parts = breakdown(process.pid)
+        # Esc shows the correction's end, Esc again closes the level: back on the home, the
+        # level opened once more, a new screen again.
+        session.tool("keys", "Escape")
+        session.tool("settle", "300", "5000")
+        session.tool("keys", "Escape")
+        session.tool("settle", "300", "5000")
+        if film:
+            os.makedirs(film + "-reopen", exist_ok=True)
+        reopen = session.tool("change", "space", "4", QUIET_MS, "8000",
+                              film=film and film + "-reopen")
+        again = dict(f.split("=") for f in reopen.stdout.split()) if reopen.returncode == 0 \
+            else {}
+        if float(again.get("first_ms", -1)) < 0:  # not a level it closed (Zintor): not measured
+            again = {}
         return {"parts": parts, "first_ms": float(figures["first_ms"]), "whole_ms": float(figures["whole_ms"]),
                 "between": float(figures["between"]), "poll_ms": float(figures["poll_ms"]),
+                "reopen_first_ms": float(again.get("first_ms", "nan")),
+                "reopen_whole_ms": float(again.get("whole_ms", "nan")),
                 "home_peak": home_peak, "peak": peak,
                 "steady": steady}
     finally:
@@ -224,6 +250,7 @@ def program(session, build, name, film=None):
 
 
 def summary(values):
+    values = [v for v in values if v == v]  # not the runs that did not measure it (NaN)
     if not values:
         return "-"
     return "%.0f / %.0f" % (statistics.median(values), max(values))
@@ -235,13 +262,16 @@ def main():
                         help="LABEL=BUILD_DIR, a build tree holding programs/<name>/<name>")
     parser.add_argument("--tools", required=True, help="where bare_window and key_to_pixels are")
     parser.add_argument("--sizes", default="1366x768,3840x2160")
-    parser.add_argument("--wms", default="openbox,kwin")
+    parser.add_argument("--wms", default="openbox,kwin", help="openbox, kwin, none")
     parser.add_argument("--runs", type=int, default=12, help="program runs per build and setting")
     parser.add_argument("--bare-runs", type=int, default=3)
+    parser.add_argument("--programs", default=",".join(PROGRAMS),
+                        help="the programs run in turn (Bostnik alone measures every reopening)")
     parser.add_argument("--json")
     parser.add_argument("--film", help="a folder where each change's states are saved")
     args = parser.parse_args()
     builds = [tuple(b.split("=", 1)) for b in args.build]
+    programs = args.programs.split(",")
 
     results = []
 
@@ -267,7 +297,7 @@ def main():
                         if i < args.bare_runs:
                             keep(bare(session), size=size, wm=wm, build=label, what="bare")
                         if i < args.runs:
-                            name = PROGRAMS[i % len(PROGRAMS)]
+                            name = programs[i % len(programs)]
                             film = args.film and os.path.join(
                                 args.film, "%s-%s-%s-%d-%s" % (size, wm, label, i, name))
                             keep(program(session, os.path.abspath(build), name, film),
@@ -283,31 +313,33 @@ def main():
 
     print("\n| display | window manager | build | changes | key to first new pixels, "
           "median / max (ms) | key to whole new screen, median / max (ms) | "
-          "changes showing neither screen on 5 %+ of the display between |")
-    print("|---|---|---|---|---|---|---|")
+          "changes showing neither screen on 5 %+ of the display between | "
+          "level opened again after a close: key to whole new screen, median / max (ms) |")
+    print("|---|---|---|---|---|---|---|---|")
     for size in sizes:
         for wm in wms:
             for label, _ in builds:
                 runs = [r for r in rows(size, wm, label) if r["what"] != "bare"]
                 failed = sum(1 for r in results if r["size"] == size and r["wm"] == wm and
                              r["build"] == label and "error" in r)
-                print("| %s | %s | %s | %d%s | %s | %s | %d |" % (
+                print("| %s | %s | %s | %d%s | %s | %s | %d | %s |" % (
                     size, wm, label, len(runs), " (%d failed)" % failed if failed else "",
                     summary([r["first_ms"] for r in runs]),
                     summary([r["whole_ms"] for r in runs]),
-                    sum(1 for r in runs if r["between"] >= 0.05)))
+                    sum(1 for r in runs if r["between"] >= 0.05),
+                    summary([r.get("reopen_whole_ms", float("nan")) for r in runs])))
 
     print("\n| display | window manager | build | bare peak / steady (MB) | " +
-          " | ".join("%s peak / steady (MB)" % p for p in PROGRAMS) +
+          " | ".join("%s peak / steady (MB)" % p for p in programs) +
           " | peak / bare peak | peak / steady |")
-    print("|---|---|---|---|" + "---|" * len(PROGRAMS) + "---|---|")
+    print("|---|---|---|---|" + "---|" * len(programs) + "---|---|")
     for size in sizes:
         for wm in wms:
             for label, _ in builds:
                 bare_rows = rows(size, wm, label, "bare")
                 bare_peak = statistics.median(r["peak"] for r in bare_rows)
                 cells, ratios, steadies = [], [], []
-                for name in PROGRAMS:
+                for name in programs:
                     runs = rows(size, wm, label, name)
                     if not runs:
                         cells.append("-")

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -92,6 +93,13 @@ class DisplayChange : public testing::Test {
         std::ostringstream where;
         where << "window " << shown(outer) << " inside " << shown(inside) << " on a display of "
               << shown(s);
+        // What the program took the display and its window to be: a fault that stays names which
+        // of the two it missed.
+        if (const ProgramWindow* pw = run.app().window())
+            where << "; the program drew at " << pw->scale() << " (display's scale "
+                  << run.app().viewScale() << ") in a window it took for " << pw->width() << "x"
+                  << pw->height()
+                  << (pw->windowHandle()->isExposed() ? ", exposed" : ", unexposed");
         const Rect area = wm ? x.workArea() : s;
         if (!outer.contains(area)) return "the window leaves part of the display: " + where.str();
         if (!s.contains(inside)) return "the window runs past the display: " + where.str();
