@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # package_test.sh BUILD_DIR: makes the Debian package with cpack, in a directory of its own so
 # that the build tree is left alone, by a user whose umask lets no one else read, and reads it
-# back: lintian, its control fields, its contents, their modes and documents (copyright,
-# changelog, manual pages), its menu entries and metadata, and the version its programs print.
+# back: lintian, its control fields, its members and contents, their modes and documents
+# (copyright, changelog, manual pages), its menu entries and metadata, and the version its
+# programs print.
 source "$(dirname "$0")/commun.sh"
 
 grep -qF -- "-D_FORTIFY_SOURCE=" "$build/compile_commands.json" ||
@@ -41,6 +42,14 @@ fonts=$(grep -o 'fonts-[a-z0-9-]*' "$source_dir/scripts/setup")
 for package in libqt6widgets6 $fonts; do
   grep -qE ",$package(\(|,)" <<<"$depends" || fail "Depends names no $package: $depends"
 done
+
+# The package's own members, whatever the packer's umask: root's, readable by all, as dpkg-deb
+# makes them.
+members=$(ar tv "$deb" | awk '{ print $1, $2, $NF }')
+[ "$(awk '{ print $3 }' <<<"$members" | paste -sd ' ')" = "debian-binary control.tar.gz \
+data.tar.gz" ] || fail "the package's members: $members"
+odd=$(grep -v '^rw-r--r-- 0/0 ' <<<"$members" || true)
+[ -z "$odd" ] || fail "members not root's and readable by all: $odd"
 
 # Every directory and program readable and runnable by all, every other file readable.
 usual='^(drwxr-xr-x \./.*/|-rwxr-xr-x \./usr/bin/[^/]+|-rw-r--r-- \./usr/share/.*[^/])$'
