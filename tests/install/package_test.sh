@@ -2,8 +2,8 @@
 # package_test.sh BUILD_DIR: makes the Debian package with cpack, in a directory of its own so
 # that the build tree is left alone, by a user whose umask lets no one else read, and reads it
 # back: lintian, its control fields, its members and contents, their modes and documents
-# (copyright, changelog, manual pages), its menu entries and metadata, and the version its
-# programs print.
+# (copyright, changelog, manual pages), its menu entries and metadata, the version its programs
+# print, and its sizes as the README gives them.
 source "$(dirname "$0")/commun.sh"
 
 grep -qF -- "-D_FORTIFY_SOURCE=" "$build/compile_commands.json" ||
@@ -60,6 +60,17 @@ outside=$(grep -vE '^\./(usr/.*)?$' <<<"$contents" || true)
 [ -z "$outside" ] || fail "files outside usr/: $outside"
 dpkg-deb -x "$deb" "$work/root"
 usr="$work/root/usr"
+
+# The README's sizes: the package, the suite installed (Installed-Size, in KiB), and its programs,
+# stripped.
+near "$(stat -c %s "$deb")" "$(readme_sizes "_amd64\.deb, about ([0-9.]+) MB")" "the package"
+near "$(($(field Installed-Size) * 1024))" "$(readme_sizes "and ([0-9.]+) MB installed")" \
+  "the suite installed"
+mapfile -t programs < <(readme_sizes "$readme_programs")
+[ ${#programs[@]} -eq 4 ] || fail "the README gives no sizes of the programs"
+sizes=$(stat -c %s "$usr"/bin/* | sort -n)
+near "$(head -1 <<<"$sizes")" "${programs[0]}" "the smallest program, stripped"
+near "$(tail -1 <<<"$sizes")" "${programs[1]}" "the largest program, stripped"
 
 # The documents: the licence as Debian reads it, and the changelog of this very version.
 doc="$usr/share/doc/$(field Package)"

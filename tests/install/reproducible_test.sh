@@ -3,7 +3,8 @@
 # in two folders, one after the other, the second by a packer of another umask (002, where the
 # first has 022), time zone and locale, with its build tree outside its sources, are the same
 # byte for byte. The commit holds the tree as git sees it, uncommitted changes included. On a
-# difference it names the members and files that differ, and the ar headers.
+# difference it names the members and files that differ, and the ar headers. The first build's
+# directory and unstripped programs are the sizes the README gives.
 source "$(dirname "$0")/commun.sh"
 unset GIT_DIR GIT_WORK_TREE GIT_INDEX_FILE SOURCE_DATE_EPOCH
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-3}
@@ -58,3 +59,18 @@ if [ "$(wc -l <<<"$sums")" -ne 1 ]; then
 $listing; ar headers: $headers"
 fi
 echo "$(basename "${debs[0]}"): $sums, twice"
+
+# The README's sizes of such a build: its directory once built, and its programs before they are
+# stripped.
+made="$first/build-paquet"
+for said in "its directory takes about ([0-9.]+) MB" "about ([0-9.]+) MB for the build"; do
+  near "$(($(du -sk "$made" | cut -f1) * 1024))" "$(readme_sizes "$said")" "the build directory"
+done
+mapfile -t programs < <(readme_sizes "symbols \(([0-9.]+) to ([0-9.]+) MB each instead of \
+([0-9.]+) to ([0-9.]+) MB\)")
+[ ${#programs[@]} -eq 4 ] || fail "the README gives no sizes of the programs"
+sizes=$(awk '{ print $2 }' "$made/programmes/executables.txt" | xargs stat -c %s | sort -n)
+near "$(head -1 <<<"$sizes")" "${programs[2]}" "the smallest program, unstripped"
+near "$(tail -1 <<<"$sizes")" "${programs[3]}" "the largest program, unstripped"
+echo "build directory: $(du -sh "$made" | cut -f1); programs unstripped: $(head -1 <<<"$sizes") \
+to $(tail -1 <<<"$sizes") bytes"
