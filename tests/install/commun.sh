@@ -1,5 +1,5 @@
 # Sourced by the install tests: the build directory given, the source tree, a work directory
-# removed on exit, and fail.
+# removed on exit, fail, and the sizes the README gives.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)

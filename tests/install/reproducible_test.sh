@@ -66,8 +66,7 @@ made="$first/build-paquet"
 for said in "its directory takes about ([0-9.]+) MB" "about ([0-9.]+) MB for the build"; do
   near "$(($(du -sk "$made" | cut -f1) * 1024))" "$(readme_sizes "$said")" "the build directory"
 done
-mapfile -t programs < <(readme_sizes "symbols \(([0-9.]+) to ([0-9.]+) MB each instead of \
-([0-9.]+) to ([0-9.]+) MB\)")
+mapfile -t programs < <(readme_sizes "$readme_programs")
 [ ${#programs[@]} -eq 4 ] || fail "the README gives no sizes of the programs"
 sizes=$(awk '{ print $2 }' "$made/programmes/executables.txt" | xargs stat -c %s | sort -n)
 near "$(head -1 <<<"$sizes")" "${programs[2]}" "the smallest program, unstripped"
