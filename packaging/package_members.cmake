@@ -3,10 +3,13 @@
 # dpkg-deb does. cpack takes their modes from the files it wrote them into, which the umask of
 # the one packing masks (664 under umask 002, 600 under 077): two packages of one commit would
 # differ by their packers' umasks.
-set(mode "${CPACK_TOPLEVEL_DIRECTORY}/ar-member-mode")
-# The header's mode field: octal, padded with blanks to its 8 bytes.
-file(WRITE "${mode}" "100644  ")
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+  return()
+endif()
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
+  # The header's mode field: octal, padded with blanks to its 8 bytes.
+  set(mode "${deb}.mode")
+  file(WRITE "${mode}" "100644  ")
   file(READ "${deb}" magic LIMIT 8)
   if(NOT magic STREQUAL "!<arch>\n")
     message(FATAL_ERROR "${deb} is not an ar archive")
@@ -28,5 +31,5 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
       INPUT_FILE "${mode}" COMMAND_ERROR_IS_FATAL ANY)
     math(EXPR header "${header} + 60 + ${length} + ${length} % 2")
   endwhile()
+  file(REMOVE "${mode}")
 endforeach()
-file(REMOVE "${mode}")
