@@ -20,7 +20,8 @@ readme_sizes() {
 }
 # near BYTES MB WHAT: the README's MB (of 10^6 bytes) is within 10 % of the BYTES measured.
 near() {
-  awk -v bytes="$1" -v mb="$2" 'BEGIN { exit !(mb * 1e6 >= bytes * 0.9 && mb * 1e6 <= bytes * 1.1) }' ||
+  awk -v bytes="$1" -v mb="$2" \
+    'BEGIN { exit !(mb * 1e6 >= bytes * 0.9 && mb * 1e6 <= bytes * 1.1) }' ||
     fail "$3: $(awk -v bytes="$1" 'BEGIN { printf "%.2f", bytes / 1e6 }') MB, the README says $2 MB"
 }
 # Where the README gives the programs' sizes: stripped, the smallest and the largest, then not.

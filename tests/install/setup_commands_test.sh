@@ -46,7 +46,8 @@ while read -r path; do
   name "$path" "the build (Qt)"
 done <<<"$qt"
 # What cpack's Debian generator looks for (file, readelf, dpkg-shlibdeps, dpkg...), what
-# dpkg-shlibdeps runs on the programs, and what the packaging scripts run.
+# dpkg-shlibdeps runs on the programs, to find their packages and to ask the architecture, and
+# what the packaging scripts run.
 root=$(sed -n 's/^CMAKE_ROOT:[A-Z]*=//p' "$cache")
 generator="$root/Modules/Internal/CPack/CPackDeb.cmake"
 [ -f "$generator" ] || fail "no $generator"
@@ -60,6 +61,7 @@ while read -r word; do
 done <<<"$looked_for"
 name objdump "dpkg-shlibdeps"
 name dpkg-query "dpkg-shlibdeps"
+name gcc "dpkg-shlibdeps (the architecture)"
 while read -r word; do
   name "$word" "packaging/"
 done < <(grep -ohE 'COMMAND +[a-z][a-z0-9.+-]*[ )"]' "$source_dir"/packaging/*.cmake |
