@@ -103,6 +103,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # commit are the same byte for byte.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackDate.cmake)
 file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "set(ENV{SOURCE_DATE_EPOCH} ${EXERCISEURS_EPOCH})\n")
+# The modes of the package's files and of its own members, Debian's whatever the packer's umask.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/install_modes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_members.cmake)
 list(JOIN FONT_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 include(CPack)

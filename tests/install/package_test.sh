@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # package_test.sh BUILD_DIR: makes the Debian package with cpack, in a directory of its own so
 # that the build tree is left alone, by a user whose umask lets no one else read, and reads it
-# back: lintian, its control fields, its contents, their modes and documents (copyright,
-# changelog, manual pages), its menu entries and metadata, and the version its programs print.
+# back: lintian, its control fields, its members and contents, their modes and documents
+# (copyright, changelog, manual pages), its menu entries and metadata, the version its programs
+# print, and its sizes as the README gives them.
 source "$(dirname "$0")/commun.sh"
 
 grep -qF -- "-D_FORTIFY_SOURCE=" "$build/compile_commands.json" ||
@@ -42,6 +43,14 @@ for package in libqt6widgets6 $fonts; do
   grep -qE ",$package(\(|,)" <<<"$depends" || fail "Depends names no $package: $depends"
 done
 
+# The package's own members, whatever the packer's umask: root's, readable by all, as dpkg-deb
+# makes them.
+members=$(ar tv "$deb" | awk '{ print $1, $2, $NF }')
+[ "$(awk '{ print $3 }' <<<"$members" | paste -sd ' ')" = "debian-binary control.tar.gz \
+data.tar.gz" ] || fail "the package's members: $members"
+odd=$(grep -v '^rw-r--r-- 0/0 ' <<<"$members" || true)
+[ -z "$odd" ] || fail "members not root's and readable by all: $odd"
+
 # Every directory and program readable and runnable by all, every other file readable.
 usual='^(drwxr-xr-x \./.*/|-rwxr-xr-x \./usr/bin/[^/]+|-rw-r--r-- \./usr/share/.*[^/])$'
 modes=$(dpkg-deb -c "$deb" | awk '{ print $1, $6 }' | grep -vE "$usual" || true)
@@ -51,6 +60,17 @@ outside=$(grep -vE '^\./(usr/.*)?$' <<<"$contents" || true)
 [ -z "$outside" ] || fail "files outside usr/: $outside"
 dpkg-deb -x "$deb" "$work/root"
 usr="$work/root/usr"
+
+# The README's sizes: the package, the suite installed (Installed-Size, in KiB), and its programs,
+# stripped.
+near "$(stat -c %s "$deb")" "$(readme_sizes "_amd64\.deb, about ([0-9.]+) MB")" "the package"
+near "$(($(field Installed-Size) * 1024))" "$(readme_sizes "and ([0-9.]+) MB installed")" \
+  "the suite installed"
+mapfile -t programs < <(readme_sizes "$readme_programs")
+[ ${#programs[@]} -eq 4 ] || fail "the README gives no sizes of the programs"
+sizes=$(stat -c %s "$usr"/bin/* | sort -n)
+near "$(head -1 <<<"$sizes")" "${programs[0]}" "the smallest program, stripped"
+near "$(tail -1 <<<"$sizes")" "${programs[1]}" "the largest program, stripped"
 
 # The documents: the licence as Debian reads it, and the changelog of this very version.
 doc="$usr/share/doc/$(field Package)"

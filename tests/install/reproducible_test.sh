@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # reproducible_test.sh BUILD_DIR: two packages of one commit, built as the README builds one but
-# in two folders, one after the other, the second in another time zone and with its build tree
-# outside its sources, are the same byte for byte (cpack gives its members the modes the umask
-# allows, which is Debian's usual one here). The commit holds the tree as git
-# sees it, uncommitted changes included. On a difference it names the members and files that
-# differ.
+# in two folders, one after the other, the second by a packer of another umask (002, where the
+# first has 022), time zone and locale, with its build tree outside its sources, are the same
+# byte for byte. The commit holds the tree as git sees it, uncommitted changes included. On a
+# difference it names the members and files that differ, and the ar headers. The first build's
+# directory and unstripped programs are the sizes the README gives.
 source "$(dirname "$0")/commun.sh"
 unset GIT_DIR GIT_WORK_TREE GIT_INDEX_FILE SOURCE_DATE_EPOCH
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-3}
 umask 022
+export TZ=UTC LC_ALL=C
+# The second packer's locale: French where the machine has it.
+locale=$(locale -a | grep -ixm1 'fr_FR\.utf-\?8' || echo C.UTF-8)
 
 first="$work/one/exerciseurs"
 second="$work/a-second-folder/src"
@@ -20,7 +23,7 @@ tar -C "$source_dir" --null -T "$work/files" --ignore-failed-read -cf - 2>/dev/n
 git -C "$first" init -q
 git -C "$first" add -A
 git -C "$first" -c user.name=Test -c user.email=test@example.org commit -q -m "one commit"
-git clone -q "$first" "$second"
+(umask 002 && git clone -q "$first" "$second")
 
 # package SOURCE BUILD OUT: configures, builds and packages SOURCE as the README says.
 package() {
@@ -31,7 +34,8 @@ package() {
     fail "cpack: $(cat "$work/cpack.log")"
 }
 package "$first" "$first/build-paquet" "$work/out1"
-TZ=Pacific/Auckland package "$second" "$work/elsewhere/build" "$work/out2"
+(umask 002 && TZ=Pacific/Auckland LC_ALL=$locale package "$second" "$work/elsewhere/build" \
+  "$work/out2")
 debs=("$work"/out1/*.deb "$work"/out2/*.deb)
 [ ${#debs[@]} -eq 2 ] || fail "cpack made ${debs[*]}"
 sums=$(sha256sum "${debs[@]}" | awk '{ print $1 }' | uniq)
@@ -50,6 +54,22 @@ if [ "$(wc -l <<<"$sums")" -ne 1 ]; then
   files=$(diff -rq "$work/deb0/data" "$work/deb1/data" 2>&1 | head -20 || true)
   listing=$(diff <(tar -tvf "$work"/deb0/data.tar.*) <(tar -tvf "$work"/deb1/data.tar.*) |
     head -20 || true)
-  fail "two packages of one commit differ: members$differences; files: $files; listings: $listing"
+  headers=$(diff <(ar tvO "${debs[0]}") <(ar tvO "${debs[1]}") || true)
+  fail "two packages of one commit differ: members$differences; files: $files; listings: \
+$listing; ar headers: $headers"
 fi
 echo "$(basename "${debs[0]}"): $sums, twice"
+
+# The README's sizes of such a build: its directory once built, and its programs before they are
+# stripped.
+made="$first/build-paquet"
+for said in "its directory takes about ([0-9.]+) MB" "about ([0-9.]+) MB for the build"; do
+  near "$(($(du -sk "$made" | cut -f1) * 1024))" "$(readme_sizes "$said")" "the build directory"
+done
+mapfile -t programs < <(readme_sizes "$readme_programs")
+[ ${#programs[@]} -eq 4 ] || fail "the README gives no sizes of the programs"
+sizes=$(awk '{ print $2 }' "$made/programmes/executables.txt" | xargs stat -c %s | sort -n)
+near "$(head -1 <<<"$sizes")" "${programs[2]}" "the smallest program, unstripped"
+near "$(tail -1 <<<"$sizes")" "${programs[3]}" "the largest program, unstripped"
+echo "build directory: $(du -sh "$made" | cut -f1); programs unstripped: $(head -1 <<<"$sizes") \
+to $(tail -1 <<<"$sizes") bytes"
