@@ -69,41 +69,6 @@ constexpr int kKindChangeMs = 500;
 
 } // namespace
 
-bool fillsScreen(const Form& form) {
-    return form.style == WindowStyle::FullScreen || form.windowWidth <= 0;
-}
-
-ProgramWindow::Kind kindOf(const Form& form) {
-    return form.style == WindowStyle::FullScreen ? ProgramWindow::Kind::FullScreen
-                                                 : ProgramWindow::Kind::Framed;
-}
-
-namespace {
-bool hasTitleBar(const Form& form) {
-    switch (form.style) {
-    case WindowStyle::FullScreen:
-        return false;
-    case WindowStyle::ToolWindow:
-    case WindowStyle::SizableToolWindow:
-        return form.controlBox || !form.caption.empty();
-    case WindowStyle::ToolWindowTitled:
-    case WindowStyle::FixedSingle:
-    case WindowStyle::Ordinary:
-        return true;
-    }
-    return true;
-}
-
-constexpr int taskBarHeight = 48;
-
-} // namespace
-
-FrameSize frameOf(const Form& form) {
-    if (form.style == WindowStyle::FullScreen || !fillsScreen(form)) return {};
-    constexpr int border = 4, titleBar = 32;
-    return {2 * border, 2 * border + taskBarHeight + (hasTitleBar(form) ? titleBar : 0)};
-}
-
 // One set of flags for the window's life, since Qt hides a window whose flags change: a title
 // bar with a close box and no minimise or maximise button. At full screen the window manager
 // draws no frame.

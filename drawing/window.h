@@ -11,8 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/form.h"
+
 class App;
-class Form;
 
 class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     Q_OBJECT
@@ -22,7 +23,7 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
 
     // How the window shows its screens: full screen without a frame, or maximised in the work
     // area under a title bar. A change between the two is a change of the window's state.
-    enum class Kind { FullScreen, Framed };
+    using Kind = WindowKind;
 
     // The window's life. Not mapped until the first screens show. A change of kind waits for
     // the window manager (or the compositor) to give the new state's size, the old screen kept
@@ -123,17 +124,3 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     static constexpr int kStateAsks = 4;
     int asksLeft_ = kStateAsks;
 };
-
-// Whether the screen fills the window, hiding every screen under it.
-bool fillsScreen(const Form& form);
-
-// The kind of window a screen that fills it asks for.
-ProgramWindow::Kind kindOf(const Form& form);
-
-// What the desktop takes at most from the screen for a window that fills it, in
-// device-independent pixels: nothing at full screen; a maximised window loses its frame, its
-// title bar and the task bar.
-struct FrameSize {
-    int width = 0, height = 0;
-};
-FrameSize frameOf(const Form& form);
