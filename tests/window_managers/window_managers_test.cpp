@@ -167,7 +167,7 @@ TEST_F(UnderAWindowManager, AFramedScreenIsMaximisedAtEveryOpening) {
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
 
-enum class Act { TitleBarDoubleClick, Minimise, ShowDesktop, Shade, AltTab };
+enum class Act { TitleBarDoubleClick, Minimise, ShowDesktop, Shade, AltTab, TitleBarWheel };
 
 struct Action {
     const char* name;
@@ -182,6 +182,9 @@ const Action kActions[] = {
     {"Show desktop on then off", Act::ShowDesktop, "7", 3000},
     {"shaded", Act::Shade, "2", 1000},
     {"Alt+Tab to another window and back", Act::AltTab, "4", 3000},
+    // openbox's stock binding shades the window, lowers it and gives the keyboard away: a
+    // wheel over the program's own title bar is no choice of another program.
+    {"a wheel turned up over its title bar", Act::TitleBarWheel, "6", 3000},
 };
 
 // Whatever the window manager does to a framed screen, with another program's maximised window
@@ -252,6 +255,18 @@ TEST_F(UnderAWindowManager, AFramedScreenComesBackMaximisedAndTakesTheNextKey) {
             x.setState(w, "_NET_WM_STATE_SHADED", true);
             const bool rolledUp = waitFor([&] { return x.state(w).shaded; }, 300);
             std::fprintf(stderr, "%s: shaded: %s\n", wmName.c_str(),
+                         rolledUp ? "rolled up" : "never seen rolled up");
+            break;
+        }
+        case Act::TitleBarWheel: {
+            ASSERT_TRUE(waitFor([&] { return x.clientGeometry(w).y > x.outerGeometry(w).y; }, 3000))
+                << "no title bar: " << describe(w);
+            const Rect outer = x.outerGeometry(w), inside = x.clientGeometry(w);
+            const std::string px = std::to_string(outer.x + outer.width / 2),
+                              py = std::to_string((outer.y + inside.y) / 2);
+            ASSERT_TRUE(runTool({"xdotool", "mousemove", px.c_str(), py.c_str(), "click", "4"}));
+            const bool rolledUp = waitFor([&] { return x.state(w).shaded; }, 300);
+            std::fprintf(stderr, "%s: a wheel over the title bar: %s\n", wmName.c_str(),
                          rolledUp ? "rolled up" : "never seen rolled up");
             break;
         }
