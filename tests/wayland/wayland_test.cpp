@@ -396,8 +396,9 @@ TEST_F(OnACompositor, EachProgramsToplevelCarriesItsMenuEntrysId) {
     EXPECT_EQ(faults, std::vector<std::string>{}) << compositorName;
 }
 
-// Two outputs (mutter's virtual monitors): each screen is sized to the output the compositor
-// shows the window on, full screen over it or within it framed, whichever of the two that is.
+// Two outputs (mutter's virtual monitors, side by side): each screen is sized to the output the
+// compositor shows the window on, full screen over it or within it framed, whichever of the two
+// that is.
 class OnACompositorTwoOutputs : public OnACompositor {};
 
 TEST_F(OnACompositorTwoOutputs, TheWindowIsSizedToTheOutputItIsOn) {
@@ -411,6 +412,8 @@ TEST_F(OnACompositorTwoOutputs, TheWindowIsSizedToTheOutputItIsOn) {
         {"kestrum", nullptr, "Accueil", Kind::FullScreen},
         {"kestrum", "Picture2", "entrainement", Kind::Framed},
         {"bostnik", "Commande1", "lignes2", Kind::Framed},
+        // Framed from its start: placed by mutter, not full screen on an output Qt names.
+        {"dwovan", nullptr, "lignes1", Kind::Framed},
     };
     ASSERT_GE(dump->outputSizes().size(), 2u) << "the outputs Qt bound: " << describeAll();
     std::vector<std::string> faults;
