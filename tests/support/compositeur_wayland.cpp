@@ -187,11 +187,6 @@ std::optional<WaylandSize> Toplevel::answeredConfigure() const {
     return size;
 }
 
-std::optional<WaylandSize> Toplevel::lastCommitted() const {
-    if (committed.empty()) return std::nullopt;
-    return committed.back();
-}
-
 void ProtocolDump::read() {
     std::ifstream in(path_, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(offset_));
@@ -220,6 +215,10 @@ Toplevel* ProtocolDump::toplevel(int id) {
 
 // libwayland's lines: "[time] interface@id.message(arguments)", events sent with " -> ".
 void ProtocolDump::take(const std::string& line) {
+    // Most lines are of other interfaces (buffers, frames, input): left before the expression.
+    if (line.find("xdg_") == std::string::npos && line.find("wl_surface@") == std::string::npos &&
+        line.find("wl_output@") == std::string::npos)
+        return;
     static const std::regex message{R"(^\[[ 0-9.]+\] +(-> )?(\w+)@(\d+)\.(\w+)\((.*)\)$)"};
     std::smatch m;
     if (!std::regex_match(line, m, message)) return;

@@ -61,7 +61,6 @@ struct Toplevel {
     unsigned answered = 0;              // the configure acknowledged before the last commit
     std::vector<int> outputs;           // the outputs its surface is on (ids in outputSizes)
     bool destroyed = false;
-    std::optional<WaylandSize> lastCommitted() const;
     // The size of the last configure, once the client has committed its answer to it.
     std::optional<WaylandSize> answeredConfigure() const;
 };
@@ -74,7 +73,7 @@ class ProtocolDump {
     explicit ProtocolDump(std::string path) : path_(std::move(path)) {}
     // Reads what the compositor wrote since the last call.
     void read();
-    // The toplevels created so far, oldest first; `from` the count to leave out.
+    // The toplevels created so far, oldest first.
     const std::vector<Toplevel>& toplevels() const { return toplevels_; }
     // The mode each output announced, by its id (per client: the ids of the last binding).
     const std::map<int, OutputSize>& outputSizes() const { return outputs_; }
