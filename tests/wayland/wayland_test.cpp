@@ -364,6 +364,9 @@ TEST_F(OnACompositor, EachProgramsToplevelCarriesItsMenuEntrysId) {
     for (const Entry& e : all) {
         SCOPED_TRACE(e.name);
         ASSERT_FALSE(e.executable.empty()) << "no executable for " << e.name;
+        // The entry installed as <id>.desktop.
+        ASSERT_TRUE(std::filesystem::exists(PROGRAMMES_DIR "/applications/" + e.id + ".desktop.in"))
+            << "no menu entry " << e.id;
         first_ = dump->toplevels().size();
         const std::string out = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/" + e.name + ".out";
         const pid_t pid = startChild({e.executable.c_str()}, out.c_str());
