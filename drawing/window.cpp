@@ -1,6 +1,5 @@
 #include "drawing/window.h"
 
-#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -63,8 +62,8 @@ bool sizedByHand() {
     return !onWayland() && !x11::windowManagerRuns();
 }
 
-// The time a window manager or compositor has to give the window the new kind's size before
-// the new screen shows at the size the window has.
+// The time a window manager or compositor has to give the window the new kind's state, its
+// passing states not taken as its own changes of the window meanwhile.
 constexpr int kKindChangeMs = 500;
 
 } // namespace
@@ -162,7 +161,7 @@ void ProgramWindow::showScreens(const std::vector<Form*>& screens) {
         return;
     }
     if (kind != kind_) changeKind(kind);
-    if (life_ == Life::Shown) showCaption();
+    showCaption();
     update();
 }
 
@@ -193,9 +192,8 @@ void ProgramWindow::showCaption() {
 }
 
 // A change of kind is a change of the window's state, which the window manager answers with
-// the new state's size: the window keeps the frame it shows, title included, until then (or
-// until the window manager has had its time), and shows the new screen at that size at once.
-// Without a window manager, the window is sized at once.
+// the new state's size, the screen filling whatever size the window has meanwhile. Without a
+// window manager, the window is sized at once.
 void ProgramWindow::changeKind(Kind kind) {
     kind_ = kind;
     readOffers();
@@ -204,15 +202,7 @@ void ProgramWindow::changeKind(Kind kind) {
         putInState();
         return;
     }
-    if (life_ == Life::Shown) {
-        // What the backing store holds is what the window shows; the screens' surfaces may
-        // already hold the new screen, or be gone.
-        QBackingStore* store = backingStore();
-        QPaintDevice* shown = store ? store->paintDevice() : nullptr;
-        held_ = shown && shown->devType() == QInternal::Image ? static_cast<QImage*>(shown)->copy()
-                                                              : QImage();
-        life_ = Life::ChangingKind;
-    }
+    life_ = Life::ChangingKind;
     kindChange_.start(kKindChangeMs);
     putInState();
     if (newKindInPlace()) endKindChange(); // back to the kind it still has
@@ -238,10 +228,7 @@ bool ProgramWindow::newKindInPlace() {
 void ProgramWindow::endKindChange() {
     kindChange_.stop();
     if (life_ != Life::ChangingKind) return;
-    held_ = QImage();
     life_ = Life::Shown;
-    showCaption();
-    update();
     // Not in its state by the end of its time: checked, and asked again within its count.
     if (x11::windowManagerRuns()) stateCheck_.start(0);
 }
@@ -335,7 +322,6 @@ void ProgramWindow::release() {
     life_ = Life::Released;
     screens_.clear();
     pressedOn_ = nullptr;
-    held_ = QImage();
     kindChange_.stop();
     stateCheck_.stop();
     hide();
@@ -399,20 +385,7 @@ void ProgramWindow::setNativeBackground() {
 }
 
 void ProgramWindow::paintEvent(QPaintEvent*) {
-    if (life_ == Life::ChangingKind) {
-        // The frame held, where a window manager's first resize lost the backing store's
-        // content; the old screen's colour beyond it.
-        QPainter p(this);
-        if (!held_.isNull()) p.drawImage(QPointF(0, 0), held_);
-        const QSizeF held = held_.deviceIndependentSize();
-        const QColor back = QColor::fromRgb(nativeBackground_.value_or(QColor(Qt::white).rgb()));
-        if (width() > held.width())
-            p.fillRect(QRectF(held.width(), 0, width() - held.width(), height()), back);
-        if (height() > held.height())
-            p.fillRect(QRectF(0, held.height(), held.width(), height() - held.height()), back);
-        return;
-    }
-    if (life_ != Life::Shown) return;
+    if (!taking()) return;
     setNativeBackground();
     QPainter p(this);
     const double s = scale();
@@ -586,7 +559,6 @@ bool ProgramWindow::nativeEventFilter(const QByteArray& type, void* message, qin
         life_ = Life::Released;
         screens_.clear();
         pressedOn_ = nullptr;
-        held_ = QImage();
         kindChange_.stop();
         stateCheck_.stop();
         app_.windowDestroyed();

@@ -3,7 +3,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QDeadlineTimer>
-#include <QImage>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
@@ -25,9 +24,10 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     // area under a title bar. A change between the two is a change of the window's state.
     using Kind = WindowKind;
 
-    // The window's life. Not mapped until the first screens show. A change of kind waits for
-    // the window manager (or the compositor) to give the new state's size, the old screen kept
-    // on the window meanwhile, untouched. Released as the app goes, or once another client
+    // The window's life. Not mapped until the first screens show. Changing kind from the new
+    // kind's state asked until the window manager (or the compositor) has given it with its
+    // size, or has had its time: the states it passes through on the way are not its own
+    // changes of the window, to undo. Released as the app goes, or once another client
     // destroyed the window: it shows nothing more and takes no input.
     enum class Life { NotMapped, Shown, ChangingKind, Released };
     Life life() const { return life_; }
@@ -105,10 +105,7 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     Form* pressedOn_ = nullptr; // the screen a button went down on, which its release goes to
     Kind kind_ = Kind::Framed;
     std::optional<QRgb> nativeBackground_;
-    // While the kind changes: the frame the window showed, as its backing store held it, and
-    // the time the window manager has to give the new state's size.
-    QImage held_;
-    QTimer kindChange_;
+    QTimer kindChange_; // the time the window manager has to give the new kind's state
     // Until then the window manager's changes of the window after a display change are taken
     // as the refit's own: they neither raise the window nor take the keyboard. Real time: the
     // window manager's.
