@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -169,6 +170,7 @@ void ProgramWindow::showScreens(const std::vector<Form*>& screens) {
 // it is already in place.
 void ProgramWindow::map() {
     winId();
+    if (onWayland()) windowHandle()->installEventFilter(this);
     showCaption();
     fittedTo_ = displayArea();
     readOffers();
@@ -279,7 +281,14 @@ void ProgramWindow::askState() {
     if (asksLeft_ <= 0) return;
     --asksLeft_;
     const bool full = wantedState() & Qt::WindowFullScreen;
-    if (!placedAsWanted())
+    if (!placedAsWanted() && onWayland() && wantedState() == Qt::WindowMaximized &&
+        (placedState() & Qt::WindowFullScreen)) {
+        // weston sizes a window asked maximised and out of full screen at once 0 x 0, and
+        // ends a client that draws any other size: maximised first, full screen left once the
+        // compositor has given that (waylandStates).
+        leavingFullScreen_ = true;
+        setWindowState(Qt::WindowFullScreen | Qt::WindowMaximized);
+    } else if (!placedAsWanted())
         setWindowState(wantedState());
     else if (wantedState() == Qt::WindowNoState || !x11::windowManagerRuns())
         return;
@@ -290,6 +299,24 @@ void ProgramWindow::askState() {
     else
         x11::askState(*this, full);
     if (x11::windowManagerRuns()) stateCheck_.start(400);
+}
+
+// The states a Wayland compositor gave, once the window has drawn itself in them: out of full
+// screen to maximised, the second step.
+bool ProgramWindow::eventFilter(QObject* o, QEvent* e) {
+    if (o == windowHandle() && e->type() == QEvent::WindowStateChange && leavingFullScreen_ &&
+        (windowHandle()->windowStates() & Qt::WindowMaximized)) {
+        leavingFullScreen_ = false;
+        // After the frame that takes the new state is committed: the compositor applies a
+        // state on the commit.
+        update();
+        QTimer::singleShot(50, this, [this] {
+            if (taking() && wantedState() == Qt::WindowMaximized &&
+                (placedState() & Qt::WindowFullScreen))
+                setWindowState(Qt::WindowMaximized);
+        });
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void ProgramWindow::refit() {

@@ -74,6 +74,7 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     void changeEvent(QEvent* e) override;
 
   private:
+    bool eventFilter(QObject* o, QEvent* e) override;
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
     bool taking() const { return life_ == Life::Shown || life_ == Life::ChangingKind; }
     Form* base() const;
@@ -120,4 +121,5 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     // again, has them all.
     static constexpr int kStateAsks = 4;
     int asksLeft_ = kStateAsks;
+    bool leavingFullScreen_ = false; // Wayland: maximised asked under full screen, to leave
 };
