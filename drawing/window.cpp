@@ -270,9 +270,26 @@ void ProgramWindow::checkState() {
                                                                : !s.maximised && !s.fullScreen;
     if (inState) {
         asksLeft_ = kStateAsks;
+        takeServerSize();
         return;
     }
     askState();
+}
+
+// In its state, the window is the size the window manager gave it on the X server. Qt can be
+// left with another after a display change or a change of state on a busy machine (the size it
+// had before, 4 s on), and paint the screen for that size: it takes the server's, and the screen
+// is painted whole again.
+void ProgramWindow::takeServerSize() {
+    const x11::Size real = x11::serverSize(*this);
+    const double dpr = devicePixelRatioF();
+    const QSize server(static_cast<int>(std::lround(real.width / dpr)),
+                       static_cast<int>(std::lround(real.height / dpr)));
+    if (!server.isEmpty() && server != size()) {
+        resize(server);
+        if (!placedAsWanted()) setWindowState(wantedState());
+    }
+    update();
 }
 
 // One request of the wanted state, while some are left: a window manager that keeps refusing it

@@ -92,6 +92,7 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     void readOffers();
     void putInState();
     void checkState();
+    void takeServerSize();
     void askState();
     void setNativeBackground();
     void comeBack(bool uncovered);

@@ -231,6 +231,15 @@ void unshade(QWidget& w) {
     changeState(w, false, "_NET_WM_STATE_SHADED");
 }
 
+Size serverSize(QWidget& w) {
+    xcb_connection_t* c = connection();
+    if (!c) return {};
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, windowOf(w)), nullptr), &std::free);
+    if (!g) return {};
+    return {g->width, g->height};
+}
+
 bool statesChanged(const void* event, QWidget& w) {
     xcb_connection_t* c = connection();
     if (!c || !event) return false;

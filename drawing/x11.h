@@ -66,6 +66,12 @@ void askState(QWidget& w, bool full);
 // Asks the window manager to unroll the window.
 void unshade(QWidget& w);
 
+// The window's size on the X server, in device pixels (0 x 0 when unknown or off X11).
+struct Size {
+    int width = 0, height = 0;
+};
+Size serverSize(QWidget& w);
+
 // Whether an event Qt read from the X server (a native event filter's message) says that the
 // window manager changed the window's states, or that the keyboard's focus left the window.
 bool statesChanged(const void* event, QWidget& w);
