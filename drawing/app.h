@@ -71,6 +71,9 @@ class App {
     // so that a held Alt+F4, whose key repeats, or a double click closes one screen, not every
     // screen down to the end of the program.
     void closeByWindowManager(Form& form);
+    // The window was destroyed from outside the program: the program ends, queued like input
+    // while a handler or a wait runs.
+    void windowDestroyed();
     Form* find(const Text& name) const; // a loaded screen, or null
     template <class T> T* find(const Text& name) const { return dynamic_cast<T*>(find(name)); }
     Form* active() const { return active_; }
@@ -119,7 +122,7 @@ class App {
 
     bool headless() const { return headless_; }
     // The program always sees a window of the layouts' size: its surfaces are 1366 x 768
-    // device-independent pixels, and its windows show them scaled by viewScale() to fit the
+    // device-independent pixels, and its window shows them scaled by viewScale() to fit the
     // screen, larger or smaller.
     int surfaceWidthPx() const { return kLayoutWidthPx; }
     int surfaceHeightPx() const { return kLayoutHeightPx; }
@@ -130,7 +133,7 @@ class App {
     void screenChanged(int widthPx, int heightPx, double dpr);
     // Real runs: what keeps the app told of the display's changes, dropped with it.
     void keepScreenWatch(std::unique_ptr<QObject> watch);
-    // What the windows show a surface pixel at, in the screen's device-independent pixels.
+    // What the window shows a surface pixel at, in the screen's device-independent pixels.
     double viewScale() const { return viewScale_; }
     // The device pixels a surface pixel takes on the screen: the view's scale and the device
     // pixel ratio composed, the one density the backing images, pictures and controls are
@@ -152,7 +155,7 @@ class App {
 
   private:
     struct Input {
-        enum Kind { Key, Down, Up, Move, Close } kind;
+        enum Kind { Key, Down, Up, Move, Close, End } kind;
         int keyCode;
         char32_t ch;
         Form* form;

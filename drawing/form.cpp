@@ -8,7 +8,6 @@
 #include "drawing/app.h"
 #include "drawing/qt_internal.h"
 #include "drawing/view_scale.h"
-#include "drawing/window.h"
 
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
@@ -363,4 +362,38 @@ void Form::cls() {
     currentX = 0;
     currentY = 0;
     controlChanged();
+}
+
+bool fillsScreen(const Form& form) {
+    return form.style == WindowStyle::FullScreen || form.windowWidth <= 0;
+}
+
+WindowKind kindOf(const Form& form) {
+    return form.style == WindowStyle::FullScreen ? WindowKind::FullScreen : WindowKind::Framed;
+}
+
+namespace {
+bool hasTitleBar(const Form& form) {
+    switch (form.style) {
+    case WindowStyle::FullScreen:
+        return false;
+    case WindowStyle::ToolWindow:
+    case WindowStyle::SizableToolWindow:
+        return form.controlBox || !form.caption.empty();
+    case WindowStyle::ToolWindowTitled:
+    case WindowStyle::FixedSingle:
+    case WindowStyle::Ordinary:
+        return true;
+    }
+    return true;
+}
+
+constexpr int taskBarHeight = 48;
+
+} // namespace
+
+FrameSize frameOf(const Form& form) {
+    if (form.style == WindowStyle::FullScreen || !fillsScreen(form)) return {};
+    constexpr int border = 4, titleBar = 32;
+    return {2 * border, 2 * border + taskBarHeight + (hasTitleBar(form) ? titleBar : 0)};
 }

@@ -28,9 +28,9 @@ class QPainter;
 // A tool window's title bar shows when it has a caption or a close box.
 enum class WindowStyle {
     FullScreen,        // fills the screen, no border
-    ToolWindow,        // thin tool-window frame, not in the task bar
+    ToolWindow,        // thin tool-window frame
     ToolWindowTitled,  // thin tool-window frame with a title bar, even an empty one
-    SizableToolWindow, // sizable tool-window frame, not in the task bar
+    SizableToolWindow, // sizable tool-window frame
     FixedSingle,       // fixed single frame with a title bar
     Ordinary,          // an ordinary window
 };
@@ -215,3 +215,21 @@ class Form {
     DrawStyle drawStyle_ = DrawStyle::Solid;
     std::vector<TextRun> runs_;
 };
+
+// How the program's window shows a screen that fills it: full screen without a frame, or
+// maximised in the work area under a title bar.
+enum class WindowKind { FullScreen, Framed };
+
+// Whether the screen fills the window, hiding every screen under it.
+bool fillsScreen(const Form& form);
+
+// The kind of window a screen that fills it asks for.
+WindowKind kindOf(const Form& form);
+
+// What the desktop takes at most from the screen for a window that fills it, in
+// device-independent pixels: nothing at full screen; a maximised window loses its frame, its
+// title bar and the task bar.
+struct FrameSize {
+    int width = 0, height = 0;
+};
+FrameSize frameOf(const Form& form);

@@ -34,7 +34,7 @@ bool setProgramIcon(const QString& svgFile, const QString& smallSvgFile) {
 }
 
 int runProgram(Program& program, int argc, char** argv, const char* desktopId) {
-    // The menu entry's id: Wayland's application id, which ties the windows to the entry.
+    // The menu entry's id: Wayland's application id, which ties the window to the entry.
     if (desktopId) QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopId));
     QApplication qapp(argc, argv);
     // The name the window is titled by where its screen has no caption: the entry's last part.

@@ -1,4 +1,4 @@
-// Runs a program in real windows until it ends.
+// Runs a program in its real window until it ends.
 #pragma once
 
 #include "drawing/app.h"
@@ -10,7 +10,7 @@ class QTimer;
 // resource ":/exerciseurs/icone.svg".
 int runProgram(Program& program, int argc, char** argv, const char* desktopId = nullptr);
 
-// Gives every window of the program the icon drawn in an SVG file (a path, or a resource's
+// Gives the program's window the icon drawn in an SVG file (a path, or a resource's
 // ":/..."), and at 24 pixels and less the one in `smallSvgFile` where it is a drawing: task bars
 // and window lists show it. False when the first file is not a drawing.
 bool setProgramIcon(const QString& svgFile, const QString& smallSvgFile = {});
@@ -18,7 +18,7 @@ bool setProgramIcon(const QString& svgFile, const QString& smallSvgFile = {});
 // The seed of a real run: the program's fixed seed, or the clock.
 std::uint64_t startSeed(const Program& program);
 
-// Fits the app's windows to the primary screen, its size and device pixel ratio, now and at
+// Fits the app's window to the primary screen, its size and device pixel ratio, now and at
 // each of its changes while the app lives.
 void fitPrimaryScreen(App& app);
 

@@ -10,8 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/form.h"
+
 class App;
-class Form;
 
 class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     Q_OBJECT
@@ -21,17 +22,23 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
 
     // How the window shows its screens: full screen without a frame, or maximised in the work
     // area under a title bar. A change between the two is a change of the window's state.
-    enum class Kind { FullScreen, Framed };
+    using Kind = WindowKind;
+
+    // The window's life. Not mapped until the first screens show. Changing kind from the new
+    // kind's state asked until the window manager (or the compositor) has given it with its
+    // size, or has had its time: the states it passes through on the way are not its own
+    // changes of the window, to undo. Released as the app goes, or once another client
+    // destroyed the window: it shows nothing more and takes no input.
+    enum class Life { NotMapped, Shown, ChangingKind, Released };
+    Life life() const { return life_; }
 
     // Shows the screens given, bottom to top: the first fills the window unless none does; the
     // window takes its kind and caption. The first call maps the window and makes it active;
-    // the later ones neither raise it nor take the keyboard.
+    // the later ones neither raise it nor take the keyboard. Nothing is asked of the window
+    // system when the screens are the ones shown already.
     void showScreens(const std::vector<Form*>& screens);
     const std::vector<Form*>& screens() const { return screens_; }
     Kind kind() const { return kind_; }
-    // Whether the window manager may close it (Alt+F4, a close box): at full screen, or where
-    // the screen has a close box.
-    bool closes() const { return closeAllowed_.value_or(true); }
     // What the title bar and the task bar show: the screen's caption, or the program's name.
     QString title() const;
 
@@ -57,6 +64,7 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -66,54 +74,53 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     void changeEvent(QEvent* e) override;
 
   private:
+    bool eventFilter(QObject* o, QEvent* e) override;
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+    bool taking() const { return life_ == Life::Shown || life_ == Life::ChangingKind; }
     Form* base() const;
-    Qt::WindowState wantedState() const;
+    Qt::WindowStates wantedState() const;
+    bool placedAsWanted() const;
     Qt::WindowStates placedState() const;
     QRect area() const;
     QRect workArea() const;
     std::pair<QRect, QRect> displayArea() const;
     void map();
+    void changeKind(Kind kind);
+    bool newKindInPlace();
+    void endKindChange();
+    void showCaption();
+    void readOffers();
     void putInState();
     void checkState();
+    void takeServerSize();
+    void askState();
     void setNativeBackground();
     void comeBack(bool uncovered);
     void takeKeyboard();
     void bringForward();
+    void bringBack();
     bool quiet() const;
 
-    App* app_;
+    App& app_;
+    Life life_ = Life::NotMapped;
     std::vector<Form*> screens_;
     Form* pressedOn_ = nullptr; // the screen a button went down on, which its release goes to
     Kind kind_ = Kind::Framed;
-    std::optional<bool> closeAllowed_;
     std::optional<QRgb> nativeBackground_;
+    QTimer kindChange_; // the time the window manager has to give the new kind's state
     // Until then the window manager's changes of the window after a display change are taken
     // as the refit's own: they neither raise the window nor take the keyboard. Real time: the
     // window manager's.
     QDeadlineTimer quietUntil_;        // expired
     std::pair<QRect, QRect> fittedTo_; // the display the window was last fitted to
     QTimer stateCheck_;                // reads the window manager's states once they settle
-    int asks_ = 0;                     // requests of the state since it was last in place
+    // The states the window manager lists as supported (all of them without one).
+    struct Offers {
+        bool fullScreen = true, maximised = true;
+    } offers_;
+    // Requests of the state left until it is in place; a new one wanted, or the window shown
+    // again, has them all.
+    static constexpr int kStateAsks = 4;
+    int asksLeft_ = kStateAsks;
+    bool leavingFullScreen_ = false; // Wayland: maximised asked under full screen, to leave
 };
-
-// Whether the screen fills the window, hiding every screen under it.
-bool fillsScreen(const Form& form);
-
-// The kind of window a screen that fills it asks for.
-ProgramWindow::Kind kindOf(const Form& form);
-
-// What the desktop takes at most from the screen for a window that fills it, in
-// device-independent pixels: nothing at full screen; a maximised window loses its frame, its
-// title bar and the task bar.
-struct FrameSize {
-    int width = 0, height = 0;
-};
-FrameSize frameOf(const Form& form);
-
-// Key code and character of a Qt key event, as the screens receive them.
-struct KeyStroke {
-    int keyCode = 0;
-    char32_t character = 0;
-};
-KeyStroke translateKey(int qtKey, Qt::KeyboardModifiers mods, const QString& text);
