@@ -1096,12 +1096,15 @@ TEST_F(UnderAWindowManagerTwoMonitors, ScreensOpenedAfterThePrimaryMovedOpenOnIt
         ASSERT_TRUE(waitFor([&] { return on(w, monitors.first, true); }, 3000))
             << "the home not over the primary monitor at the start: " << where(run, w);
         ASSERT_TRUE(makeSecondPrimary(monitors));
-        // The move of the home is the other test's: here, only where the next screens open.
-        ASSERT_TRUE(waitFor([&] { return qtSees(monitors.second, monitors.first); }, 3000))
-            << "Qt sees" << qtSaw();
-        QTest::qWait(500);
-        std::fprintf(stderr, "%s: %s: the home once the other monitor is primary: %s\n",
-                     wmName.c_str(), said.c_str(), where(run, w).c_str());
+        // The home's move is a fault of its own; the next screens open after it, or after 5 s.
+        if (!waitFor(
+                [&] {
+                    return qtSees(monitors.second, monitors.first) &&
+                           on(w, monitors.second, true) && drawnFor(run, w, monitors.second);
+                },
+                5000))
+            faults.push_back(said + ": the home not whole on the new primary monitor within 5 s: " +
+                             where(run, w));
         for (const auto& step : steps) {
             if (step.click) {
                 run.click(step.click);
