@@ -143,6 +143,10 @@ void App::closeByWindowManager(Form& form) {
     if (!soon) closeByBox(form);
 }
 
+void App::windowDestroyed() {
+    input({Input::End, 0, 0, nullptr, 0, 0});
+}
+
 void App::end() {
     throw ProgramEnded{};
 }
@@ -266,6 +270,9 @@ void App::deliver(const Input& in) {
             if (in.form == active_) in.form->closeBox();
             unload(*in.form);
         });
+        break;
+    case Input::End:
+        dispatch([&] { end(); });
         break;
     case Input::Key:
         deliverKey(in.keyCode, in.ch);

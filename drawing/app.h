@@ -71,6 +71,9 @@ class App {
     // so that a held Alt+F4, whose key repeats, or a double click closes one screen, not every
     // screen down to the end of the program.
     void closeByWindowManager(Form& form);
+    // The window was destroyed from outside the program: the program ends, queued like input
+    // while a handler or a wait runs.
+    void windowDestroyed();
     Form* find(const Text& name) const; // a loaded screen, or null
     template <class T> T* find(const Text& name) const { return dynamic_cast<T*>(find(name)); }
     Form* active() const { return active_; }
@@ -152,7 +155,7 @@ class App {
 
   private:
     struct Input {
-        enum Kind { Key, Down, Up, Move, Close } kind;
+        enum Kind { Key, Down, Up, Move, Close, End } kind;
         int keyCode;
         char32_t ch;
         Form* form;

@@ -189,8 +189,22 @@ QString ProgramWindow::title() const {
     return QGuiApplication::applicationDisplayName();
 }
 
+// The kind's state, or the nearest the window manager offers: maximised for full screen, and a
+// plain window where it offers neither.
 Qt::WindowState ProgramWindow::wantedState() const {
-    return kind_ == Kind::FullScreen ? Qt::WindowFullScreen : Qt::WindowMaximized;
+    if (kind_ == Kind::FullScreen && offers_.fullScreen) return Qt::WindowFullScreen;
+    return offers_.maximised ? Qt::WindowMaximized : Qt::WindowNoState;
+}
+
+// What the window manager says it offers, read again where the wanted state changes.
+void ProgramWindow::readOffers() {
+    if (!x11::windowManagerRuns()) {
+        offers_ = {};
+        return;
+    }
+    offers_.fullScreen = x11::supports("_NET_WM_STATE_FULLSCREEN");
+    offers_.maximised = x11::supports("_NET_WM_STATE_MAXIMIZED_VERT") &&
+                        x11::supports("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
 // The window's state but whether it is active.
@@ -225,18 +239,15 @@ void ProgramWindow::showScreens(const std::vector<Form*>& screens) {
         pressedOn_ = nullptr;
     const Form* front = base() ? base() : (screens_.empty() ? nullptr : screens_.back());
     const Kind before = kind_;
-    if (front) {
-        kind_ = base() ? kindOf(*base()) : Kind::Framed;
-        const bool close = kind_ == Kind::FullScreen || front->controlBox;
-        if (closeAllowed_ != close) {
-            closeAllowed_ = close;
-            if (isVisible()) x11::setFunctions(*this, close);
-        }
-    }
+    if (front) kind_ = base() ? kindOf(*base()) : Kind::Framed;
     if (const QString t = title(); windowTitle() != t) setWindowTitle(t);
     if (!isVisible()) {
         map();
         return;
+    }
+    if (kind_ != before) {
+        readOffers();
+        asksLeft_ = kStateAsks;
     }
     if (kind_ != before || placedState() != wantedState()) putInState();
     setNativeBackground();
@@ -251,9 +262,11 @@ void ProgramWindow::map() {
     // Under a window manager, the work area is also where the window goes back to when taken
     // out of its state, never a frame as large as the screen with its title bar off it.
     fittedTo_ = displayArea();
+    readOffers();
+    asksLeft_ = kStateAsks;
     setGeometry(x11::windowManagerRuns() ? workArea() : area());
     x11::keepComposited(*this);
-    x11::setFunctions(*this, closes());
+    x11::setFunctions(*this);
     setWindowState(wantedState());
     show();
     bringForward();
@@ -262,38 +275,54 @@ void ProgramWindow::map() {
 // A window manager places a maximised or full-screen window itself, and takes one given a
 // geometry out of its state; without one, nothing else sizes it.
 void ProgramWindow::putInState() {
-    if (placedState() != wantedState()) setWindowState(wantedState());
     if (!x11::windowManagerRuns()) {
+        if (placedState() != wantedState()) setWindowState(wantedState());
         if (const QRect a = area(); geometry() != a) setGeometry(a);
         return;
     }
-    asks_ = 0;
+    if (placedState() != wantedState()) askState();
     stateCheck_.start(150);
 }
 
 // A window manager may drop a state request, or undo it, while Qt takes the window to be in its
 // state (marco after a full-screen window, openbox in its own restore): what the window manager
-// says decides, and the state is asked again, a few times, until it holds.
+// says decides, and the state is asked again, a few times in all, until it holds.
 void ProgramWindow::checkState() {
     if (!app_ || !isVisible() || !x11::windowManagerRuns()) return;
     const x11::States s = x11::states(*this);
     if (!s.known) return;
     // Rolled up by the title bar's button or the mouse wheel over it (which mutter also calls
-    // hidden): unrolled at once.
-    if (s.shaded) x11::unshade(*this);
+    // hidden): unrolled at once, in front with the keyboard, as the pupil chose no other
+    // program (openbox's wheel over the title bar also lowers the window and gives the keyboard
+    // away).
+    if (s.shaded) {
+        x11::unshade(*this);
+        bringBack();
+    }
     // Minimised or hidden: put back when Qt sees it (changeEvent).
     else if (s.hidden)
         return;
-    const bool full = kind_ == Kind::FullScreen;
-    if (full ? s.fullScreen : s.maximised && !s.fullScreen) {
-        asks_ = 0;
+    const bool inState = wantedState() == Qt::WindowFullScreen  ? s.fullScreen
+                         : wantedState() == Qt::WindowMaximized ? s.maximised && !s.fullScreen
+                                                                : !s.maximised && !s.fullScreen;
+    if (inState) {
+        asksLeft_ = kStateAsks;
         return;
     }
-    if (asks_ >= 6) return; // a window manager that refuses: left to it
-    ++asks_;
+    askState();
+}
+
+// One request of the wanted state, while some are left: a window manager that keeps refusing it
+// is left to size the window, and the screen fills what it gives.
+void ProgramWindow::askState() {
+    if (asksLeft_ <= 0) return;
+    --asksLeft_;
+    const bool full = wantedState() == Qt::WindowFullScreen;
     if (placedState() != wantedState())
         setWindowState(wantedState());
-    else if (full && asks_ == 3)
+    else if (wantedState() == Qt::WindowNoState)
+        return;
+    else if (full && asksLeft_ == kStateAsks - 3)
         // marco, having taken a window out of full screen, at times ignores every request to
         // put it back until it is asked another state: maximised, then full screen again.
         x11::askState(*this, false);
@@ -309,6 +338,8 @@ void ProgramWindow::refit() {
     if (displayArea() == fittedTo_ && placedState() == wantedState()) return;
     fittedTo_ = displayArea();
     quietUntil_.setRemainingTime(1500);
+    readOffers();
+    asksLeft_ = kStateAsks;
     if (x11::windowManagerRuns() && !wanted.contains(geometry().center())) {
         // On another monitor: out of its state, moved, and in its state again there, which the
         // window manager takes on the monitor the window is on.
@@ -326,6 +357,7 @@ void ProgramWindow::forget(const Form& f) {
 }
 
 void ProgramWindow::release() {
+    if (!app_) return; // released, or destroyed from outside
     app_ = nullptr;
     screens_.clear();
     pressedOn_ = nullptr;
@@ -502,10 +534,17 @@ void ProgramWindow::changeEvent(QEvent* e) {
 void ProgramWindow::comeBack(bool uncovered) {
     if (!app_ || !isVisible() || placedState() == wantedState()) return;
     if (x11::showingDesktop()) x11::leaveShowingDesktop();
+    // Shown again: a new request, not a refused one asked again.
+    if (uncovered) asksLeft_ = kStateAsks;
     putInState();
     if (!uncovered || quiet()) return;
+    bringBack();
+}
+
+// In front with the keyboard again, which some window managers give elsewhere once they have
+// shown the window again.
+void ProgramWindow::bringBack() {
     bringForward();
-    // Some window managers give the keyboard elsewhere once they have shown the window again.
     for (int ms : {150, 400})
         QTimer::singleShot(ms, this, [this] { takeKeyboard(); });
 }
@@ -541,6 +580,17 @@ void ProgramWindow::closeEvent(QCloseEvent* e) {
 bool ProgramWindow::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
     if (type != "xcb_generic_event_t" || !app_ || !testAttribute(Qt::WA_WState_Created))
         return false;
+    // Destroyed by another client (xdotool windowclose): nothing can show the screens any more,
+    // and the program ends as at its last screen's close. Nothing more is asked of the window.
+    if (x11::destroyed(message, *this)) {
+        App& app = *app_;
+        app_ = nullptr;
+        screens_.clear();
+        pressedOn_ = nullptr;
+        stateCheck_.stop();
+        app.windowDestroyed();
+        return false;
+    }
     // Rolled up, restored or taken out of full screen by the window manager: checked once its
     // changes settle.
     if (x11::statesChanged(message, *this)) stateCheck_.start(100);

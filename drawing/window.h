@@ -29,9 +29,6 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     void showScreens(const std::vector<Form*>& screens);
     const std::vector<Form*>& screens() const { return screens_; }
     Kind kind() const { return kind_; }
-    // Whether the window manager may close it (Alt+F4, a close box): at full screen, or where
-    // the screen has a close box.
-    bool closes() const { return closeAllowed_.value_or(true); }
     // What the title bar and the task bar show: the screen's caption, or the program's name.
     QString title() const;
 
@@ -74,19 +71,21 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     QRect workArea() const;
     std::pair<QRect, QRect> displayArea() const;
     void map();
+    void readOffers();
     void putInState();
     void checkState();
+    void askState();
     void setNativeBackground();
     void comeBack(bool uncovered);
     void takeKeyboard();
     void bringForward();
+    void bringBack();
     bool quiet() const;
 
     App* app_;
     std::vector<Form*> screens_;
     Form* pressedOn_ = nullptr; // the screen a button went down on, which its release goes to
     Kind kind_ = Kind::Framed;
-    std::optional<bool> closeAllowed_;
     std::optional<QRgb> nativeBackground_;
     // Until then the window manager's changes of the window after a display change are taken
     // as the refit's own: they neither raise the window nor take the keyboard. Real time: the
@@ -94,7 +93,14 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     QDeadlineTimer quietUntil_;        // expired
     std::pair<QRect, QRect> fittedTo_; // the display the window was last fitted to
     QTimer stateCheck_;                // reads the window manager's states once they settle
-    int asks_ = 0;                     // requests of the state since it was last in place
+    // The states the window manager lists as supported (all of them without one).
+    struct Offers {
+        bool fullScreen = true, maximised = true;
+    } offers_;
+    // Requests of the state left until it is in place; a new one wanted, or the window shown
+    // again, has them all.
+    static constexpr int kStateAsks = 4;
+    int asksLeft_ = kStateAsks;
 };
 
 // Whether the screen fills the window, hiding every screen under it.

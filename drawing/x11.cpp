@@ -95,7 +95,14 @@ bool windowManagerRuns() {
     return !itself.empty() && itself[0] == named[0];
 }
 
-void setFunctions(QWidget& w, bool close) {
+bool supports(const char* state) {
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    const auto all = property(c, root(c), atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return std::find(all.begin(), all.end(), atom(c, state)) != all.end();
+}
+
+void setFunctions(QWidget& w) {
     xcb_connection_t* c = connection();
     if (!c) return;
     constexpr uint32_t functionsHint = 1, allFunctions = 1, maximiseFunction = 1u << 4,
@@ -106,8 +113,7 @@ void setFunctions(QWidget& w, bool close) {
     if (hints.size() < 5) return;
     // flags, functions, decorations, input mode, status: the decorations stay as Qt set them.
     if (!(hints[0] & functionsHint) || (hints[1] & allFunctions)) return;
-    uint32_t functions = hints[1] | maximiseFunction;
-    functions = close ? functions | closeFunction : functions & ~closeFunction;
+    const uint32_t functions = hints[1] | maximiseFunction | closeFunction;
     if (functions == hints[1]) return;
     hints[1] = functions;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, name, name, 32,
@@ -242,6 +248,19 @@ bool keyboardLeft(const void* event, QWidget& w) {
     // Not the focus moving inside the window, nor a grab's, which gives it back.
     return f->event == windowOf(w) && f->detail != XCB_NOTIFY_DETAIL_INFERIOR &&
            f->mode != XCB_NOTIFY_MODE_GRAB && f->mode != XCB_NOTIFY_MODE_UNGRAB;
+}
+
+bool destroyed(const void* event, QWidget& w) {
+    if (!connection() || !event) return false;
+    const auto* e = static_cast<const xcb_generic_event_t*>(event);
+    const xcb_window_t window = windowOf(w);
+    if (e->response_type == 0) {
+        const auto* error = static_cast<const xcb_generic_error_t*>(event);
+        constexpr uint8_t badWindow = 3;
+        return error->error_code == badWindow && error->resource_id == window;
+    }
+    if ((e->response_type & ~0x80) != XCB_DESTROY_NOTIFY) return false;
+    return static_cast<const xcb_destroy_notify_event_t*>(event)->window == window;
 }
 
 } // namespace x11

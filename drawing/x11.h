@@ -13,11 +13,16 @@ namespace x11 {
 // Whether a window manager runs: the root window names a check window that names itself.
 bool windowManagerRuns();
 
+// Whether the window manager lists the state (`_NET_WM_STATE_FULLSCREEN`...) among those it
+// supports (`_NET_SUPPORTED`): one that does not would drop every request of it.
+bool supports(const char* state);
+
 // Lets the window manager maximise the window (mutter and marco refuse to maximise a window whose
-// hints leave out that function) and close it or not, while its frame shows no maximise or
-// minimise button where the window manager draws the buttons from the hints. Called after Qt
-// wrote its own hints, which it does again at each change of the window's flags.
-void setFunctions(QWidget& w, bool close);
+// hints leave out that function) and close it, Alt+F4 included, whatever the screen shows, while
+// its frame shows no maximise or minimise button where the window manager draws the buttons from
+// the hints. Called after Qt wrote its own hints, which it does again at each change of the
+// window's flags.
+void setFunctions(QWidget& w);
 
 // Asks a compositing manager never to take the window, full screen, out of its compositing:
 // KWin does so for a full-screen window, and shows black while it takes it back in.
@@ -65,5 +70,8 @@ void unshade(QWidget& w);
 // window manager changed the window's states, or that the keyboard's focus left the window.
 bool statesChanged(const void* event, QWidget& w);
 bool keyboardLeft(const void* event, QWidget& w);
+// Whether it says that the window was destroyed, by another client since the program destroys
+// it only as it ends, or that a request failed as the window is gone.
+bool destroyed(const void* event, QWidget& w);
 
 } // namespace x11

@@ -96,6 +96,8 @@ TEST(Frames, EachScreenIsShownInTheFrameOfItsKind) {
         EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
         EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
         EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+        // Closed by the window manager from every screen, Alt+F4 included, a close box or not.
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
         // No blank entry in the task bar: the caption, or the program's name.
         EXPECT_EQ(w.windowTitle(), f->caption.empty() ? QStringLiteral("Essai")
                                                       : QString::fromStdU32String(f->caption));
@@ -104,14 +106,12 @@ TEST(Frames, EachScreenIsShownInTheFrameOfItsKind) {
             EXPECT_EQ(w.kind(), ProgramWindow::Kind::FullScreen);
             EXPECT_TRUE(w.isFullScreen());
             EXPECT_EQ(w.geometry(), ecran);
-            EXPECT_TRUE(w.closes());
             EXPECT_EQ(f->clientHeight(), app.surfaceHeightPx() / kPixelsPerPoint);
             continue;
         }
         EXPECT_EQ(w.kind(), ProgramWindow::Kind::Framed);
         EXPECT_TRUE(w.isMaximized());
         EXPECT_FALSE(w.isFullScreen());
-        EXPECT_EQ(w.closes(), c.cadre != Cadre::OutilSansCase);
         if (c.cadre == Cadre::OutilFerme) {
             EXPECT_TRUE(f->caption.empty());
         }

@@ -208,17 +208,16 @@ TEST(Keys, PunctuationNeverTakesTheCodeOfANavigationKey) {
     EXPECT_EQ(p.dump()["screen"].toString(), "lignes2"); // one step of the cycle, not two
 }
 
-TEST(Windows, ATitledToolWindowWithoutControlBoxKeepsOnlyItsCaption) {
+// Without its control box, a titled screen keeps its caption, and the window manager can still
+// close it (Alt+F4): the screen's close leads where its record says.
+TEST(Windows, ATitledToolWindowWithoutControlBoxKeepsItsCaptionAndCloses) {
     App app{std::make_unique<FakeClock>(), 1, true};
     Form f(app, U"FIN2");
     f.style = WindowStyle::ToolWindowTitled;
     f.caption = U"Fin";
+    f.controlBox = false;
     ProgramWindow w(app);
     w.showScreens({&f});
-    EXPECT_TRUE(w.closes());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Fin"));
-    f.controlBox = false;
-    w.showScreens({&f});
-    EXPECT_FALSE(w.closes());
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Fin"));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }

@@ -557,6 +557,39 @@ TEST_F(UnderAWindowManager, HeldAltF4ClosesOneScreen) {
     }
 }
 
+// Alt+F4 as a pupil types it ends the program from its goodbye screen, framed without a close
+// box: the window manager still offers the close. Bostnik's home closes to it, as its record
+// says. On the system clock: each close comes once the screen has been in front over a second.
+// KWin takes Alt+F4 only once its shortcut daemon answers: the key is typed again until then.
+TEST_F(UnderAWindowManager, AltF4EndsTheProgramFromAFramedGoodbyeScreen) {
+    RealRun run("bostnik", RealRun::System);
+    ASSERT_EQ(run.front(), "lignes");
+    QTest::qWait(1200);
+    x.askClose(xWindowOf(run.app().active()));
+    ASSERT_TRUE(waitFor([&] { return run.front() == "Aurevoir"; }, 3000)) << run.front();
+    const xcb_window_t w = xWindowOf(run.app().active());
+    ASSERT_TRUE(waitFor([&] { return x.activeWindow() == w && x.viewable(w); }, 3000))
+        << describe(w);
+    for (int typed = 0; typed < 4 && !run.app().ended(); ++typed) {
+        QTest::qWait(1200);
+        ASSERT_TRUE(typeKey("alt+F4"));
+        waitFor([&] { return run.app().ended(); }, 1000);
+    }
+    EXPECT_TRUE(run.app().ended()) << "Alt+F4 left " << run.front() << " in front: " << describe(w);
+}
+
+// A window destroyed by another client (xdotool windowclose) ends the program: nothing could
+// show its screens again.
+TEST_F(UnderAWindowManager, AWindowDestroyedFromOutsideEndsTheProgram) {
+    RealRun run("kestrum", RealRun::System);
+    ASSERT_NE(run.app().window(), nullptr);
+    const auto w = static_cast<xcb_window_t>(run.app().window()->winId());
+    ASSERT_TRUE(waitFor([&] { return x.viewable(w); }, 3000)) << describe(w);
+    xcb_destroy_window(x.connection(), w);
+    xcb_flush(x.connection());
+    EXPECT_TRUE(waitFor([&] { return run.app().ended(); }, 3000)) << run.front() << " in front";
+}
+
 // The goodbye screens shown under a title bar, each reached by a close of the program's first
 // screen.
 const struct {
