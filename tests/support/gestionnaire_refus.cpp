@@ -21,6 +21,15 @@ xcb_atom_t RefusingWindowManager::atom(const char* name) {
     return atoms_[name] = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+// Shortened as a state's ("FULLSCREEN").
+std::string RefusingWindowManager::nameOf(xcb_atom_t a) {
+    auto r = reply(xcb_get_atom_name_reply(c_, xcb_get_atom_name(c_, a), nullptr));
+    if (!r) return "atom " + std::to_string(a);
+    const std::string name(xcb_get_atom_name_name(r.get()),
+                           static_cast<std::size_t>(xcb_get_atom_name_name_length(r.get())));
+    return name.starts_with("_NET_WM_STATE_") ? name.substr(14) : name;
+}
+
 RefusingWindowManager::RefusingWindowManager(bool listsFullScreen) {
     c_ = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c_)) {
@@ -140,12 +149,16 @@ void RefusingWindowManager::changeStates(const xcb_client_message_event_t& e) {
     const xcb_atom_t full = atom("_NET_WM_STATE_FULLSCREEN");
     const std::uint32_t action = e.data.data32[0]; // 0 remove, 1 add, 2 toggle
     const xcb_atom_t asked[] = {e.data.data32[1], e.data.data32[2]};
+    std::string said;
+    for (xcb_atom_t a : asked)
+        if (a != XCB_ATOM_NONE) said += std::string(" ") + "-+~"[std::min(action, 2u)] + nameOf(a);
     {
         const std::lock_guard lock(mutex_);
         Requests& r = requests_[e.window];
         ++r.all;
         if (action != 0 && std::find(std::begin(asked), std::end(asked), full) != std::end(asked))
             ++r.fullScreen;
+        r.said += (r.said.empty() ? "" : ",") + said;
     }
     auto p = reply(xcb_get_property_reply(
         c_, xcb_get_property(c_, 0, e.window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32),

@@ -28,11 +28,13 @@ class RefusingWindowManager {
     struct Requests {
         int all = 0;        // _NET_WM_STATE client messages
         int fullScreen = 0; // those of them that add or toggle _NET_WM_STATE_FULLSCREEN
+        std::string said;   // each in turn: "+FULLSCREEN", "-FULLSCREEN +MAXIMIZED_VERT"...
     };
     Requests requests(xcb_window_t w) const;
 
   private:
     xcb_atom_t atom(const char* name);
+    std::string nameOf(xcb_atom_t a);
     void run();
     void manage(xcb_window_t w);
     void configure(const xcb_configure_request_event_t& e);

@@ -35,11 +35,8 @@ TEST(UnderAWindowManagerThatRefusesFullScreen, TheProgramAsksItsStateABoundedNum
     const ProgramWindow* pw = run.app().window();
     ASSERT_NE(pw, nullptr);
     const auto w = static_cast<xcb_window_t>(pw->winId());
-    auto tooMany = [&] {
-        const auto r = wm->requests(w);
-        return r.all > 10 || (!listsFullScreen && r.fullScreen > 0);
-    };
-    const bool failed = waitFor(tooMany, 20000);
+    // The whole 20 s, for the failure to say how many came in them, but where they run away.
+    (void)waitFor([&] { return wm->requests(w).all > 200; }, 20000);
     const auto r = wm->requests(w);
     const Rect given = x.clientGeometry(w);
     const QRect qt = pw->geometry();
@@ -47,9 +44,9 @@ TEST(UnderAWindowManagerThatRefusesFullScreen, TheProgramAsksItsStateABoundedNum
                              std::to_string(r.fullScreen) + " of them of full screen, " +
                              std::to_string(since.elapsed()) + " ms from the start; the window " +
                              shown(given) + ", state " + shown(x.state(w)) +
-                             (x.viewable(w) ? "" : ", not viewable");
+                             (x.viewable(w) ? "" : ", not viewable") + "; the requests:" + r.said;
     std::fprintf(stderr, "%s\n", said.c_str());
-    EXPECT_FALSE(failed) << said;
+    EXPECT_LE(r.all, 10) << said;
     if (!listsFullScreen) {
         EXPECT_EQ(r.fullScreen, 0) << "full screen asked of a window manager that does not list "
                                    << "it: " << said;
