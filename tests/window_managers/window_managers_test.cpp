@@ -590,6 +590,24 @@ TEST_F(UnderAWindowManager, AWindowDestroyedFromOutsideEndsTheProgram) {
     EXPECT_TRUE(waitFor([&] { return run.app().ended(); }, 3000)) << run.front() << " in front";
 }
 
+// The closes the program's windows receive, on the app's clock.
+class CloseWatch : public QObject {
+  public:
+    explicit CloseWatch(App& app) : app_(app) { qApp->installEventFilter(this); }
+    ~CloseWatch() override { qApp->removeEventFilter(this); }
+    std::vector<double> at;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Close && qobject_cast<ProgramWindow*>(o))
+            at.push_back(app_.clock().monotonic());
+        return false;
+    }
+
+  private:
+    App& app_;
+};
+
 // The goodbye screens shown under a title bar, each reached by a close of the program's first
 // screen.
 const struct {
@@ -631,34 +649,27 @@ TEST_F(UnderAWindowManager, AltF4OnAGoodbyeScreenEndsTheProgram) {
         const auto allowed = x.atoms(w, x.atom("_NET_WM_ALLOWED_ACTIONS"));
         const bool closeAllowed = std::find(allowed.begin(), allowed.end(),
                                             x.atom("_NET_WM_ACTION_CLOSE")) != allowed.end();
-        ASSERT_TRUE(typeKey("alt+F4"));
-        if (!waitFor([&] { return run.app().ended(); }, 3000))
-            faults.push_back(std::string(g.program) + ": Alt+F4 did not end the program, " +
-                             run.front() + " in front, the goodbye screen's window " + before +
-                             (allowed.empty() ? ""
-                              : closeAllowed  ? ", the close among its allowed actions"
-                                              : ", the close not among its allowed actions"));
+        const std::string allowedSaid = allowed.empty() ? ""
+                                        : closeAllowed
+                                            ? ", the close among its allowed actions"
+                                            : ", the close not among its allowed actions";
+        // Typed again while no close reached the window: mutter and KWin take their keys only
+        // once their key bindings are set up, some seconds after they start.
+        CloseWatch closes(run.app());
+        for (int typed = 0; typed < 5 && closes.at.empty(); ++typed) {
+            ASSERT_TRUE(typeKey("alt+F4"));
+            (void)waitFor([&] { return !closes.at.empty(); }, 1000);
+        }
+        if (closes.at.empty())
+            faults.push_back(std::string(g.program) + ": Alt+F4, typed 5 times, never closed " +
+                             "the goodbye screen's window " + before + allowedSaid);
+        else if (!waitFor([&] { return run.app().ended(); }, 3000))
+            faults.push_back(std::string(g.program) + ": the close Alt+F4 asked did not end the " +
+                             "program, " + run.front() + " in front, the goodbye screen's " +
+                             "window " + before + allowedSaid);
     }
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
-
-// The closes the program's windows receive, on the app's clock.
-class CloseWatch : public QObject {
-  public:
-    explicit CloseWatch(App& app) : app_(app) { qApp->installEventFilter(this); }
-    ~CloseWatch() override { qApp->removeEventFilter(this); }
-    std::vector<double> at;
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Close && qobject_cast<ProgramWindow*>(o))
-            at.push_back(app_.clock().monotonic());
-        return false;
-    }
-
-  private:
-    App& app_;
-};
 
 // Only under openbox and KWin: the close rule is the program's, the window managers only carry
 // the close to it.
