@@ -1,5 +1,6 @@
 #include "drawing/window.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -13,6 +14,7 @@
 #include <cmath>
 
 #include "drawing/app.h"
+#include "drawing/keys.h"
 #include "drawing/qt_internal.h"
 #include "drawing/view_scale.h"
 #include "drawing/x11.h"
@@ -40,81 +42,32 @@ Qt::CursorShape shapeOf(Cursor c) {
     return Qt::ArrowCursor;
 }
 
-} // namespace
-
-KeyStroke translateKey(int qtKey, Qt::KeyboardModifiers mods, const QString& text) {
-    KeyStroke s;
-    switch (qtKey) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        s.keyCode = key::Enter;
-        s.character = (mods & Qt::ControlModifier) ? 10 : 13;
-        return s;
-    case Qt::Key_Escape:
-        return {key::Esc, 27};
-    case Qt::Key_Backspace:
-        return {key::Backspace, 8};
-    case Qt::Key_Tab:
-        return {key::Tab, 9};
-    case Qt::Key_Space:
-        return {key::Space, 32};
-    case Qt::Key_Left:
-        return {key::Left, 0};
-    case Qt::Key_Up:
-        return {key::Up, 0};
-    case Qt::Key_Right:
-        return {key::Right, 0};
-    case Qt::Key_Down:
-        return {key::Down, 0};
-    case Qt::Key_Delete:
-        return {key::Delete, 0};
-    case Qt::Key_Home:
-        return {36, 0};
-    case Qt::Key_End:
-        return {35, 0};
-    case Qt::Key_PageUp:
-        return {33, 0};
-    case Qt::Key_PageDown:
-        return {34, 0};
-    default:
-        break;
-    }
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return {112 + (qtKey - Qt::Key_F1), 0};
-    const auto ucs = text.toUcs4();
-    char32_t ch = ucs.size() == 1 ? ucs[0] : 0;
-    if (ch && ch < 32) ch = 0; // control characters other than the ones above
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-        s.keyCode = 'A' + (qtKey - Qt::Key_A);
-    else if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        s.keyCode =
-            (mods & Qt::KeypadModifier) ? 96 + (qtKey - Qt::Key_0) : '0' + (qtKey - Qt::Key_0);
-    else if (ch) {
-        // Punctuation keys have codes of their own, never those of the navigation keys.
-        switch (ch) {
-        case U'+':
-        case U'=':
-            s.keyCode = 187;
-            break;
-        case U',':
-            s.keyCode = 188;
-            break;
-        case U'-':
-            s.keyCode = 189;
-            break;
-        case U'.':
-            s.keyCode = 190;
-            break;
-        case U'/':
-            s.keyCode = 191;
-            break;
-        default:
-            s.keyCode = 222;
-            break;
-        }
-    }
-    s.character = ch;
-    return s;
+// The screen's geometry, a pixel wider or higher where Qt rounded the display's device pixels
+// to device-independent ones at a ratio that is not whole (1920 at 1.4 is 1371, and a window
+// of 1371 is 1919 device pixels): the window covers the display's last column and row.
+QRect coveringGeometry(const QScreen& s, QRect r) {
+    const double dpr = s.devicePixelRatio();
+    auto whole = [&](int px) { return std::abs(px * dpr - std::round(px * dpr)) < 1e-6; };
+    r.adjust(0, 0, whole(r.width()) ? 0 : 1, whole(r.height()) ? 0 : 1);
+    return r;
 }
+
+// A Wayland compositor sizes and places every window itself: the window only asks a state.
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Without a window manager on X11 (or off any window system, in tests), nothing else sizes
+// the window: the program does.
+bool sizedByHand() {
+    return !onWayland() && !x11::windowManagerRuns();
+}
+
+// The time a window manager or compositor has to give the window the new kind's size before
+// the new screen shows at the size the window has.
+constexpr int kKindChangeMs = 500;
+
+} // namespace
 
 bool fillsScreen(const Form& form) {
     return form.style == WindowStyle::FullScreen || form.windowWidth <= 0;
@@ -143,15 +96,6 @@ bool hasTitleBar(const Form& form) {
 
 constexpr int taskBarHeight = 48;
 
-// The screen's geometry, a pixel wider or higher where Qt rounded the display's device pixels
-// to device-independent ones at a ratio that is not whole (1920 at 1.4 is 1371, and a window
-// of 1371 is 1919 device pixels): the window covers the display's last column and row.
-QRect coveringGeometry(const QScreen& s, QRect r) {
-    const double dpr = s.devicePixelRatio();
-    auto whole = [&](int px) { return std::abs(px * dpr - std::round(px * dpr)) < 1e-6; };
-    r.adjust(0, 0, whole(r.width()) ? 0 : 1, whole(r.height()) ? 0 : 1);
-    return r;
-}
 } // namespace
 
 FrameSize frameOf(const Form& form) {
@@ -163,7 +107,7 @@ FrameSize frameOf(const Form& form) {
 // One set of flags for the window's life, since Qt hides a window whose flags change: a title
 // bar with a close box and no minimise or maximise button. At full screen the window manager
 // draws no frame.
-ProgramWindow::ProgramWindow(App& app) : app_(&app) {
+ProgramWindow::ProgramWindow(App& app) : app_(app) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -171,6 +115,8 @@ ProgramWindow::ProgramWindow(App& app) : app_(&app) {
     setFocusPolicy(Qt::StrongFocus);
     stateCheck_.setSingleShot(true);
     connect(&stateCheck_, &QTimer::timeout, this, &ProgramWindow::checkState);
+    kindChange_.setSingleShot(true);
+    connect(&kindChange_, &QTimer::timeout, this, &ProgramWindow::endKindChange);
     qApp->installNativeEventFilter(this);
 }
 
@@ -191,9 +137,17 @@ QString ProgramWindow::title() const {
 
 // The kind's state, or the nearest the window manager offers: maximised for full screen, and a
 // plain window where it offers neither.
-Qt::WindowState ProgramWindow::wantedState() const {
+Qt::WindowStates ProgramWindow::wantedState() const {
     if (kind_ == Kind::FullScreen && offers_.fullScreen) return Qt::WindowFullScreen;
     return offers_.maximised ? Qt::WindowMaximized : Qt::WindowNoState;
+}
+
+// Whether Qt holds the window in the wanted state; at full screen, maximised under it or not,
+// as some window managers keep that state under full screen.
+bool ProgramWindow::placedAsWanted() const {
+    const Qt::WindowStates placed = placedState(), wanted = wantedState();
+    if (wanted & Qt::WindowFullScreen) return placed == wanted || placed == Qt::WindowFullScreen;
+    return placed == wanted;
 }
 
 // What the window manager says it offers, read again where the wanted state changes.
@@ -232,63 +186,118 @@ QRect ProgramWindow::area() const {
 }
 
 void ProgramWindow::showScreens(const std::vector<Form*>& screens) {
-    if (!app_) return;
-    const bool changed = screens != screens_;
+    if (life_ == Life::Released || (life_ != Life::NotMapped && screens == screens_)) return;
     screens_ = screens;
     if (pressedOn_ && std::find(screens_.begin(), screens_.end(), pressedOn_) == screens_.end())
         pressedOn_ = nullptr;
-    const Form* front = base() ? base() : (screens_.empty() ? nullptr : screens_.back());
-    const Kind before = kind_;
-    if (front) kind_ = base() ? kindOf(*base()) : Kind::Framed;
-    if (const QString t = title(); windowTitle() != t) setWindowTitle(t);
-    if (!isVisible()) {
+    const Kind kind = base() ? kindOf(*base()) : screens_.empty() ? kind_ : Kind::Framed;
+    if (life_ == Life::NotMapped) {
+        kind_ = kind;
         map();
         return;
     }
-    if (kind_ != before) {
-        readOffers();
-        asksLeft_ = kStateAsks;
-    }
-    if (kind_ != before || placedState() != wantedState()) putInState();
-    setNativeBackground();
-    if (changed) update();
+    if (kind != kind_) changeKind(kind);
+    if (life_ == Life::Shown) showCaption();
+    update();
 }
 
 // Placed and in its state before it is mapped: the window manager maps it so, and without one
 // it is already in place.
 void ProgramWindow::map() {
     winId();
-    setNativeBackground();
-    // Under a window manager, the work area is also where the window goes back to when taken
-    // out of its state, never a frame as large as the screen with its title bar off it.
+    showCaption();
     fittedTo_ = displayArea();
     readOffers();
     asksLeft_ = kStateAsks;
-    setGeometry(x11::windowManagerRuns() ? workArea() : area());
+    // Under a window manager, the work area is also where the window goes back to when taken
+    // out of its state, never a frame as large as the screen with its title bar off it. A
+    // Wayland compositor places the window itself.
+    if (!onWayland()) setGeometry(x11::windowManagerRuns() ? workArea() : area());
     x11::keepComposited(*this);
     x11::setFunctions(*this);
     setWindowState(wantedState());
     show();
+    life_ = Life::Shown;
     bringForward();
 }
 
-// A window manager places a maximised or full-screen window itself, and takes one given a
-// geometry out of its state; without one, nothing else sizes it.
+// The title and the colour under the screen, the shown screens'.
+void ProgramWindow::showCaption() {
+    if (const QString t = title(); windowTitle() != t) setWindowTitle(t);
+    setNativeBackground();
+}
+
+// A change of kind is a change of the window's state, which the window manager answers with
+// the new state's size: the window keeps the frame it shows, title included, until then (or
+// until the window manager has had its time), and shows the new screen at that size at once.
+// Without a window manager, the window is sized at once.
+void ProgramWindow::changeKind(Kind kind) {
+    kind_ = kind;
+    readOffers();
+    asksLeft_ = kStateAsks;
+    if (sizedByHand()) {
+        putInState();
+        return;
+    }
+    if (life_ == Life::Shown) {
+        // What the backing store holds is what the window shows; the screens' surfaces may
+        // already hold the new screen, or be gone.
+        QBackingStore* store = backingStore();
+        QPaintDevice* shown = store ? store->paintDevice() : nullptr;
+        held_ = shown && shown->devType() == QInternal::Image ? static_cast<QImage*>(shown)->copy()
+                                                              : QImage();
+        life_ = Life::ChangingKind;
+    }
+    kindChange_.start(kKindChangeMs);
+    putInState();
+    if (newKindInPlace()) endKindChange(); // back to the kind it still has
+}
+
+// Whether the window manager has put the window in the wanted state and given it that state's
+// size: the whole screen at full screen, less at maximised.
+bool ProgramWindow::newKindInPlace() {
+    const Qt::WindowStates wanted = wantedState();
+    const QScreen* s = screen();
+    if (wanted == Qt::WindowNoState || !s) return false;
+    const QSize whole = coveringGeometry(*s, s->geometry()).size();
+    const bool wholeSize =
+        std::abs(width() - whole.width()) <= 1 && std::abs(height() - whole.height()) <= 1;
+    const x11::States states = x11::states(*this);
+    const Qt::WindowStates placed = placedState();
+    const bool full = states.known ? states.fullScreen : bool(placed & Qt::WindowFullScreen);
+    const bool maximised =
+        states.known ? states.maximised && !states.fullScreen : placed == Qt::WindowMaximized;
+    return wanted & Qt::WindowFullScreen ? full && wholeSize : maximised && !wholeSize;
+}
+
+void ProgramWindow::endKindChange() {
+    kindChange_.stop();
+    if (life_ != Life::ChangingKind) return;
+    held_ = QImage();
+    life_ = Life::Shown;
+    showCaption();
+    update();
+    // Not in its state by the end of its time: checked, and asked again within its count.
+    if (x11::windowManagerRuns()) stateCheck_.start(0);
+}
+
+// A window manager or a compositor places a maximised or full-screen window itself, and takes
+// one given a geometry out of its state; without one, nothing else sizes it.
 void ProgramWindow::putInState() {
-    if (!x11::windowManagerRuns()) {
-        if (placedState() != wantedState()) setWindowState(wantedState());
+    if (sizedByHand()) {
+        if (!placedAsWanted()) setWindowState(wantedState());
         if (const QRect a = area(); geometry() != a) setGeometry(a);
         return;
     }
-    if (placedState() != wantedState()) askState();
-    stateCheck_.start(150);
+    if (!placedAsWanted()) askState();
+    if (x11::windowManagerRuns()) stateCheck_.start(150);
 }
 
 // A window manager may drop a state request, or undo it, while Qt takes the window to be in its
 // state (marco after a full-screen window, openbox in its own restore): what the window manager
 // says decides, and the state is asked again, a few times in all, until it holds.
 void ProgramWindow::checkState() {
-    if (!app_ || !isVisible() || !x11::windowManagerRuns()) return;
+    if (life_ != Life::Shown || !x11::windowManagerRuns()) return;
     const x11::States s = x11::states(*this);
     if (!s.known) return;
     // Rolled up by the title bar's button or the mouse wheel over it (which mutter also calls
@@ -302,9 +311,9 @@ void ProgramWindow::checkState() {
     // Minimised or hidden: put back when Qt sees it (changeEvent).
     else if (s.hidden)
         return;
-    const bool inState = wantedState() == Qt::WindowFullScreen  ? s.fullScreen
-                         : wantedState() == Qt::WindowMaximized ? s.maximised && !s.fullScreen
-                                                                : !s.maximised && !s.fullScreen;
+    const bool inState = wantedState() & Qt::WindowFullScreen  ? s.fullScreen
+                         : wantedState() & Qt::WindowMaximized ? s.maximised && !s.fullScreen
+                                                               : !s.maximised && !s.fullScreen;
     if (inState) {
         asksLeft_ = kStateAsks;
         return;
@@ -317,10 +326,10 @@ void ProgramWindow::checkState() {
 void ProgramWindow::askState() {
     if (asksLeft_ <= 0) return;
     --asksLeft_;
-    const bool full = wantedState() == Qt::WindowFullScreen;
-    if (placedState() != wantedState())
+    const bool full = wantedState() & Qt::WindowFullScreen;
+    if (!placedAsWanted())
         setWindowState(wantedState());
-    else if (wantedState() == Qt::WindowNoState)
+    else if (wantedState() == Qt::WindowNoState || !x11::windowManagerRuns())
         return;
     else if (full && asksLeft_ == kStateAsks - 3)
         // marco, having taken a window out of full screen, at times ignores every request to
@@ -328,14 +337,14 @@ void ProgramWindow::askState() {
         x11::askState(*this, false);
     else
         x11::askState(*this, full);
-    stateCheck_.start(400);
+    if (x11::windowManagerRuns()) stateCheck_.start(400);
 }
 
 void ProgramWindow::refit() {
-    if (!app_ || !isVisible()) return;
+    if (life_ != Life::Shown && life_ != Life::ChangingKind) return;
     const QRect wanted = area();
     update();
-    if (displayArea() == fittedTo_ && placedState() == wantedState()) return;
+    if (displayArea() == fittedTo_ && placedAsWanted()) return;
     fittedTo_ = displayArea();
     quietUntil_.setRemainingTime(1500);
     readOffers();
@@ -357,10 +366,13 @@ void ProgramWindow::forget(const Form& f) {
 }
 
 void ProgramWindow::release() {
-    if (!app_) return; // released, or destroyed from outside
-    app_ = nullptr;
+    if (life_ == Life::Released) return; // released, or destroyed from outside
+    life_ = Life::Released;
     screens_.clear();
     pressedOn_ = nullptr;
+    held_ = QImage();
+    kindChange_.stop();
+    stateCheck_.stop();
     hide();
 }
 
@@ -369,10 +381,9 @@ bool ProgramWindow::quiet() const {
 }
 
 double ProgramWindow::scale() const {
-    if (!app_) return 1.0;
     const Form* b = base();
-    if (!b) return app_->viewScale();
-    return windowScale(app_->viewScale(), width(), height(), b->clientWidth() * kPixelsPerPoint,
+    if (!b) return app_.viewScale();
+    return windowScale(app_.viewScale(), width(), height(), b->clientWidth() * kPixelsPerPoint,
                        b->clientHeight() * kPixelsPerPoint);
 }
 
@@ -380,13 +391,12 @@ double ProgramWindow::scale() const {
 // middle of the window.
 QRectF ProgramWindow::placeOf(const Form& f) const {
     const double s = scale();
-    if (fillsScreen(f)) return {0, 0, app_->surfaceWidthPx() * s, app_->surfaceHeightPx() * s};
+    if (fillsScreen(f)) return {0, 0, app_.surfaceWidthPx() * s, app_.surfaceHeightPx() * s};
     const QSizeF size(f.windowWidth * kPixelsPerPoint * s, f.windowHeight * kPixelsPerPoint * s);
     return {QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size};
 }
 
 Form* ProgramWindow::screenAt(const QPointF& windowPx, QPointF* points) const {
-    if (!app_) return nullptr;
     for (auto it = screens_.rbegin(); it != screens_.rend(); ++it) {
         const QRectF place = placeOf(**it);
         if (*it != base() && !place.contains(windowPx)) continue;
@@ -424,20 +434,33 @@ void ProgramWindow::setNativeBackground() {
 }
 
 void ProgramWindow::paintEvent(QPaintEvent*) {
-    if (!app_) return;
+    if (life_ == Life::ChangingKind) {
+        // The frame held, where a window manager's first resize lost the backing store's
+        // content; the old screen's colour beyond it.
+        QPainter p(this);
+        if (!held_.isNull()) p.drawImage(QPointF(0, 0), held_);
+        const QSizeF held = held_.deviceIndependentSize();
+        const QColor back = QColor::fromRgb(nativeBackground_.value_or(QColor(Qt::white).rgb()));
+        if (width() > held.width())
+            p.fillRect(QRectF(held.width(), 0, width() - held.width(), height()), back);
+        if (height() > held.height())
+            p.fillRect(QRectF(0, held.height(), held.width(), height() - held.height()), back);
+        return;
+    }
+    if (life_ != Life::Shown) return;
     setNativeBackground();
     QPainter p(this);
     const double s = scale();
     const Form* b = base();
     const QColor back = b ? qc(b->backColor()) : QColor(Qt::white);
     // The screen's background goes on past the scaled screen, to the window's edges.
-    const double w = app_->surfaceWidthPx() * s, h = app_->surfaceHeightPx() * s;
+    const double w = app_.surfaceWidthPx() * s, h = app_.surfaceHeightPx() * s;
     if (!b) p.fillRect(rect(), back);
     if (width() > w) p.fillRect(QRectF(w, 0, width() - w, height()), back);
     if (height() > h) p.fillRect(QRectF(0, h, w, height() - h), back);
     // At the app's density the backing images map onto the device pixels one to one; a window
     // given less room, or a screen of fewer device pixels than the layouts, shows them smoothed.
-    const bool smooth = std::abs(s * app_->devicePixelRatio() - app_->density()) > 1e-9;
+    const bool smooth = std::abs(s * app_.devicePixelRatio() - app_.density()) > 1e-9;
     for (const Form* f : screens_) {
         const QRectF place = placeOf(*f);
         p.save();
@@ -456,10 +479,16 @@ void ProgramWindow::paintEvent(QPaintEvent*) {
     }
 }
 
+// The new state's size: the change of kind is done.
+void ProgramWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (life_ == Life::ChangingKind && newKindInPlace()) endKindChange();
+}
+
 void ProgramWindow::keyPressEvent(QKeyEvent* e) {
-    if (!app_) return;
+    if (!taking()) return;
     const KeyStroke s = translateKey(e->key(), e->modifiers(), e->text());
-    if (s.keyCode || s.character) app_->keyDown(s.keyCode, s.character);
+    if (s.keyCode || s.character) app_.keyDown(s.keyCode, s.character);
 }
 
 // Qt numbers the left, right and middle buttons 1, 2 and 4, as the screens do.
@@ -468,7 +497,7 @@ void ProgramWindow::mousePressEvent(QMouseEvent* e) {
     Form* f = screenAt(e->position(), &at);
     if (!f) return;
     pressedOn_ = f;
-    app_->mouseDown(*f, at.x(), at.y(), static_cast<int>(e->button()));
+    app_.mouseDown(*f, at.x(), at.y(), static_cast<int>(e->button()));
 }
 
 void ProgramWindow::mouseReleaseEvent(QMouseEvent* e) {
@@ -480,7 +509,7 @@ void ProgramWindow::mouseReleaseEvent(QMouseEvent* e) {
     }
     if (e->buttons() == Qt::NoButton) pressedOn_ = nullptr;
     if (!f) return;
-    app_->mouseUp(*f, at.x(), at.y(), static_cast<int>(e->button()));
+    app_.mouseUp(*f, at.x(), at.y(), static_cast<int>(e->button()));
 }
 
 void ProgramWindow::mouseMoveEvent(QMouseEvent* e) {
@@ -489,7 +518,7 @@ void ProgramWindow::mouseMoveEvent(QMouseEvent* e) {
     if (!f) return;
     Control* c = f->controlAt(at.x(), at.y());
     setCursor(shapeOf(c && c->cursor != Cursor::Default ? c->cursor : f->cursor));
-    app_->mouseMove(*f, at.x(), at.y());
+    app_.mouseMove(*f, at.x(), at.y());
 }
 
 bool ProgramWindow::event(QEvent* e) {
@@ -512,11 +541,17 @@ bool ProgramWindow::event(QEvent* e) {
 // small to read. It fills the screen again at once, and takes the keyboard again.
 void ProgramWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (!app_) return;
+    if (!taking()) return;
     if (e->type() == QEvent::WindowStateChange) {
+        // The window manager's state on the way to the new kind's: the change waits for it,
+        // and for its size, not asking it again meanwhile.
+        if (life_ == Life::ChangingKind) {
+            if (newKindInPlace()) endKindChange();
+            return;
+        }
         const bool uncovered =
             static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized;
-        if (placedState() != wantedState())
+        if (!placedAsWanted())
             QTimer::singleShot(0, this, [this] { comeBack(placedState() & Qt::WindowMinimized); });
         else if (uncovered || !isActiveWindow())
             // Shown again by the window manager, as some leave it without the keyboard.
@@ -532,7 +567,7 @@ void ProgramWindow::changeEvent(QEvent* e) {
 
 // `uncovered`: the window was minimised or hidden, and comes in front again.
 void ProgramWindow::comeBack(bool uncovered) {
-    if (!app_ || !isVisible() || placedState() == wantedState()) return;
+    if (life_ != Life::Shown || placedAsWanted()) return;
     if (x11::showingDesktop()) x11::leaveShowingDesktop();
     // Shown again: a new request, not a refused one asked again.
     if (uncovered) asksLeft_ = kStateAsks;
@@ -557,7 +592,7 @@ void ProgramWindow::bringForward() {
 }
 
 void ProgramWindow::takeKeyboard() {
-    if (!app_ || !isVisible() || quiet() || x11::hasKeyboard(*this)) return;
+    if (!taking() || quiet() || x11::hasKeyboard(*this)) return;
     if (x11::isActive(*this)) {
         // Active for the window manager (openbox, a minimise undone), the keyboard left on
         // another window: the window manager would not activate it again.
@@ -574,26 +609,30 @@ void ProgramWindow::takeKeyboard() {
 void ProgramWindow::closeEvent(QCloseEvent* e) {
     // The close box closes the screen in front; the program ends with its last screen.
     e->ignore();
-    if (app_ && !screens_.empty()) app_->closeByWindowManager(*screens_.back());
+    if (taking() && !screens_.empty()) app_.closeByWindowManager(*screens_.back());
 }
 
 bool ProgramWindow::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
-    if (type != "xcb_generic_event_t" || !app_ || !testAttribute(Qt::WA_WState_Created))
+    if (type != "xcb_generic_event_t" || !taking() || !testAttribute(Qt::WA_WState_Created))
         return false;
     // Destroyed by another client (xdotool windowclose): nothing can show the screens any more,
     // and the program ends as at its last screen's close. Nothing more is asked of the window.
     if (x11::destroyed(message, *this)) {
-        App& app = *app_;
-        app_ = nullptr;
+        life_ = Life::Released;
         screens_.clear();
         pressedOn_ = nullptr;
+        held_ = QImage();
+        kindChange_.stop();
         stateCheck_.stop();
-        app.windowDestroyed();
+        app_.windowDestroyed();
         return false;
     }
     // Rolled up, restored or taken out of full screen by the window manager: checked once its
-    // changes settle.
-    if (x11::statesChanged(message, *this)) stateCheck_.start(100);
+    // changes settle. On the way to a new kind, the new state may be the last thing it waits for.
+    if (x11::statesChanged(message, *this)) {
+        if (life_ == Life::ChangingKind && newKindInPlace()) endKindChange();
+        stateCheck_.start(100);
+    }
     // The keyboard gone while Qt still takes the window for the active one, as when the window
     // manager gives it to a window of its own: back to the window if it is still the active one.
     else if (x11::keyboardLeft(message, *this))

@@ -3,6 +3,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
@@ -23,9 +24,17 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     // area under a title bar. A change between the two is a change of the window's state.
     enum class Kind { FullScreen, Framed };
 
+    // The window's life. Not mapped until the first screens show. A change of kind waits for
+    // the window manager (or the compositor) to give the new state's size, the old screen kept
+    // on the window meanwhile, untouched. Released as the app goes, or once another client
+    // destroyed the window: it shows nothing more and takes no input.
+    enum class Life { NotMapped, Shown, ChangingKind, Released };
+    Life life() const { return life_; }
+
     // Shows the screens given, bottom to top: the first fills the window unless none does; the
     // window takes its kind and caption. The first call maps the window and makes it active;
-    // the later ones neither raise it nor take the keyboard.
+    // the later ones neither raise it nor take the keyboard. Nothing is asked of the window
+    // system when the screens are the ones shown already.
     void showScreens(const std::vector<Form*>& screens);
     const std::vector<Form*>& screens() const { return screens_; }
     Kind kind() const { return kind_; }
@@ -54,6 +63,7 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -64,13 +74,19 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
 
   private:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+    bool taking() const { return life_ == Life::Shown || life_ == Life::ChangingKind; }
     Form* base() const;
-    Qt::WindowState wantedState() const;
+    Qt::WindowStates wantedState() const;
+    bool placedAsWanted() const;
     Qt::WindowStates placedState() const;
     QRect area() const;
     QRect workArea() const;
     std::pair<QRect, QRect> displayArea() const;
     void map();
+    void changeKind(Kind kind);
+    bool newKindInPlace();
+    void endKindChange();
+    void showCaption();
     void readOffers();
     void putInState();
     void checkState();
@@ -82,11 +98,16 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     void bringBack();
     bool quiet() const;
 
-    App* app_;
+    App& app_;
+    Life life_ = Life::NotMapped;
     std::vector<Form*> screens_;
     Form* pressedOn_ = nullptr; // the screen a button went down on, which its release goes to
     Kind kind_ = Kind::Framed;
     std::optional<QRgb> nativeBackground_;
+    // While the kind changes: the frame the window showed, as its backing store held it, and
+    // the time the window manager has to give the new state's size.
+    QImage held_;
+    QTimer kindChange_;
     // Until then the window manager's changes of the window after a display change are taken
     // as the refit's own: they neither raise the window nor take the keyboard. Real time: the
     // window manager's.
@@ -116,10 +137,3 @@ struct FrameSize {
     int width = 0, height = 0;
 };
 FrameSize frameOf(const Form& form);
-
-// Key code and character of a Qt key event, as the screens receive them.
-struct KeyStroke {
-    int keyCode = 0;
-    char32_t character = 0;
-};
-KeyStroke translateKey(int qtKey, Qt::KeyboardModifiers mods, const QString& text);

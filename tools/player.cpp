@@ -10,8 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "drawing/keys.h"
 #include "drawing/qt_internal.h"
-#include "drawing/window.h"
 #include "tools/monkey.h"
 
 namespace {

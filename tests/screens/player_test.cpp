@@ -1,6 +1,7 @@
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
+#include "drawing/keys.h"
 #include "drawing/window.h"
 #include "tools/player.h"
 

@@ -514,6 +514,135 @@ TEST_F(UnderAWindowManager, ScreenChangesNeverUncoverTheDisplay) {
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
 
+// The display's rows, every `step`th, grabbed from a thread of its own and its own X connection
+// as fast as it goes, every 4th column of each kept: the frames a change of screen shows.
+class FrameSampler {
+  public:
+    static constexpr int kColumnStep = 4;
+    struct Frame {
+        double ms; // since start()
+        std::vector<std::uint32_t> pixels;
+    };
+    explicit FrameSampler(int step) : step_(step) {}
+    ~FrameSampler() {
+        if (thread_.joinable()) thread_.join();
+    }
+    void start(int ms) {
+        frames_.clear();
+        thread_ = std::thread([this, ms] {
+            XState x;
+            if (!x.ok()) return;
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < ms) {
+                const double at = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+                frames_.push_back({at, columns(x.grabRows(step_))});
+            }
+        });
+    }
+    std::vector<Frame> finish() {
+        if (thread_.joinable()) thread_.join();
+        return std::move(frames_);
+    }
+    static std::vector<std::uint32_t> columns(const std::vector<std::uint32_t>& rows) {
+        std::vector<std::uint32_t> out;
+        out.reserve(rows.size() / kColumnStep + 1);
+        for (std::size_t i = 0; i < rows.size(); i += kColumnStep)
+            out.push_back(rows[i]);
+        return out;
+    }
+
+  private:
+    int step_;
+    std::thread thread_;
+    std::vector<Frame> frames_;
+};
+
+// The part of two grabs' pixels that differ visibly (1: grabs of different sizes).
+double unlike(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    if (a.size() != b.size() || a.empty()) return 1;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        n += ecartCouleurs(a[i], b[i]) > 24;
+    return static_cast<double>(n) / static_cast<double>(a.size());
+}
+
+// At every change of screen between a full-screen and a framed one, from the click or the
+// close to 700 ms after it, every grab of the display is the old screen as it was before the
+// change or the new one as it is once the change is over, whole, each at its own size: never
+// the old screen refitted to the new kind, nor the new screen at the old kind's size or cut.
+TEST_F(UnderAWindowManager, AChangeOfKindShowsTheOldScreenOrTheNewWhole) {
+    // Every 8th row, every 4th column: a grab in a few ms.
+    constexpr int step = 8;
+    // A caret, a title bar's shade as the window is activated: a few pixels either way.
+    constexpr double kSame = 0.01;
+    // Kestrum's home and its level screen, Bostnik's and Zintor's home and exercise, the way
+    // back by a click and by the window manager's close.
+    const ProgramChanges kindChanges[] = {
+        {"kestrum",
+         {{"Picture2", "entrainement"},
+          {"Picture2", "Accueil"},
+          {"Picture2", "entrainement"},
+          {"Picture2", "Accueil"},
+          {"Picture2", "entrainement"},
+          {"Picture2", "Accueil"},
+          {"Picture2", "entrainement"},
+          {"Picture2", "Accueil"}}},
+        {"bostnik", {{"Commande1", "lignes2"}, {nullptr, "lignes"}, {"Commande1", "lignes2"}}},
+        {"zintor", {{"Commande1", "intro"}, {nullptr, "accueil"}}},
+    };
+    std::vector<std::string> faults;
+    int changes = 0;
+    for (const ProgramChanges& program : kindChanges) {
+        SCOPED_TRACE(program.program);
+        RealRun run(program.program);
+        ASSERT_NE(run.app().window(), nullptr);
+        const auto id = static_cast<xcb_window_t>(run.app().window()->winId());
+        ASSERT_TRUE(waitFor([&] { return x.viewable(id); }, 5000)) << describe(id);
+        for (const Change& change : program.changes) {
+            const std::string from = run.front() + " (" + kindOf(run) + ")";
+            const std::vector<std::uint32_t> before = FrameSampler::columns(stillDisplay(x, step));
+            const ProgramWindow::Kind kindBefore = run.app().window()->kind();
+            FrameSampler sampler(step);
+            sampler.start(700);
+            if (change.click) {
+                run.click(change.click);
+            } else {
+                run.app().advance(1.2);
+                x.askClose(id);
+            }
+            QTest::qWait(720);
+            const auto frames = sampler.finish();
+            ASSERT_EQ(run.front(), change.opens);
+            if (run.app().ended() || run.app().window()->kind() == kindBefore) continue;
+            ++changes;
+            const std::vector<std::uint32_t> after = FrameSampler::columns(stillDisplay(x, step));
+            const std::string said = std::string(program.program) + " " + from + " -> " +
+                                     change.opens + " (" + kindOf(run) + ")";
+            int neither = 0;
+            std::string first;
+            for (const auto& f : frames) {
+                const double old = unlike(f.pixels, before), now = unlike(f.pixels, after);
+                if (old <= kSame || now <= kSame) continue;
+                if (neither++ == 0) {
+                    std::ostringstream o;
+                    o << said << ": at " << static_cast<int>(f.ms) << " ms a grab "
+                      << static_cast<int>(old * 100) << " % unlike the old screen and "
+                      << static_cast<int>(now * 100) << " % unlike the new";
+                    first = o.str();
+                }
+            }
+            std::fprintf(stderr, "%s: %s: %zu grabs, %d neither the old screen nor the new\n",
+                         wmName.c_str(), said.c_str(), frames.size(), neither);
+            if (neither > 0)
+                faults.push_back(first + " (" + std::to_string(neither) + " of " +
+                                 std::to_string(frames.size()) + " grabs)");
+        }
+    }
+    EXPECT_GE(changes, 10);
+    EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
+}
+
 // Alt+F4 held down on a level, as a pupil holds it: the key repeats, the window manager asks a
 // close at each repeat, and one screen closes: the level's way back is in front and the program
 // runs on. On the system clock: the program tells the closes apart by their times.
