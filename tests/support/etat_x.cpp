@@ -398,6 +398,11 @@ bool doubleClickAt(int x, int y) {
                     "--delay", "80", "1"});
 }
 
+bool wheelUpAt(int x, int y) {
+    const std::string sx = std::to_string(x), sy = std::to_string(y);
+    return runTool({"xdotool", "mousemove", sx.c_str(), sy.c_str(), "click", "4"});
+}
+
 bool typeKey(const char* keys) {
     return runTool({"xdotool", "key", keys});
 }

@@ -152,6 +152,7 @@ double longestGap(const std::vector<CoverageSampler::Grab>& grabs);
 // Through the X server's test extension, as a keyboard and a mouse give them (xdotool): false,
 // said on stderr, when xdotool could not run.
 bool doubleClickAt(int x, int y);
+bool wheelUpAt(int x, int y);                      // one notch of the mouse wheel turned up
 bool typeKey(const char* keys);                    // pressed and released
 bool holdKeys(const char* keys, double seconds);   // pressed, held, released
 bool repeatKeys(const char* keys, double seconds); // held, as the server repeats it

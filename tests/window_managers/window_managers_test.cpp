@@ -2,10 +2,12 @@
 // on an X server of the test's own of the size --screen=WxH gives, with a panel that keeps the
 // bottom of the display and, where it matters, another program's window: the program's one
 // window kept from screen to screen with the display never uncovered, framed screens maximised
-// at every opening and after whatever the window manager does to them (Alt+Tab and a shade
-// among them), a held Alt+F4 closing one screen, a close asked too soon not taken, the program's
-// icon, full-screen screens over the whole display, a display or work-area change leaving
-// another program in front, and a new primary monitor taking the screen.
+// at every opening and after whatever the window manager does to them (Alt+Tab, a shade and the
+// title bar's wheel among them), a held Alt+F4 closing one screen and Alt+F4 on a goodbye screen
+// ending the program, a close asked too soon not taken, the program's icon, full-screen screens
+// over the whole display, a display or work-area change leaving another program in front, a new
+// primary monitor taking the screen and the screens opened after it, and the program ending
+// when another client destroys its window.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -16,14 +18,17 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -167,13 +172,14 @@ TEST_F(UnderAWindowManager, AFramedScreenIsMaximisedAtEveryOpening) {
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
 
-enum class Act { TitleBarDoubleClick, Minimise, ShowDesktop, Shade, AltTab, TitleBarWheel };
+enum class Act { TitleBarDoubleClick, Minimise, ShowDesktop, Shade, TitleBarWheel, AltTab };
 
 struct Action {
     const char* name;
     Act act;
     const char* digit;  // typed after it: a key the screen takes
-    int undoneWithinMs; // maximised and shown again, from the action's end (a shade: its request)
+    int undoneWithinMs; // maximised and shown again, from the action's end (a shade: its request,
+                        // the wheel: its notch)
 };
 
 const Action kActions[] = {
@@ -181,10 +187,10 @@ const Action kActions[] = {
     {"minimised", Act::Minimise, "5", 3000},
     {"Show desktop on then off", Act::ShowDesktop, "7", 3000},
     {"shaded", Act::Shade, "2", 1000},
+    // openbox's own binding shades the window, lowers it and gives the keyboard away: the wheel
+    // is the pupil's over the program's title bar, not a choice of another program.
+    {"the wheel turned up over its title bar", Act::TitleBarWheel, "6", 1000},
     {"Alt+Tab to another window and back", Act::AltTab, "4", 3000},
-    // openbox's stock binding shades the window, lowers it and gives the keyboard away: a
-    // wheel over the program's own title bar is no choice of another program.
-    {"a wheel turned up over its title bar", Act::TitleBarWheel, "6", 3000},
 };
 
 // Whatever the window manager does to a framed screen, with another program's maximised window
@@ -262,11 +268,10 @@ TEST_F(UnderAWindowManager, AFramedScreenComesBackMaximisedAndTakesTheNextKey) {
             ASSERT_TRUE(waitFor([&] { return x.clientGeometry(w).y > x.outerGeometry(w).y; }, 3000))
                 << "no title bar: " << describe(w);
             const Rect outer = x.outerGeometry(w), inside = x.clientGeometry(w);
-            const std::string px = std::to_string(outer.x + outer.width / 2),
-                              py = std::to_string((outer.y + inside.y) / 2);
-            ASSERT_TRUE(runTool({"xdotool", "mousemove", px.c_str(), py.c_str(), "click", "4"}));
+            shadeAsked.start();
+            ASSERT_TRUE(wheelUpAt(outer.x + outer.width / 2, (outer.y + inside.y) / 2));
             const bool rolledUp = waitFor([&] { return x.state(w).shaded; }, 300);
-            std::fprintf(stderr, "%s: a wheel over the title bar: %s\n", wmName.c_str(),
+            std::fprintf(stderr, "%s: the wheel turned up over the title bar: %s\n", wmName.c_str(),
                          rolledUp ? "rolled up" : "never seen rolled up");
             break;
         }
@@ -683,27 +688,6 @@ TEST_F(UnderAWindowManager, HeldAltF4ClosesOneScreen) {
     }
 }
 
-// Alt+F4 as a pupil types it ends the program from its goodbye screen, framed without a close
-// box: the window manager still offers the close. Bostnik's home closes to it, as its record
-// says. On the system clock: each close comes once the screen has been in front over a second.
-// KWin takes Alt+F4 only once its shortcut daemon answers: the key is typed again until then.
-TEST_F(UnderAWindowManager, AltF4EndsTheProgramFromAFramedGoodbyeScreen) {
-    RealRun run("bostnik", RealRun::System);
-    ASSERT_EQ(run.front(), "lignes");
-    QTest::qWait(1200);
-    x.askClose(xWindowOf(run.app().active()));
-    ASSERT_TRUE(waitFor([&] { return run.front() == "Aurevoir"; }, 3000)) << run.front();
-    const xcb_window_t w = xWindowOf(run.app().active());
-    ASSERT_TRUE(waitFor([&] { return x.activeWindow() == w && x.viewable(w); }, 3000))
-        << describe(w);
-    for (int typed = 0; typed < 4 && !run.app().ended(); ++typed) {
-        QTest::qWait(1200);
-        ASSERT_TRUE(typeKey("alt+F4"));
-        waitFor([&] { return run.app().ended(); }, 1000);
-    }
-    EXPECT_TRUE(run.app().ended()) << "Alt+F4 left " << run.front() << " in front: " << describe(w);
-}
-
 // A window destroyed by another client (xdotool windowclose) ends the program: nothing could
 // show its screens again.
 TEST_F(UnderAWindowManager, AWindowDestroyedFromOutsideEndsTheProgram) {
@@ -733,6 +717,69 @@ class CloseWatch : public QObject {
   private:
     App& app_;
 };
+
+// The goodbye screens shown under a title bar, each reached by a close of the program's first
+// screen.
+const struct {
+    const char* program;
+    const char* first;
+} kFramedGoodbyes[] = {
+    {"bostnik", "lignes"}, {"dwovan", "lignes1"},  {"zintor", "accueil"},
+    {"orlume", "accueil"}, {"quillot", "accueil"}, {"tuvasil", "accueil"},
+};
+
+// Alt+F4 typed on a goodbye screen, in front for more than a second: the window manager closes
+// it, and the close ends the program, as its record says.
+TEST_F(UnderAWindowManager, AltF4OnAGoodbyeScreenEndsTheProgram) {
+    std::vector<std::string> faults;
+    for (const auto& g : kFramedGoodbyes) {
+        SCOPED_TRACE(g.program);
+        RealRun run(g.program);
+        ASSERT_EQ(run.front(), g.first);
+        const xcb_window_t w = xWindowOf(run.app().active());
+        ASSERT_NE(w, 0u);
+        // Past the close rule's second since the screen came to the front.
+        run.app().advance(1.2);
+        x.askClose(w);
+        ASSERT_TRUE(waitFor([&] { return run.front() == "Aurevoir"; }, 3000)) << run.front();
+        // In its state, active and with the keyboard, where the window manager takes Alt+F4 for
+        // it.
+        const bool ready = waitFor(
+            [&] {
+                const WmState s = x.state(w);
+                return (s.fullScreen || maximised(w)) && x.activeWindow() == w &&
+                       x.inputFocus() == w;
+            },
+            5000);
+        ASSERT_TRUE(ready) << "the goodbye screen not in its state and active: " << describe(w);
+        ASSERT_TRUE(still(w)) << "the goodbye screen's window never kept still: " << describe(w);
+        run.app().advance(1.2);
+        ASSERT_FALSE(run.app().ended()) << "the program ended on its own";
+        const std::string before = describe(w) + " (" + kindOf(run) + ")";
+        const auto allowed = x.atoms(w, x.atom("_NET_WM_ALLOWED_ACTIONS"));
+        const bool closeAllowed = std::find(allowed.begin(), allowed.end(),
+                                            x.atom("_NET_WM_ACTION_CLOSE")) != allowed.end();
+        const std::string allowedSaid = allowed.empty() ? ""
+                                        : closeAllowed
+                                            ? ", the close among its allowed actions"
+                                            : ", the close not among its allowed actions";
+        // Typed again while no close reached the window: mutter and KWin take their keys only
+        // once their key bindings are set up, some seconds after they start.
+        CloseWatch closes(run.app());
+        for (int typed = 0; typed < 5 && closes.at.empty(); ++typed) {
+            ASSERT_TRUE(typeKey("alt+F4"));
+            (void)waitFor([&] { return !closes.at.empty(); }, 1000);
+        }
+        if (closes.at.empty())
+            faults.push_back(std::string(g.program) + ": Alt+F4, typed 5 times, never closed " +
+                             "the goodbye screen's window " + before + allowedSaid);
+        else if (!waitFor([&] { return run.app().ended(); }, 3000))
+            faults.push_back(std::string(g.program) + ": the close Alt+F4 asked did not end the " +
+                             "program, " + run.front() + " in front, the goodbye screen's " +
+                             "window " + before + allowedSaid);
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
+}
 
 // Only under openbox and KWin: the close rule is the program's, the window managers only carry
 // the close to it.
@@ -1050,87 +1097,114 @@ const TwoMonitors kMonitors[] = {
 };
 
 // Only under openbox and marco, on a display wide enough for both monitors.
-class UnderAWindowManagerTwoMonitors : public UnderAWindowManager {};
+class UnderAWindowManagerTwoMonitors : public UnderAWindowManager {
+  protected:
+    void TearDown() override {
+        EXPECT_TRUE(deleteMonitor(second_) && deleteMonitor(first_));
+        UnderAWindowManager::TearDown();
+    }
+
+    // The two monitors in place of the last ones, the first primary, once Qt sees them. New
+    // names each time: Qt sometimes keeps the old place of a monitor made again under its name.
+    bool lay(const TwoMonitors& monitors, std::string& why) {
+        const std::string output = randrOutput(why);
+        if (output.empty()) return false;
+        if (!deleteMonitor(second_) || !deleteMonitor(first_)) {
+            why = "xrandr could not delete the monitors";
+            return false;
+        }
+        ++made_;
+        first_ = "display" + std::to_string(made_);
+        second_ = "projector" + std::to_string(made_);
+        if (!setMonitor(first_, monitors.first, output, true) ||
+            !setMonitor(second_, monitors.second, "", false)) {
+            why = "xrandr could not set the monitors";
+            return false;
+        }
+        if (waitFor([&] { return qtSees(monitors.first, monitors.second); }, 3000)) return true;
+        why = "Qt sees" + qtSaw();
+        return false;
+    }
+    // The second monitor made primary, as a projector is.
+    bool makeSecondPrimary(const TwoMonitors& monitors) {
+        return setMonitor(second_, monitors.second, "", true);
+    }
+
+    static bool qtSees(const Rect& primary, const Rect& other) {
+        const auto screens = QGuiApplication::screens();
+        const QScreen* p = QGuiApplication::primaryScreen();
+        auto is = [](const QScreen* s, const Rect& r) {
+            return s && s->geometry() == QRect(r.x, r.y, r.width, r.height);
+        };
+        return screens.size() == 2 && is(p, primary) &&
+               is(screens[0] == p ? screens[1] : screens[0], other);
+    }
+    static std::string qtSaw() {
+        std::string out;
+        for (const QScreen* s : QGuiApplication::screens()) {
+            const QRect g = s->geometry();
+            out += " " + s->name().toStdString() + " " +
+                   shown(Rect{g.x(), g.y(), g.width(), g.height()}) +
+                   (s == QGuiApplication::primaryScreen() ? " (primary)" : "");
+        }
+        return out;
+    }
+    // Over the monitor, or maximised in its part of the work area.
+    bool on(xcb_window_t w, const Rect& m, bool fullScreen) {
+        if (!x.viewable(w) || !m.contains(x.clientGeometry(w))) return false;
+        if (fullScreen) return x.state(w).fullScreen && x.clientGeometry(w) == m;
+        const Rect a = x.workArea();
+        const int left = std::max(a.x, m.x), top = std::max(a.y, m.y);
+        const Rect room = {left, top, std::min(a.right(), m.right()) - left,
+                           std::min(a.bottom(), m.bottom()) - top};
+        return x.state(w).maximised() && x.outerGeometry(w).contains(room) &&
+               room.contains(x.clientGeometry(w));
+    }
+    // Drawn at the monitor's scale, for the window Qt has where the X server has it.
+    bool drawnFor(RealRun& run, xcb_window_t w, const Rect& m) {
+        const double wanted = screenScale(m.width, m.height);
+        return std::abs(run.app().viewScale() - wanted) < 1e-9 &&
+               std::abs(run.app().window()->scale() - wanted) < 1e-9 && qtAgrees(w);
+    }
+    std::string where(RealRun& run, xcb_window_t w) {
+        return describe(w) + "; drawn at " + std::to_string(run.app().viewScale()) +
+               ", the window at " + std::to_string(run.app().window()->scale()) + "; Qt sees" +
+               qtSaw();
+    }
+
+  private:
+    int made_ = 0;
+    std::string first_, second_;
+};
 
 // The other monitor made primary while a screen is shown: the screen goes there whole, full
 // screen over it or maximised in its part of the work area, drawn at its scale.
 TEST_F(UnderAWindowManagerTwoMonitors, TheScreenMovesWholeToTheNewPrimaryMonitor) {
-    std::string why;
-    const std::string output = randrOutput(why);
-    ASSERT_FALSE(output.empty()) << why;
     std::vector<std::string> faults;
-    // New names for each case: Qt sometimes keeps the old place of a monitor made again under
-    // its name.
-    int made = 0;
-    std::string first, second;
     for (const TwoMonitors& monitors : kMonitors) {
         for (const Opening& opening : kOpenings) {
             const std::string said = std::string(opening.program) + " " + opening.screen +
                                      " from " + shown(monitors.first) + " to " +
                                      shown(monitors.second);
             SCOPED_TRACE(said);
-            ASSERT_TRUE(deleteMonitor(second) && deleteMonitor(first));
-            ++made;
-            first = "display" + std::to_string(made);
-            second = "projector" + std::to_string(made);
-            ASSERT_TRUE(setMonitor(first, monitors.first, output, true));
-            ASSERT_TRUE(setMonitor(second, monitors.second, "", false));
-            auto qtSees = [&](const Rect& primary, const Rect& other) {
-                const auto screens = QGuiApplication::screens();
-                const QScreen* p = QGuiApplication::primaryScreen();
-                auto is = [](const QScreen* s, const Rect& r) {
-                    return s && s->geometry() == QRect(r.x, r.y, r.width, r.height);
-                };
-                return screens.size() == 2 && is(p, primary) &&
-                       is(screens[0] == p ? screens[1] : screens[0], other);
-            };
-            auto qtSaw = [] {
-                std::string out;
-                for (const QScreen* s : QGuiApplication::screens()) {
-                    const QRect g = s->geometry();
-                    out += " " + s->name().toStdString() + " " +
-                           shown(Rect{g.x(), g.y(), g.width(), g.height()}) +
-                           (s == QGuiApplication::primaryScreen() ? " (primary)" : "");
-                }
-                return out;
-            };
-            ASSERT_TRUE(waitFor([&] { return qtSees(monitors.first, monitors.second); }, 3000))
-                << "Qt sees" << qtSaw();
+            std::string why;
+            ASSERT_TRUE(lay(monitors, why)) << why;
             RealRun run(opening.program);
             if (opening.click) run.click(opening.click);
             ASSERT_EQ(run.front(), opening.screen);
             const xcb_window_t w = xWindowOf(run.app().active());
             ASSERT_NE(w, 0u);
-            // Over the monitor, or maximised in its part of the work area.
-            auto on = [&](const Rect& m) {
-                if (!x.viewable(w) || !m.contains(x.clientGeometry(w))) return false;
-                if (opening.fullScreen) return x.state(w).fullScreen && x.clientGeometry(w) == m;
-                const Rect a = x.workArea();
-                const int left = std::max(a.x, m.x), top = std::max(a.y, m.y);
-                const Rect room = {left, top, std::min(a.right(), m.right()) - left,
-                                   std::min(a.bottom(), m.bottom()) - top};
-                return x.state(w).maximised() && x.outerGeometry(w).contains(room) &&
-                       room.contains(x.clientGeometry(w));
-            };
-            auto drawnFor = [&](const Rect& m) {
-                const double wanted = screenScale(m.width, m.height);
-                return std::abs(run.app().viewScale() - wanted) < 1e-9 &&
-                       std::abs(run.app().window()->scale() - wanted) < 1e-9 && qtAgrees(w);
-            };
-            auto where = [&] {
-                return describe(w) + "; drawn at " + std::to_string(run.app().viewScale()) +
-                       ", the window at " + std::to_string(run.app().window()->scale()) +
-                       "; Qt sees" + qtSaw();
+            auto whole = [&](const Rect& m) {
+                return on(w, m, opening.fullScreen) && drawnFor(run, w, m);
             };
             // A screen not whole at its opening is a fault of its own; the move is still tried.
-            if (!waitFor([&] { return on(monitors.first) && drawnFor(monitors.first); }, 3000))
-                faults.push_back(said +
-                                 ": not whole on the primary monitor at its opening: " + where());
-            ASSERT_TRUE(setMonitor(second, monitors.second, "", true));
+            if (!waitFor([&] { return whole(monitors.first); }, 3000))
+                faults.push_back(
+                    said + ": not whole on the primary monitor at its opening: " + where(run, w));
+            ASSERT_TRUE(makeSecondPrimary(monitors));
             if (!waitFor(
                     [&] {
-                        return qtSees(monitors.second, monitors.first) && on(monitors.second) &&
-                               drawnFor(monitors.second);
+                        return qtSees(monitors.second, monitors.first) && whole(monitors.second);
                     },
                     5000)) {
                 // Known gap: marco keeps a maximised window on the monitor it was maximised on,
@@ -1138,16 +1212,143 @@ TEST_F(UnderAWindowManagerTwoMonitors, TheScreenMovesWholeToTheNewPrimaryMonitor
                 // not failed, until the program moves it there.
                 if (wmName == "marco" && x.state(w).maximised() && !x.state(w).fullScreen)
                     std::fprintf(stderr, "%s: known gap: %s stays on its monitor: %s\n",
-                                 wmName.c_str(), said.c_str(), where().c_str());
+                                 wmName.c_str(), said.c_str(), where(run, w).c_str());
                 else
-                    faults.push_back(
-                        said + ": not whole on the new primary monitor within 5 s: " + where());
+                    faults.push_back(said + ": not whole on the new primary monitor within 5 s: " +
+                                     where(run, w));
             }
-            std::fprintf(stderr, "%s: %s: %s\n", wmName.c_str(), said.c_str(), where().c_str());
+            std::fprintf(stderr, "%s: %s: %s\n", wmName.c_str(), said.c_str(),
+                         where(run, w).c_str());
         }
     }
-    ASSERT_TRUE(deleteMonitor(second) && deleteMonitor(first));
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
+}
+
+// The other monitor made primary while Bostnik's full-screen home is shown: every screen opened
+// after it, its framed levels and its home between them, opens whole on the new primary.
+TEST_F(UnderAWindowManagerTwoMonitors, ScreensOpenedAfterThePrimaryMovedOpenOnIt) {
+    // How each screen is reached from the one before: a click, or the window manager's close.
+    const struct {
+        const char* click; // null: closed by the window manager
+        const char* opens;
+        bool fullScreen;
+    } steps[] = {
+        {"Commande1", "lignes2", false},
+        {nullptr, "lignes", true},
+        {"Commande2", "lignes3", false},
+    };
+    std::vector<std::string> faults;
+    for (const TwoMonitors& monitors : kMonitors) {
+        const std::string said = "from " + shown(monitors.first) + " to " + shown(monitors.second);
+        SCOPED_TRACE(said);
+        std::string why;
+        ASSERT_TRUE(lay(monitors, why)) << why;
+        RealRun run("bostnik");
+        ASSERT_EQ(run.front(), "lignes");
+        const xcb_window_t w = xWindowOf(run.app().active());
+        ASSERT_NE(w, 0u);
+        ASSERT_TRUE(waitFor([&] { return on(w, monitors.first, true); }, 3000))
+            << "the home not over the primary monitor at the start: " << where(run, w);
+        ASSERT_TRUE(makeSecondPrimary(monitors));
+        // The home's move is a fault of its own; the next screens open after it, or after 5 s.
+        if (!waitFor(
+                [&] {
+                    return qtSees(monitors.second, monitors.first) &&
+                           on(w, monitors.second, true) && drawnFor(run, w, monitors.second);
+                },
+                5000))
+            faults.push_back(said + ": the home not whole on the new primary monitor within 5 s: " +
+                             where(run, w));
+        for (const auto& step : steps) {
+            if (step.click) {
+                run.click(step.click);
+            } else {
+                // Past the close rule's second since the screen came to the front.
+                run.app().advance(1.2);
+                x.askClose(w);
+                waitFor([&] { return run.front() == step.opens; }, 3000);
+            }
+            ASSERT_EQ(run.front(), step.opens);
+            ASSERT_EQ(xWindowOf(run.app().active()), w);
+            if (!waitFor(
+                    [&] {
+                        return on(w, monitors.second, step.fullScreen) &&
+                               drawnFor(run, w, monitors.second);
+                    },
+                    3000))
+                faults.push_back(said + ": " + step.opens + " not whole on the new primary " +
+                                 "monitor within 3 s of its opening: " + where(run, w));
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
+}
+
+// Only under openbox: the program as built, run as a pupil starts it, in a process of its own.
+class UnderAWindowManagerOwnProcess : public UnderAWindowManager {};
+
+// The program's window destroyed by another client (`xdotool windowclose`): the program ends
+// cleanly within a few seconds, no process left without a window, or makes its window again.
+TEST_F(UnderAWindowManagerOwnProcess, AWindowDestroyedFromOutsideEndsTheProgram) {
+    const char* dir = std::getenv("TMPDIR");
+    const std::string log = std::string(dir && *dir ? dir : "/tmp") + "/detruite-" +
+                            std::to_string(::getpid()) + ".log";
+    const pid_t pid = startChild({KESTRUM_BINARY}, log.c_str());
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    bool ended = false;
+    auto hasEnded = [&] { return ended || (ended = ::waitpid(pid, &status, WNOHANG) == pid); };
+    struct Reaper {
+        std::function<void()> f;
+        ~Reaper() { f(); }
+    } reaper{[&] {
+        if (!hasEnded()) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        std::remove(log.c_str());
+    }};
+    auto itsWords = [&] {
+        std::ifstream in(log);
+        std::string words, line;
+        while (std::getline(in, line))
+            words += "\n  " + line;
+        return words.empty() ? std::string(" (none)") : words;
+    };
+    const auto windows = [&] { return x.clientsOf(static_cast<std::uint32_t>(pid)); };
+    xcb_window_t w = 0;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto listed = windows();
+            w = listed.size() == 1 && x.viewable(listed[0]) ? listed[0] : 0;
+            return w && x.activeWindow() == w;
+        },
+        10000))
+        << "the program's window not managed and active within 10 s; it said:" << itsWords();
+    ASSERT_TRUE(still(w)) << describe(w);
+    xcb_destroy_window(x.connection(), w);
+    xcb_flush(x.connection());
+    // Ended, or shown again in a window of its own.
+    xcb_window_t again = 0;
+    waitFor(
+        [&] {
+            if (hasEnded()) return true;
+            const auto listed = windows();
+            again = listed.size() == 1 && listed[0] != w && x.viewable(listed[0]) ? listed[0] : 0;
+            return again != 0;
+        },
+        5000);
+    if (again) {
+        std::fprintf(stderr, "%s: the program made its window again: %s\n", wmName.c_str(),
+                     describe(again).c_str());
+        return;
+    }
+    ASSERT_TRUE(ended) << "the program runs on 5 s after its window was destroyed, its windows "
+                       << "listed: " << windows().size() << "; it said:" << itsWords();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the program did not end cleanly: "
+        << (WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                                : "exit status " + std::to_string(WEXITSTATUS(status)))
+        << "; it said:" << itsWords();
 }
 
 } // namespace
