@@ -25,13 +25,31 @@ QPen pen(Rgb c, int width) {
 }
 } // namespace
 
+namespace {
+// The backing image of the last screen that went, for the next screen of its size: at a large
+// display's density it is tens of megabytes, which new memory gets page by page (over 200 ms
+// at 3840 x 2160 on a loaded machine) where memory already held is filled in a few.
+QImage& spareImage() {
+    static QImage spare;
+    return spare;
+}
+} // namespace
+
+SurfaceImpl::~SurfaceImpl() {
+    endPainting();
+    if (!fixe && !image.isNull() && image.isDetached()) spareImage() = std::move(image);
+}
+
 void SurfaceImpl::ensure(int widthPx, int heightPx, double density, QColor back) {
     if (fixe) return;
     const int w = devicePixels(widthPx, density);
     const int h = devicePixels(heightPx, density);
     if (image.width() == w && image.height() == h && image.devicePixelRatio() == density) return;
     endPainting();
-    QImage next(w, h, QImage::Format_RGB32);
+    QImage& spare = spareImage();
+    QImage next = spare.width() == w && spare.height() == h ? std::move(spare)
+                                                            : QImage(w, h, QImage::Format_RGB32);
+    spare = QImage(); // of another display's size: not kept
     next.setDotsPerMeterX(3780);
     next.setDotsPerMeterY(3780);
     next.fill(back);

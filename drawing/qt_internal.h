@@ -59,6 +59,7 @@ class SurfaceImpl {
   public:
     QImage image;      // device pixels at the screen's density; null until something is drawn
     bool fixe = false; // a picture's surface: its size never follows the screen
+    ~SurfaceImpl();
     void ensure(int widthPx, int heightPx, double density, QColor back);
     // One painter serves every drawing of an event; it is ended before the image is filled,
     // replaced or handed over, and at the end of each event.
