@@ -340,11 +340,13 @@ void ProgramWindow::refit() {
     if (life_ != Life::Shown && life_ != Life::ChangingKind) return;
     const QRect wanted = area();
     update();
-    if (displayArea() == fittedTo_ && placedAsWanted()) return;
+    const bool displayChanged = displayArea() != fittedTo_;
+    if (!displayChanged && placedAsWanted()) return;
     fittedTo_ = displayArea();
     quietUntil_.setRemainingTime(1500);
     readOffers();
-    asksLeft_ = kStateAsks;
+    // A new display is a new request; the same one still refused is not asked again.
+    if (displayChanged) asksLeft_ = kStateAsks;
     if (x11::windowManagerRuns() && !wanted.contains(geometry().center())) {
         // On another monitor: out of its state, moved, and in its state again there, which the
         // window manager takes on the monitor the window is on.
@@ -589,6 +591,9 @@ void ProgramWindow::takeKeyboard() {
 }
 
 void ProgramWindow::closeEvent(QCloseEvent* e) {
+    // Released, the window lets the application's quit close it: a window destroyed from
+    // outside is never hidden, and would hold the quit back.
+    if (life_ == Life::Released) return e->accept();
     // The close box closes the screen in front; the program ends with its last screen.
     e->ignore();
     if (taking() && !screens_.empty()) app_.closeByWindowManager(*screens_.back());
