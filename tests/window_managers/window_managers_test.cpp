@@ -187,10 +187,11 @@ const Action kActions[] = {
     {"minimised", Act::Minimise, "5", 3000},
     {"Show desktop on then off", Act::ShowDesktop, "7", 3000},
     {"shaded", Act::Shade, "2", 1000},
-    // openbox's own binding shades the window, lowers it and gives the keyboard away: the wheel
-    // is the pupil's over the program's title bar, not a choice of another program.
-    {"the wheel turned up over its title bar", Act::TitleBarWheel, "6", 1000},
     {"Alt+Tab to another window and back", Act::AltTab, "4", 3000},
+    // openbox's own binding shades the window, lowers it and gives the keyboard away: the wheel
+    // is the pupil's over the program's title bar, not a choice of another program. Last: a
+    // window manager that shades it late would shade it under the next action.
+    {"the wheel turned up over its title bar", Act::TitleBarWheel, "6", 1000},
 };
 
 // Whatever the window manager does to a framed screen, with another program's maximised window
