@@ -365,12 +365,17 @@ void ProgramWindow::forget(const Form& f) {
 
 void ProgramWindow::release() {
     if (life_ == Life::Released) return; // released, or destroyed from outside
+    stopShowing();
+    hide();
+}
+
+// Released: nothing shown, no input taken, nothing more asked of the window system.
+void ProgramWindow::stopShowing() {
     life_ = Life::Released;
     screens_.clear();
     pressedOn_ = nullptr;
     kindChange_.stop();
     stateCheck_.stop();
-    hide();
 }
 
 bool ProgramWindow::quiet() const {
@@ -605,11 +610,7 @@ bool ProgramWindow::nativeEventFilter(const QByteArray& type, void* message, qin
     // Destroyed by another client (xdotool windowclose): nothing can show the screens any more,
     // and the program ends as at its last screen's close. Nothing more is asked of the window.
     if (x11::destroyed(message, *this)) {
-        life_ = Life::Released;
-        screens_.clear();
-        pressedOn_ = nullptr;
-        kindChange_.stop();
-        stateCheck_.stop();
+        stopShowing();
         app_.windowDestroyed();
         return false;
     }

@@ -99,6 +99,7 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     void takeKeyboard();
     void bringForward();
     void bringBack();
+    void stopShowing();
     bool quiet() const;
 
     App& app_;

@@ -33,18 +33,26 @@ trap cleanup EXIT
 
 # xvfb [ARGUMENTS]: starts an X server on the first free display with the arguments, and sets
 # xvfb_pid and xvfb_display (as :N).
+# await NAME PID LOG TEST...: up to 10 s for TEST to hold while the server PID runs.
+await() {
+  local name=$1 pid=$2 log=$3
+  shift 3
+  for _ in $(seq 100); do
+    "$@" && return 0
+    kill -0 "$pid" 2>/dev/null || fail "$name: $(cat "$log")"
+    sleep 0.1
+  done
+  return 1
+}
+
 xvfb() {
   rm -f "$work/xvfb.display"
   Xvfb -displayfd 3 "$@" -nolisten tcp -screen 0 640x480x24 \
     3>"$work/xvfb.display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   pids+=("$xvfb_pid")
-  for _ in $(seq 100); do
-    [ -s "$work/xvfb.display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb: $(cat "$work/xvfb.log")"
-    sleep 0.1
-  done
-  [ -s "$work/xvfb.display" ] || fail "Xvfb gave no display"
+  await Xvfb "$xvfb_pid" "$work/xvfb.log" test -s "$work/xvfb.display" ||
+    fail "Xvfb gave no display"
   xvfb_display=":$(head -1 "$work/xvfb.display")"
 }
 
@@ -163,11 +171,8 @@ XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so \
   --socket=wayland-stopped --idle-time=0 >"$work/weston.log" 2>&1 &
 weston=$!
 pids+=("$weston")
-for _ in $(seq 100); do
-  [ -S "$work/runtime/wayland-stopped" ] && break
-  kill -0 "$weston" 2>/dev/null || fail "weston: $(cat "$work/weston.log")"
-  sleep 0.1
-done
+await weston "$weston" "$work/weston.log" test -S "$work/runtime/wayland-stopped" ||
+  fail "weston made no socket"
 kill -STOP "$weston"
 stopped "WAYLAND_DISPLAY=wayland-stopped" \
   "^NAME : l'affichage Wayland « wayland-stopped » n'a pas répondu en [0-9]+ secondes : "
