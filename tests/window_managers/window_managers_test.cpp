@@ -215,10 +215,16 @@ TEST_F(UnderAWindowManager, AFramedScreenComesBackMaximisedAndTakesTheNextKey) {
             return maximised(w) && x.activeWindow() == w && x.stackedAbove(w, o);
         };
         // Managed by then: the window's own state and place, which it asks before it is
-        // mapped, are not enough.
-        EXPECT_TRUE(waitFor(inFront, 3000))
-            << "maximised, active and in front at its opening: " << describe(w)
-            << "; the other window: " << describe(o);
+        // mapped, are not enough. And settled, as a pupil sees it before acting: marco, just
+        // out of the home's full screen, can drop the maximised state it gave and be asked it
+        // again, which it may then grant after the action, bringing the window in front.
+        bool opened = waitFor(inFront, 3000);
+        if (opened) {
+            QTest::qWait(500);
+            opened = waitFor(inFront, 3000);
+        }
+        EXPECT_TRUE(opened) << "maximised, active and in front at its opening: " << describe(w)
+                            << "; the other window: " << describe(o);
         QElapsedTimer shadeAsked;
         switch (action.act) {
         case Act::TitleBarDoubleClick: {
