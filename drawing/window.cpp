@@ -182,6 +182,7 @@ void ProgramWindow::map() {
     x11::keepComposited(*this);
     x11::setFunctions(*this);
     setWindowState(wantedState());
+    if (x11::windowManagerRuns()) --asksLeft_; // Qt's request above is the first
     show();
     life_ = Life::Shown;
     bringForward();
@@ -309,7 +310,7 @@ void ProgramWindow::askState() {
         setWindowState(wantedState());
     else if (wantedState() == Qt::WindowNoState || !x11::windowManagerRuns())
         return;
-    else if (full && asksLeft_ == kStateAsks - 3)
+    else if (full && asksLeft_ == kStateAsks - 2)
         // marco, having taken a window out of full screen, at times ignores every request to
         // put it back until it is asked another state: maximised, then full screen again.
         x11::askState(*this, false);

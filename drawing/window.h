@@ -121,7 +121,7 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     } offers_;
     // Requests of the state left until it is in place; a new one wanted, or the window shown
     // again, has them all.
-    static constexpr int kStateAsks = 4;
+    static constexpr int kStateAsks = 3;
     int asksLeft_ = kStateAsks;
     bool leavingFullScreen_ = false; // Wayland: maximised asked under full screen, to leave
 };

@@ -223,7 +223,7 @@ void askState(QWidget& w, bool full) {
         changeState(w, true, "_NET_WM_STATE_FULLSCREEN");
         return;
     }
-    changeState(w, false, "_NET_WM_STATE_FULLSCREEN");
+    if (states(w).fullScreen) changeState(w, false, "_NET_WM_STATE_FULLSCREEN");
     changeState(w, true, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
