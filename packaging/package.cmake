@@ -13,11 +13,37 @@ set(FONT_PACKAGES fonts-liberation fonts-dejavu-core fonts-urw-base35 fonts-comi
 # The licence as Debian reads it (machine-readable, pointing at the system's copy of the GPL),
 # and the history of NEWS as a Debian changelog: an entry per release and, for a build of another
 # version than the release (a later commit, a tree git does not prove, a version given), one for
-# that build, dated by its commit (by its configure where git knows none).
+# that build, dated by its commit (by its configure where git knows none). The release's entry is
+# dated by its commit where git proves it, as in the release's own package; the older ones by
+# their day in NEWS, at midnight UTC.
 set(documents ${CMAKE_BINARY_DIR}/documents)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright ${documents}/copyright COPYONLY)
 set(changelog "")
+if(EXERCISEURS_VERSION STREQUAL EXERCISEURS_RELEASE)
+  set(release_epoch ${EXERCISEURS_EPOCH})
+elseif(EXERCISEURS_RELEASE_EPOCH)
+  set(release_epoch ${EXERCISEURS_RELEASE_EPOCH})
+else()
+  day_epoch(${NEWS_0_DATE} release_epoch)
+endif()
+# Debian wants the newest entry dated after the one below it: a release committed just after
+# midnight in France is still the day before in UTC, before the midnight of a release made the
+# day before, and a build of the next hour before the midnight of its release's day in NEWS; a
+# build in its release's second (commits made by a script) or on a clock behind the release's
+# is no later either. Each is dated a second after the entry below it.
+if(NEWS_COUNT GREATER 1)
+  day_epoch(${NEWS_1_DATE} previous_epoch)
+  if(NOT release_epoch GREATER previous_epoch)
+    math(EXPR release_epoch "${previous_epoch} + 1")
+  endif()
+endif()
+rfc2822_time(${release_epoch} release_time)
 if(NOT EXERCISEURS_VERSION STREQUAL EXERCISEURS_RELEASE)
+  set(build_epoch ${EXERCISEURS_EPOCH})
+  if(NOT build_epoch GREATER release_epoch)
+    math(EXPR build_epoch "${release_epoch} + 1")
+  endif()
+  rfc2822_time(${build_epoch} build_time)
   if(EXERCISEURS_COMMIT)
     set(built "Construit depuis le commit ${EXERCISEURS_COMMIT}")
   else()
@@ -29,17 +55,16 @@ ${PROJECT_NAME} (${EXERCISEURS_VERSION}-${EXERCISEURS_DEBIAN_REVISION}) unstable
   * ${built} ;
     dernière version de NEWS : ${EXERCISEURS_RELEASE}.
 
- -- ${EXERCISEURS_MAINTAINER}  ${EXERCISEURS_TIME}
+ -- ${EXERCISEURS_MAINTAINER}  ${build_time}
 
 ")
 endif()
 math(EXPR last "${NEWS_COUNT} - 1")
 foreach(entry RANGE ${last})
-  rfc2822_day(${NEWS_${entry}_DATE} day)
-  # The release built is dated by its commit: a release made the day of the one before it would
-  # otherwise carry the same date, which Debian refuses for the newest entry.
-  if(entry EQUAL 0 AND EXERCISEURS_VERSION STREQUAL EXERCISEURS_RELEASE AND EXERCISEURS_TIME)
-    set(day "${EXERCISEURS_TIME}")
+  if(entry EQUAL 0)
+    set(day "${release_time}")
+  else()
+    rfc2822_day(${NEWS_${entry}_DATE} day)
   endif()
   list(JOIN NEWS_${entry}_LINES "\n" lines)
   news_decode("${lines}" lines)

@@ -6,7 +6,9 @@
 # after it. A change left uncommitted after that build stops cpack until the next build, which
 # gives the package a version marked as such. apt-get installs the first package, upgrades it to
 # the second and refuses to go back to the first, as root only: without root that part is
-# skipped (status 77).
+# skipped (status 77). The release is committed at 00:30 in France, still the day before its
+# NEWS date in UTC, and the next commit in the same second, as a script makes them: each
+# package's changelog must still date its newest entry after the one below it.
 source "$(dirname "$0")/commun.sh"
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-3}
 
@@ -29,6 +31,9 @@ for folder in "$copy"/programs/*/; do
   [ "$(basename "$folder")" = "$program" ] || rm -rf "$folder"
 done
 git -C "$copy" init -q
+news_day=$(sed -nE 's/^[0-9][0-9.]* \(([0-9-]+)\)$/\1/p' "$copy/NEWS" | head -1)
+GIT_COMMITTER_DATE="$(date -u -d "$news_day -1 day" +%Y-%m-%d)T23:30:00+0000"
+export GIT_COMMITTER_DATE GIT_AUTHOR_DATE=$GIT_COMMITTER_DATE
 commit() {
   git -C "$copy" add -A
   git -C "$copy" -c user.name=Test -c user.email=test@example.org commit -q --allow-empty -m "$1"
@@ -45,6 +50,14 @@ package() {
     fail "cpack: $(cat "$work/cpack.log")"
   mv "$work/$made"/*.deb "$work/$made.deb"
   version=$(dpkg-deb -f "$work/$made.deb" Version)
+  dpkg-deb --fsys-tarfile "$work/$made.deb" |
+    tar -xOf - ./usr/share/doc/exerciseurs/changelog.Debian.gz >"$work/changelog.gz"
+  local newest below
+  newest=$(dpkg-parsechangelog -l "$work/changelog.gz" -S Timestamp)
+  below=$(dpkg-parsechangelog -l "$work/changelog.gz" -c 1 -o 1 -S Timestamp)
+  [ "$newest" -gt "$below" ] ||
+    fail "package $version: its changelog's newest entry is not dated after the one below: \
+$(zgrep '^ --' "$work/changelog.gz" | head -2)"
   printed=$("$work/build/programs/$program/$program" --version)
   [ "$printed" = "$program (Exerciseurs de mathématiques) ${version%-*}" ] ||
     fail "package $version: its $program prints $printed"
