@@ -66,6 +66,9 @@ bool sizedByHand() {
 // The time a window manager or compositor has to give the window the new kind's state, its
 // passing states not taken as its own changes of the window meanwhile.
 constexpr int kKindChangeMs = 500;
+// A move to the primary monitor: the state left, the move, each waited for at most
+// kMoveTicks ticks, and the state given back, all within kMoveMs.
+constexpr int kMoveTickMs = 50, kMoveTicks = 10, kMoveMs = 1500;
 
 } // namespace
 
@@ -82,6 +85,7 @@ ProgramWindow::ProgramWindow(App& app) : app_(app) {
     connect(&stateCheck_, &QTimer::timeout, this, &ProgramWindow::checkState);
     kindChange_.setSingleShot(true);
     connect(&kindChange_, &QTimer::timeout, this, &ProgramWindow::endKindChange);
+    connect(&move_, &QTimer::timeout, this, &ProgramWindow::moveOn);
     qApp->installNativeEventFilter(this);
 }
 
@@ -201,6 +205,7 @@ void ProgramWindow::changeKind(Kind kind) {
     kind_ = kind;
     readOffers();
     asksLeft_ = kStateAsks;
+    moved_ = false;
     if (sizedByHand()) {
         putInState();
         return;
@@ -214,6 +219,7 @@ void ProgramWindow::changeKind(Kind kind) {
 // Whether the window manager has put the window in the wanted state and given it that state's
 // size: the whole screen at full screen, less at maximised.
 bool ProgramWindow::newKindInPlace() {
+    if (move_.isActive()) return false; // on its way to the primary monitor
     const Qt::WindowStates wanted = wantedState();
     const QScreen* s = screen();
     if (wanted == Qt::WindowNoState || !s) return false;
@@ -231,9 +237,59 @@ bool ProgramWindow::newKindInPlace() {
 void ProgramWindow::endKindChange() {
     kindChange_.stop();
     if (life_ != Life::ChangingKind) return;
+    if (move_.isActive()) {
+        // The move's time over: in its state wherever the window is.
+        move_.stop();
+        setWindowState(wantedState());
+    }
     life_ = Life::Shown;
     // Not in its state by the end of its time: checked, and asked again within its count.
     if (x11::windowManagerRuns()) stateCheck_.start(0);
+}
+
+// Whether the window is off the primary monitor, where the X server has it: Qt can hold the
+// place it asked, which the window manager did not give.
+bool ProgramWindow::offPrimary() {
+    QPoint middle = geometry().center();
+    if (int x, y; x11::serverMiddle(*this, x, y)) {
+        const double dpr = devicePixelRatioF();
+        middle = QPoint(static_cast<int>(x / dpr), static_cast<int>(y / dpr));
+    }
+    return !area().contains(middle);
+}
+
+// A window put in its state off the primary monitor (marco takes a window out of full screen
+// back to where it was before, on the monitor that was the primary one then): out of its
+// state, moved once the window manager has taken it out, and in its state again once it is
+// there, which the window manager gives on the monitor the window is on. Step by step, as a
+// move asked while the window manager still restores the window is lost.
+bool ProgramWindow::moveToPrimary() {
+    if (!x11::windowManagerRuns() || !offPrimary()) return false;
+    life_ = Life::ChangingKind;
+    kindChange_.start(kMoveMs);
+    moved_ = true;
+    moveStep_ = MoveStep::OutOfState;
+    moveTicks_ = 0;
+    move_.start(kMoveTickMs);
+    setWindowState(Qt::WindowNoState);
+    return true;
+}
+
+void ProgramWindow::moveOn() {
+    if (life_ != Life::ChangingKind) return move_.stop();
+    const bool waited = ++moveTicks_ >= kMoveTicks;
+    if (moveStep_ == MoveStep::OutOfState) {
+        const x11::States s = x11::states(*this);
+        if ((s.maximised || s.fullScreen) && !waited) return;
+        moveStep_ = MoveStep::Moving;
+        moveTicks_ = 0;
+        // Smaller than the monitor, which marco would take for a window asking full screen.
+        const QRect a = area();
+        setGeometry(QRect(a.topLeft() + QPoint(a.width() / 4, a.height() / 4), a.size() / 2));
+    } else if (!offPrimary() || waited) {
+        move_.stop();
+        setWindowState(wantedState());
+    }
 }
 
 // A window manager or a compositor places a maximised or full-screen window itself, and takes
@@ -270,6 +326,9 @@ void ProgramWindow::checkState() {
                          : wantedState() & Qt::WindowMaximized ? s.maximised && !s.fullScreen
                                                                : !s.maximised && !s.fullScreen;
     if (inState) {
+        // Once for a change of kind or of display: a window manager that keeps the window off
+        // the primary monitor keeps it there.
+        if (!moved_ && moveToPrimary()) return;
         asksLeft_ = kStateAsks;
         takeServerSize();
         return;
@@ -347,7 +406,10 @@ void ProgramWindow::refit() {
     quietUntil_.setRemainingTime(1500);
     readOffers();
     // A new display is a new request; the same one still refused is not asked again.
-    if (displayChanged) asksLeft_ = kStateAsks;
+    if (displayChanged) {
+        asksLeft_ = kStateAsks;
+        moved_ = false;
+    }
     if (x11::windowManagerRuns() && !wanted.contains(geometry().center())) {
         // On another monitor: out of its state, moved, and in its state again there, which the
         // window manager takes on the monitor the window is on.
@@ -377,6 +439,7 @@ void ProgramWindow::stopShowing() {
     pressedOn_ = nullptr;
     kindChange_.stop();
     stateCheck_.stop();
+    move_.stop();
 }
 
 bool ProgramWindow::quiet() const {

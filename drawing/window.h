@@ -88,6 +88,9 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     void changeKind(Kind kind);
     bool newKindInPlace();
     void endKindChange();
+    bool offPrimary();
+    bool moveToPrimary();
+    void moveOn();
     void showCaption();
     void readOffers();
     void putInState();
@@ -109,6 +112,11 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     Kind kind_ = Kind::Framed;
     std::optional<QRgb> nativeBackground_;
     QTimer kindChange_; // the time the window manager has to give the new kind's state
+    // A move to the primary monitor, a step at each tick: the state left, then the move.
+    enum class MoveStep { OutOfState, Moving } moveStep_ = MoveStep::OutOfState;
+    QTimer move_;
+    int moveTicks_ = 0;
+    bool moved_ = false; // moved for the change of kind under way
     // Until then the window manager's changes of the window after a display change are taken
     // as the refit's own: they neither raise the window nor take the keyboard. Real time: the
     // window manager's.

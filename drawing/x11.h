@@ -71,6 +71,9 @@ struct Size {
     int width = 0, height = 0;
 };
 Size serverSize(QWidget& w);
+// The middle of the window on the X server, in device pixels from the display's corner (false
+// when unknown or off X11).
+bool serverMiddle(QWidget& w, int& x, int& y);
 
 // Whether an event Qt read from the X server (a native event filter's message) says that the
 // window manager changed the window's states, or that the keyboard's focus left the window.

@@ -1213,17 +1213,9 @@ TEST_F(UnderAWindowManagerTwoMonitors, TheScreenMovesWholeToTheNewPrimaryMonitor
                     [&] {
                         return qtSees(monitors.second, monitors.first) && whole(monitors.second);
                     },
-                    5000)) {
-                // Known gap: marco keeps a maximised window on the monitor it was maximised on,
-                // whatever the program asks (out of its state, moved, maximised again). Said,
-                // not failed, until the program moves it there.
-                if (wmName == "marco" && x.state(w).maximised() && !x.state(w).fullScreen)
-                    std::fprintf(stderr, "%s: known gap: %s stays on its monitor: %s\n",
-                                 wmName.c_str(), said.c_str(), where(run, w).c_str());
-                else
-                    faults.push_back(said + ": not whole on the new primary monitor within 5 s: " +
-                                     where(run, w));
-            }
+                    5000))
+                faults.push_back(
+                    said + ": not whole on the new primary monitor within 5 s: " + where(run, w));
             std::fprintf(stderr, "%s: %s: %s\n", wmName.c_str(), said.c_str(),
                          where(run, w).c_str());
         }
