@@ -8,10 +8,13 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
+
+#include "drawing/window.h"
 
 // Drawn at the sizes task bars and window lists ask for most, not above: the window's property
 // holds each. The small drawing, where there is one, for 24 pixels and less.
@@ -60,8 +63,18 @@ std::uint64_t startSeed(const Program& program) {
 }
 
 namespace {
+// The screen the program fits: on Wayland the output its window is on, which the compositor
+// chose (Qt's primary screen is only the first output there); elsewhere the primary one.
+const QScreen* fittedScreen(const App& app) {
+    const ProgramWindow* w = app.window();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && w &&
+        w->windowHandle() && w->windowHandle()->screen())
+        return w->windowHandle()->screen();
+    return QGuiApplication::primaryScreen();
+}
+
 void fitNow(App& app) {
-    if (const QScreen* s = QGuiApplication::primaryScreen())
+    if (const QScreen* s = fittedScreen(app))
         app.screenChanged(s->geometry().width(), s->geometry().height(), s->devicePixelRatio());
 }
 

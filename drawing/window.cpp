@@ -174,7 +174,15 @@ void ProgramWindow::showScreens(const std::vector<Form*>& screens) {
 // it is already in place.
 void ProgramWindow::map() {
     winId();
-    if (onWayland()) windowHandle()->installEventFilter(this);
+    if (onWayland()) {
+        windowHandle()->installEventFilter(this);
+        // The compositor shows the window on an output of its choosing: the screens fit it.
+        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* s) {
+            if (s && taking())
+                app_.screenChanged(s->geometry().width(), s->geometry().height(),
+                                   s->devicePixelRatio());
+        });
+    }
     showCaption();
     fittedTo_ = displayArea();
     readOffers();
@@ -392,8 +400,22 @@ bool ProgramWindow::eventFilter(QObject* o, QEvent* e) {
                 (placedState() & Qt::WindowFullScreen))
                 setWindowState(Qt::WindowMaximized);
         });
+    } else if (o == windowHandle() && e->type() == QEvent::WindowStateChange &&
+               windowHandle()->windowStates() == Qt::WindowMaximized) {
+        // Out of full screen, mutter lets the client choose the maximised size, and Qt keeps
+        // the full-screen one with its own title bar added, off the output: the window takes
+        // the output's work area, title bar included.
+        QTimer::singleShot(0, this, [this] { fitFrameToOutput(); });
     }
     return QWidget::eventFilter(o, e);
+}
+
+void ProgramWindow::fitFrameToOutput() {
+    const QWindow* w = windowHandle();
+    if (!taking() || !w || !w->screen() || w->windowStates() != Qt::WindowMaximized) return;
+    const QSize fit = w->screen()->availableGeometry().size().shrunkBy(w->frameMargins());
+    if (width() > fit.width() || height() > fit.height())
+        resize(std::min(width(), fit.width()), std::min(height(), fit.height()));
 }
 
 void ProgramWindow::refit() {

@@ -88,6 +88,7 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     void changeKind(Kind kind);
     bool newKindInPlace();
     void endKindChange();
+    void fitFrameToOutput();
     bool offPrimary();
     bool moveToPrimary();
     void moveOn();
