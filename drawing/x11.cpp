@@ -243,16 +243,14 @@ Size serverSize(QWidget& w) {
 bool serverMiddle(QWidget& w, int& x, int& y) {
     xcb_connection_t* c = connection();
     if (!c) return false;
-    const xcb_window_t window = windowOf(w);
-    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(
-        xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr), &std::free);
+    const Size size = serverSize(w);
     std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> t(
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root(c), 0, 0),
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, windowOf(w), root(c), 0, 0),
                                         nullptr),
         &std::free);
-    if (!g || !t) return false;
-    x = t->dst_x + g->width / 2;
-    y = t->dst_y + g->height / 2;
+    if (size.width == 0 || !t) return false;
+    x = t->dst_x + size.width / 2;
+    y = t->dst_y + size.height / 2;
     return true;
 }
 
