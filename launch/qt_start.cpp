@@ -74,6 +74,14 @@ std::string giveStderrBack(Watch& w, off_t from) {
     return kept;
 }
 
+// What Qt said while it started, in order.
+std::vector<std::string> heldTexts(const Watch& w) {
+    std::vector<std::string> texts;
+    for (const Held& message : w.held)
+        texts.push_back(message.text.toStdString());
+    return texts;
+}
+
 void endWith(const std::string& name, const std::string& why) {
     const std::string line = name + " : " + why + "\n";
     std::fputs(line.c_str(), stderr);
@@ -100,9 +108,7 @@ void platformStarted() {
     w.deadline.join();
     hold.lock();
     const std::string written = giveStderrBack(w, w.failedUpTo);
-    std::vector<std::string> said;
-    for (const Held& message : w.held)
-        said.push_back(message.text.toStdString());
+    const std::vector<std::string> said = heldTexts(w);
     for (std::size_t i = saidByFailedPlatforms(said); i < w.held.size(); ++i)
         pass(w.held[i]);
     w.held.clear();
@@ -121,9 +127,7 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& t
         return;
     }
     if (type == QtFatalMsg) {
-        std::vector<std::string> before;
-        for (const Held& message : w.held)
-            before.push_back(message.text.toStdString());
+        const std::vector<std::string> before = heldTexts(w);
         giveStderrBack(w, 0);
         endWith(w.name, platformFailure(before, said, w.asked));
     }
@@ -163,9 +167,7 @@ std::optional<int> prepare(const Identity& identity, int argc, const char* const
     w.deadline = std::thread([&w] {
         std::unique_lock hold(w.lock);
         if (w.started.wait_for(hold, kPlatformPatience, [&w] { return !w.starting; })) return;
-        std::vector<std::string> said;
-        for (const Held& message : w.held)
-            said.push_back(message.text.toStdString());
+        const std::vector<std::string> said = heldTexts(w);
         giveStderrBack(w, 0);
         endWith(w.name, platformStalled(said, w.request, w.environment));
     });
