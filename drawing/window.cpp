@@ -156,17 +156,26 @@ QRect ProgramWindow::area() const {
 
 void ProgramWindow::showScreens(const std::vector<Form*>& screens) {
     if (life_ == Life::Released || (life_ != Life::NotMapped && screens == screens_)) return;
+    const Form* first = screens.empty() ? nullptr : screens.front();
+    const Kind kind = first && fillsScreen(*first) ? kindOf(*first)
+                      : screens.empty()            ? kind_
+                                                   : Kind::Framed;
+    // What the window shows now, kept as it is until the window manager has given the new
+    // kind's size.
+    if (kind != kind_ && life_ == Life::Shown && !sizedByHand()) holdPicture();
     screens_ = screens;
     if (pressedOn_ && std::find(screens_.begin(), screens_.end(), pressedOn_) == screens_.end())
         pressedOn_ = nullptr;
-    const Kind kind = base() ? kindOf(*base()) : screens_.empty() ? kind_ : Kind::Framed;
     if (life_ == Life::NotMapped) {
         kind_ = kind;
         map();
         return;
     }
+    // The title before the state that shows a title bar, and after the one that takes it off:
+    // the title bar the pupil sees never changes its text.
+    if (kind == Kind::Framed) showTitle();
     if (kind != kind_) changeKind(kind);
-    showCaption();
+    if (life_ != Life::ChangingKind) showCaption();
     update();
 }
 
@@ -202,13 +211,17 @@ void ProgramWindow::map() {
 
 // The title and the colour under the screen, the shown screens'.
 void ProgramWindow::showCaption() {
-    if (const QString t = title(); windowTitle() != t) setWindowTitle(t);
+    showTitle();
     setNativeBackground();
 }
 
+void ProgramWindow::showTitle() {
+    if (const QString t = title(); windowTitle() != t) setWindowTitle(t);
+}
+
 // A change of kind is a change of the window's state, which the window manager answers with
-// the new state's size, the screen filling whatever size the window has meanwhile. Without a
-// window manager, the window is sized at once.
+// the new state's size; the window shows the screen before until then. Without a window
+// manager, the window is sized at once.
 void ProgramWindow::changeKind(Kind kind) {
     kind_ = kind;
     readOffers();
@@ -224,8 +237,8 @@ void ProgramWindow::changeKind(Kind kind) {
     if (newKindInPlace()) endKindChange(); // back to the kind it still has
 }
 
-// Whether the window manager has put the window in the wanted state and given it that state's
-// size: the whole screen at full screen, less at maximised.
+// Whether the window manager has given the window the wanted state's size: the whole screen at
+// full screen, the work area less a title bar at maximised.
 bool ProgramWindow::newKindInPlace() {
     if (move_.isActive()) return false; // on its way to the primary monitor
     const Qt::WindowStates wanted = wantedState();
@@ -236,10 +249,23 @@ bool ProgramWindow::newKindInPlace() {
         std::abs(width() - whole.width()) <= 1 && std::abs(height() - whole.height()) <= 1;
     const x11::States states = x11::states(*this);
     const Qt::WindowStates placed = placedState();
-    const bool full = states.known ? states.fullScreen : bool(placed & Qt::WindowFullScreen);
     const bool maximised =
         states.known ? states.maximised && !states.fullScreen : placed == Qt::WindowMaximized;
-    return wanted & Qt::WindowFullScreen ? full && wholeSize : maximised && !wholeSize;
+    // The new kind's size is enough, as the window manager may say the state after it gives
+    // the size: the whole screen, or the size it gave this display's framed screens before.
+    if (wanted & Qt::WindowFullScreen) return wholeSize;
+    // A Wayland compositor configures the state and the size together.
+    if (!states.known) return maximised && !wholeSize;
+    if (size() == framedSize_) return true;
+    // The maximised size: the work area's width, its height less a title bar. The window
+    // manager may say the state before it gives the size (xfwm4) or takes the borders off
+    // (marco), or after it (mutter).
+    const QRect work = coveringGeometry(*s, s->availableGeometry());
+    const bool fillsWork = std::abs(width() - work.width()) <= 1 && height() < work.height() &&
+                           frameGeometry().height() <= work.height() + 1;
+    if (!fillsWork) return false;
+    if (maximised) framedSize_ = size();
+    return true;
 }
 
 void ProgramWindow::endKindChange() {
@@ -251,6 +277,10 @@ void ProgramWindow::endKindChange() {
         setWindowState(wantedState());
     }
     life_ = Life::Shown;
+    // The new screen, whole at the new size, in the next frame.
+    held_ = {};
+    showCaption();
+    update();
     // Not in its state by the end of its time: checked, and asked again within its count.
     if (x11::windowManagerRuns()) stateCheck_.start(0);
 }
@@ -339,6 +369,8 @@ void ProgramWindow::checkState() {
         if (!moved_ && moveToPrimary()) return;
         asksLeft_ = kStateAsks;
         takeServerSize();
+        // Maximised with borders: the size the next framed screens wait for.
+        if (wantedState() == Qt::WindowMaximized) framedSize_ = size();
         return;
     }
     askState();
@@ -431,6 +463,7 @@ void ProgramWindow::refit() {
     if (displayChanged) {
         asksLeft_ = kStateAsks;
         moved_ = false;
+        framedSize_ = {};
     }
     if (x11::windowManagerRuns() && !wanted.contains(geometry().center())) {
         // On another monitor: out of its state, moved, and in its state again there, which the
@@ -462,6 +495,7 @@ void ProgramWindow::stopShowing() {
     kindChange_.stop();
     stateCheck_.stop();
     move_.stop();
+    held_ = {};
 }
 
 bool ProgramWindow::quiet() const {
@@ -521,10 +555,25 @@ void ProgramWindow::setNativeBackground() {
                    static_cast<int>(std::floor(height() * dpr)));
 }
 
+// What the window showed before a change of kind stays in its backing store, painted over
+// only where the window manager gives the window a size on the way, with the screen's
+// background.
+void ProgramWindow::holdPicture() {
+    if (held_.on) return; // held already, by a change still under way
+    held_ = {true, size(), nativeBackground_.value_or(QColor(Qt::white).rgb())};
+}
+
 void ProgramWindow::paintEvent(QPaintEvent*) {
     if (!taking()) return;
-    setNativeBackground();
     QPainter p(this);
+    if (life_ == Life::ChangingKind && held_.on) {
+        if (size() != held_.size) {
+            p.fillRect(rect(), held_.back);
+            held_.size = size();
+        }
+        return;
+    }
+    setNativeBackground();
     const double s = scale();
     const Form* b = base();
     const QColor back = b ? qc(b->backColor()) : QColor(Qt::white);
@@ -568,6 +617,8 @@ void ProgramWindow::keyPressEvent(QKeyEvent* e) {
 
 // Qt numbers the left, right and middle buttons 1, 2 and 4, as the screens do.
 void ProgramWindow::mousePressEvent(QMouseEvent* e) {
+    // The pupil sees the screen before, not the one a click would reach.
+    if (life_ == Life::ChangingKind && held_.on) return;
     QPointF at;
     Form* f = screenAt(e->position(), &at);
     if (!f) return;
@@ -703,7 +754,17 @@ bool ProgramWindow::nativeEventFilter(const QByteArray& type, void* message, qin
     // Rolled up, restored or taken out of full screen by the window manager: checked once its
     // changes settle. On the way to a new kind, the new state may be the last thing it waits for.
     if (x11::statesChanged(message, *this)) {
-        if (life_ == Life::ChangingKind && newKindInPlace()) endKindChange();
+        if (life_ == Life::ChangingKind && !move_.isActive()) {
+            if (newKindInPlace()) {
+                endKindChange();
+            } else if (const x11::States st = x11::states(*this);
+                       st.known && !st.fullScreen && !st.maximised &&
+                       wantedState() == Qt::WindowMaximized) {
+                // Taken out of full screen and left so (marco drops the maximised state asked
+                // with it): asked again at once.
+                askState();
+            }
+        }
         stateCheck_.start(100);
     }
     // The keyboard gone while Qt still takes the window for the active one, as when the window

@@ -88,11 +88,13 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     void changeKind(Kind kind);
     bool newKindInPlace();
     void endKindChange();
+    void holdPicture();
     void fitFrameToOutput();
     bool offPrimary();
     bool moveToPrimary();
     void moveOn();
     void showCaption();
+    void showTitle();
     void readOffers();
     void putInState();
     void checkState();
@@ -113,11 +115,19 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     Kind kind_ = Kind::Framed;
     std::optional<QRgb> nativeBackground_;
     QTimer kindChange_; // the time the window manager has to give the new kind's state
+    // The screen before, shown during a change of kind in place of the new one: the backing
+    // store holds it at that size.
+    struct Held {
+        bool on = false;
+        QSize size;
+        QRgb back = 0;
+    } held_;
     // A move to the primary monitor, a step at each tick: the state left, then the move.
     enum class MoveStep { OutOfState, Moving } moveStep_ = MoveStep::OutOfState;
     QTimer move_;
     int moveTicks_ = 0;
     bool moved_ = false; // moved for the change of kind under way
+    QSize framedSize_;   // the size the window manager gave framed screens on this display
     // Until then the window manager's changes of the window after a display change are taken
     // as the refit's own: they neither raise the window nor take the keyboard. Real time: the
     // window manager's.

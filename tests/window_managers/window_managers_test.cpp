@@ -574,13 +574,40 @@ double unlike(const std::vector<std::uint32_t>& a, const std::vector<std::uint32
     return static_cast<double>(n) / static_cast<double>(a.size());
 }
 
+// The window's paints, as they come: its life, its size and the screen it shows below.
+class PaintLog : public QObject {
+  public:
+    struct Paint {
+        ProgramWindow::Life life;
+        QSize size;
+        const Form* base;
+    };
+    explicit PaintLog(ProgramWindow& w) : w_(w) { w_.installEventFilter(this); }
+    ~PaintLog() override { w_.removeEventFilter(this); }
+    std::vector<Paint> paints;
+
+  private:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == &w_ && e->type() == QEvent::Paint)
+            paints.push_back(
+                {w_.life(), w_.size(), w_.screens().empty() ? nullptr : w_.screens().front()});
+        return false;
+    }
+    ProgramWindow& w_;
+};
+
 // At every change of screen between a full-screen and a framed one, from the click or the
-// close to 700 ms after it, every grab of the display is the old screen as it was before the
-// change or the new one as it is once the change is over, whole, each at its own size: never
-// the old screen refitted to the new kind, nor the new screen at the old kind's size or cut.
-// Off: it counts grabs that are neither screen, and the window manager's own resize and frame
-// redraw still show some.
-TEST_F(UnderAWindowManager, DISABLED_AChangeOfKindShowsTheOldScreenOrTheNewWhole) {
+// close to 700 ms after it:
+// - the program paints the new screen only at the size the window manager gave the new kind,
+//   the old one untouched until then;
+// - every grab of the display is the old screen as it was before the change or the new one as
+//   it is once the change is over, but for the window manager's own move and resize: the X
+//   server (or a compositor that does not wait for the client's next frame) shows it at once,
+//   the old screen moved or cut until the program has painted the new one, which no client
+//   can hold back. Those grabs come in one stretch, shorter than the program's wait for a
+//   window manager that does not answer.
+TEST_F(UnderAWindowManager, AChangeOfKindShowsTheOldScreenOrTheNewWhole) {
+    constexpr double kWindowManagersOwnMs = 350;
     // Every 8th row, every 4th column: a grab in a few ms.
     constexpr int step = 8;
     // A caret, a title bar's shade as the window is activated: a few pixels either way.
@@ -602,16 +629,30 @@ TEST_F(UnderAWindowManager, DISABLED_AChangeOfKindShowsTheOldScreenOrTheNewWhole
     };
     std::vector<std::string> faults;
     int changes = 0;
+    const std::vector<std::uint32_t> bare = FrameSampler::columns(stillDisplay(x, step));
     for (const ProgramChanges& program : kindChanges) {
         SCOPED_TRACE(program.program);
         RealRun run(program.program);
         ASSERT_NE(run.app().window(), nullptr);
         const auto id = static_cast<xcb_window_t>(run.app().window()->winId());
         ASSERT_TRUE(waitFor([&] { return x.viewable(id); }, 5000)) << describe(id);
+        // Shown, past the window manager's opening effect (mutter's zoom, KWin's black first
+        // frames) and still: the screen before the first change.
+        const std::vector<std::uint32_t> black(bare.size(), 0);
+        std::vector<std::uint32_t> last;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                const auto now = FrameSampler::columns(stillDisplay(x, step));
+                const bool same = now == last;
+                last = now;
+                return same && unlike(now, bare) > 0.5 && unlike(now, black) > 0.5;
+            },
+            8000));
         for (const Change& change : program.changes) {
             const std::string from = run.front() + " (" + kindOf(run) + ")";
             const std::vector<std::uint32_t> before = FrameSampler::columns(stillDisplay(x, step));
             const ProgramWindow::Kind kindBefore = run.app().window()->kind();
+            PaintLog log(*run.app().window());
             FrameSampler sampler(step);
             sampler.start(700);
             if (change.click) {
@@ -629,11 +670,14 @@ TEST_F(UnderAWindowManager, DISABLED_AChangeOfKindShowsTheOldScreenOrTheNewWhole
             const std::string said = std::string(program.program) + " " + from + " -> " +
                                      change.opens + " (" + kindOf(run) + ")";
             int neither = 0;
+            double from_ms = 0, to_ms = 0;
             std::string first;
             for (const auto& f : frames) {
                 const double old = unlike(f.pixels, before), now = unlike(f.pixels, after);
                 if (old <= kSame || now <= kSame) continue;
+                to_ms = f.ms;
                 if (neither++ == 0) {
+                    from_ms = f.ms;
                     std::ostringstream o;
                     o << said << ": at " << static_cast<int>(f.ms) << " ms a grab "
                       << static_cast<int>(old * 100) << " % unlike the old screen and "
@@ -643,9 +687,21 @@ TEST_F(UnderAWindowManager, DISABLED_AChangeOfKindShowsTheOldScreenOrTheNewWhole
             }
             std::fprintf(stderr, "%s: %s: %zu grabs, %d neither the old screen nor the new\n",
                          wmName.c_str(), said.c_str(), frames.size(), neither);
-            if (neither > 0)
+            const QSize given = run.app().window()->size();
+            const Form* shown = run.app().window()->screens().front();
+            for (const PaintLog::Paint& p : log.paints)
+                if (p.life == ProgramWindow::Life::Shown && p.base == shown && p.size != given) {
+                    std::ostringstream o;
+                    o << said << ": the new screen painted at " << p.size.width() << " x "
+                      << p.size.height() << ", in a window given " << given.width() << " x "
+                      << given.height();
+                    faults.push_back(o.str());
+                    break;
+                }
+            if (neither > 0 && to_ms - from_ms > kWindowManagersOwnMs)
                 faults.push_back(first + " (" + std::to_string(neither) + " of " +
-                                 std::to_string(frames.size()) + " grabs)");
+                                 std::to_string(frames.size()) + " grabs, until " +
+                                 std::to_string(static_cast<int>(to_ms)) + " ms)");
         }
     }
     EXPECT_GE(changes, 10);
