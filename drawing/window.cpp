@@ -566,7 +566,7 @@ void ProgramWindow::holdPicture() {
 void ProgramWindow::paintEvent(QPaintEvent*) {
     if (!taking()) return;
     QPainter p(this);
-    if (life_ == Life::ChangingKind && held_.on) {
+    if (holdsScreenBefore()) {
         if (size() != held_.size) {
             p.fillRect(rect(), held_.back);
             held_.size = size();
@@ -618,7 +618,7 @@ void ProgramWindow::keyPressEvent(QKeyEvent* e) {
 // Qt numbers the left, right and middle buttons 1, 2 and 4, as the screens do.
 void ProgramWindow::mousePressEvent(QMouseEvent* e) {
     // The pupil sees the screen before, not the one a click would reach.
-    if (life_ == Life::ChangingKind && held_.on) return;
+    if (holdsScreenBefore()) return;
     QPointF at;
     Form* f = screenAt(e->position(), &at);
     if (!f) return;

@@ -31,6 +31,8 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     // destroyed the window: it shows nothing more and takes no input.
     enum class Life { NotMapped, Shown, ChangingKind, Released };
     Life life() const { return life_; }
+    // Changing kind, the window shows the screen it showed before, untouched, not its screens.
+    bool holdsScreenBefore() const { return life_ == Life::ChangingKind && held_.on; }
 
     // Shows the screens given, bottom to top: the first fills the window unless none does; the
     // window takes its kind and caption. The first call maps the window and makes it active;

@@ -574,11 +574,12 @@ double unlike(const std::vector<std::uint32_t>& a, const std::vector<std::uint32
     return static_cast<double>(n) / static_cast<double>(a.size());
 }
 
-// The window's paints, as they come: its life, its size and the screen it shows below.
+// The window's paints, as they come: whether it paints its screens, at what size, and the
+// screen below.
 class PaintLog : public QObject {
   public:
     struct Paint {
-        ProgramWindow::Life life;
+        bool screens;
         QSize size;
         const Form* base;
     };
@@ -589,8 +590,8 @@ class PaintLog : public QObject {
   private:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == &w_ && e->type() == QEvent::Paint)
-            paints.push_back(
-                {w_.life(), w_.size(), w_.screens().empty() ? nullptr : w_.screens().front()});
+            paints.push_back({!w_.holdsScreenBefore(), w_.size(),
+                              w_.screens().empty() ? nullptr : w_.screens().front()});
         return false;
     }
     ProgramWindow& w_;
@@ -670,14 +671,14 @@ TEST_F(UnderAWindowManager, AChangeOfKindShowsTheOldScreenOrTheNewWhole) {
             const std::string said = std::string(program.program) + " " + from + " -> " +
                                      change.opens + " (" + kindOf(run) + ")";
             int neither = 0;
-            double from_ms = 0, to_ms = 0;
+            double fromMs = 0, toMs = 0;
             std::string first;
             for (const auto& f : frames) {
                 const double old = unlike(f.pixels, before), now = unlike(f.pixels, after);
                 if (old <= kSame || now <= kSame) continue;
-                to_ms = f.ms;
+                toMs = f.ms;
                 if (neither++ == 0) {
-                    from_ms = f.ms;
+                    fromMs = f.ms;
                     std::ostringstream o;
                     o << said << ": at " << static_cast<int>(f.ms) << " ms a grab "
                       << static_cast<int>(old * 100) << " % unlike the old screen and "
@@ -688,9 +689,10 @@ TEST_F(UnderAWindowManager, AChangeOfKindShowsTheOldScreenOrTheNewWhole) {
             std::fprintf(stderr, "%s: %s: %zu grabs, %d neither the old screen nor the new\n",
                          wmName.c_str(), said.c_str(), frames.size(), neither);
             const QSize given = run.app().window()->size();
-            const Form* shown = run.app().window()->screens().front();
+            const std::vector<Form*>& screens = run.app().window()->screens();
+            const Form* shown = screens.empty() ? nullptr : screens.front();
             for (const PaintLog::Paint& p : log.paints)
-                if (p.life == ProgramWindow::Life::Shown && p.base == shown && p.size != given) {
+                if (p.screens && p.base == shown && p.size != given) {
                     std::ostringstream o;
                     o << said << ": the new screen painted at " << p.size.width() << " x "
                       << p.size.height() << ", in a window given " << given.width() << " x "
@@ -698,10 +700,10 @@ TEST_F(UnderAWindowManager, AChangeOfKindShowsTheOldScreenOrTheNewWhole) {
                     faults.push_back(o.str());
                     break;
                 }
-            if (neither > 0 && to_ms - from_ms > kWindowManagersOwnMs)
+            if (neither > 0 && toMs - fromMs > kWindowManagersOwnMs)
                 faults.push_back(first + " (" + std::to_string(neither) + " of " +
                                  std::to_string(frames.size()) + " grabs, until " +
-                                 std::to_string(static_cast<int>(to_ms)) + " ms)");
+                                 std::to_string(static_cast<int>(toMs)) + " ms)");
         }
     }
     EXPECT_GE(changes, 10);
