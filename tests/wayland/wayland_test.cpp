@@ -219,7 +219,7 @@ bool background(QRgb p) {
 
 // Where the compositor lets a client take a screenshot, its pixels that show its background
 // and not the program's window.
-std::string uncovered(std::string& why) {
+std::string uncovered(std::string& why, Kind kind) {
     const std::string path = compositor->screenshot(why);
     if (path.empty()) return {};
     const QImage shot(QString::fromStdString(path));
@@ -227,11 +227,17 @@ std::string uncovered(std::string& why) {
         why = "the screenshot " + path + " does not load";
         return {};
     }
+    // Qt's own title bar and frame round each outer corner by a pixel, as desktops round
+    // their windows' corners: a maximised window's four corners show the output's background.
+    const auto corner = [&](int x, int y) {
+        return kind == Kind::Framed && (x == 0 || x == shot.width() - 1) &&
+               (y == 0 || y == shot.height() - 1);
+    };
     long count = 0;
     QRect box;
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
-            if (background(shot.pixel(x, y))) {
+            if (background(shot.pixel(x, y)) && !corner(x, y)) {
                 ++count;
                 box |= QRect(x, y, 1, 1);
             }
@@ -293,7 +299,9 @@ TEST_F(OnACompositor, TheHomeFillsTheOutputAndAFramedScreenLiesWithinIt) {
         steps.insert(steps.end(), journey.steps.begin(), journey.steps.end());
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const Step& step = steps[i];
-            const std::size_t answered = configures(before);
+            // The configures the step waits past: at the start, none (the window may be in
+            // its state already, with nothing more to configure).
+            const std::size_t answered = i > 0 ? configures(before) : 0;
             if (i > 0) take(run, step);
             ASSERT_EQ(run.front(), step.opens);
             const std::string said =
@@ -325,7 +333,7 @@ TEST_F(OnACompositor, TheHomeFillsTheOutputAndAFramedScreenLiesWithinIt) {
             // What the output shows, where the compositor lets a client see it: with no panel,
             // a full-screen or a maximised window covers all of it.
             std::string why;
-            if (const std::string bare = uncovered(why); !bare.empty() && bare != "none")
+            if (const std::string bare = uncovered(why, step.kind); !bare.empty() && bare != "none")
                 faults.push_back(said + ": the output shows " + bare);
             else if (bare.empty() && i == 0 && journey.program == kJourneys[0].program)
                 std::fprintf(stderr, "%s: no screenshot: %s\n", compositorName.c_str(),
