@@ -66,9 +66,15 @@ bool sizedByHand() {
 // The time a window manager or compositor has to give the window the new kind's state, its
 // passing states not taken as its own changes of the window meanwhile.
 constexpr int kKindChangeMs = 500;
+// The time the window manager's states take to settle: openbox says neither state for a moment
+// at every change of state.
+constexpr int kSettleMs = 60;
 // A move to the primary monitor: the state left, the move, each waited for at most
 // kMoveTicks ticks, and the state given back, all within kMoveMs.
 constexpr int kMoveTickMs = 50, kMoveTicks = 10, kMoveMs = 1500;
+// After a change of kind, the time a compositor may take to show the new screen once the X
+// server has it: a pupil's click meanwhile was aimed at the screen before.
+constexpr int kShownMs = 120;
 
 } // namespace
 
@@ -86,11 +92,23 @@ ProgramWindow::ProgramWindow(App& app) : app_(app) {
     kindChange_.setSingleShot(true);
     connect(&kindChange_, &QTimer::timeout, this, &ProgramWindow::endKindChange);
     connect(&move_, &QTimer::timeout, this, &ProgramWindow::moveOn);
+    keyboard_.setSingleShot(true);
+    connect(&keyboard_, &QTimer::timeout, this, [this] {
+        if (!keyboardAt_.empty()) keyboardAt_.erase(keyboardAt_.begin());
+        takeKeyboard();
+        takeKeyboardIn({});
+    });
+    // What was kept of the window manager may be out of date: no window watched its events.
+    x11::forgetAll();
     qApp->installNativeEventFilter(this);
 }
 
 ProgramWindow::~ProgramWindow() {
     qApp->removeNativeEventFilter(this);
+}
+
+bool ProgramWindow::taking() const {
+    return life_ == Life::Shown || life_ == Life::ChangingKind || life_ == Life::Moving;
 }
 
 // The screen that fills the window: the first shown, when it fills.
@@ -104,22 +122,27 @@ QString ProgramWindow::title() const {
     return QGuiApplication::applicationDisplayName();
 }
 
-// The kind's state, or the nearest the window manager offers: maximised for full screen, and a
-// plain window where it offers neither.
+// The kind's state, or the nearest the window manager offers: maximised under full screen, so
+// that leaving full screen is one request that lands on the framed size; maximised alone where
+// full screen is not offered; a plain window where neither is.
 Qt::WindowStates ProgramWindow::wantedState() const {
-    if (kind_ == Kind::FullScreen && offers_.fullScreen) return Qt::WindowFullScreen;
-    return offers_.maximised ? Qt::WindowMaximized : Qt::WindowNoState;
+    const Qt::WindowStates framed = offers_.maximised ? Qt::WindowMaximized : Qt::WindowNoState;
+    if (kind_ == Kind::FullScreen && offers_.fullScreen && !refusedFullScreen_)
+        return framed | Qt::WindowFullScreen;
+    return framed;
 }
 
 // Whether Qt holds the window in the wanted state; at full screen, maximised under it or not,
-// as some window managers keep that state under full screen.
+// as some window managers drop that state under full screen, or do not list it there.
 bool ProgramWindow::placedAsWanted() const {
     const Qt::WindowStates placed = placedState(), wanted = wantedState();
-    if (wanted & Qt::WindowFullScreen) return placed == wanted || placed == Qt::WindowFullScreen;
+    if (wanted & Qt::WindowFullScreen)
+        return (placed & Qt::WindowFullScreen) && !(placed & Qt::WindowMinimized);
     return placed == wanted;
 }
 
-// What the window manager says it offers, read again where the wanted state changes.
+// What the window manager says it offers: read again where the wanted state changes, from
+// what the layer keeps of it until an event says it changed.
 void ProgramWindow::readOffers() {
     if (!x11::windowManagerRuns()) {
         offers_ = {};
@@ -142,16 +165,11 @@ std::pair<QRect, QRect> ProgramWindow::displayArea() const {
     return {s->geometry(), s->availableGeometry()};
 }
 
-QRect ProgramWindow::workArea() const {
-    const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? coveringGeometry(*s, s->availableGeometry()) : geometry();
-}
-
-// What the window fills on the primary screen in its kind.
-QRect ProgramWindow::area() const {
+// What the window fills on the primary screen in the kind.
+QRect ProgramWindow::area(Kind kind) const {
     const QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return geometry();
-    return coveringGeometry(*s, kind_ == Kind::FullScreen ? s->geometry() : s->availableGeometry());
+    return coveringGeometry(*s, kind == Kind::FullScreen ? s->geometry() : s->availableGeometry());
 }
 
 void ProgramWindow::showScreens(const std::vector<Form*>& screens) {
@@ -180,7 +198,10 @@ void ProgramWindow::showScreens(const std::vector<Form*>& screens) {
 }
 
 // Placed and in its state before it is mapped: the window manager maps it so, and without one
-// it is already in place.
+// it is already in place. A full-screen window is mapped maximised under full screen, which
+// KWin, marco and openbox keep; mutter and xfwm4 may drop it, and the first framed screen then
+// comes out of full screen at the place the window was given, the work area (mutter fits its
+// frame in it, the framed size; xfwm4 keeps it), and is maximised there.
 void ProgramWindow::map() {
     winId();
     if (onWayland()) {
@@ -199,11 +220,11 @@ void ProgramWindow::map() {
     // Under a window manager, the work area is also where the window goes back to when taken
     // out of its state, never a frame as large as the screen with its title bar off it. A
     // Wayland compositor places the window itself.
-    if (!onWayland()) setGeometry(x11::windowManagerRuns() ? workArea() : area());
+    if (!onWayland()) setGeometry(area(x11::windowManagerRuns() ? Kind::Framed : kind_));
     x11::keepComposited(*this);
     x11::setFunctions(*this);
     setWindowState(wantedState());
-    if (x11::windowManagerRuns()) --asksLeft_; // Qt's request above is the first
+    if (x11::windowManagerRuns()) --asksLeft_; // the state Qt maps the window with is the first
     show();
     life_ = Life::Shown;
     bringForward();
@@ -227,11 +248,13 @@ void ProgramWindow::changeKind(Kind kind) {
     readOffers();
     asksLeft_ = kStateAsks;
     moved_ = false;
+    if (life_ == Life::Moving) endMove();
     if (sizedByHand()) {
         putInState();
         return;
     }
     life_ = Life::ChangingKind;
+    pointer_ = Pointer::AfterPaint;
     kindChange_.start(kKindChangeMs);
     putInState();
     if (newKindInPlace()) endKindChange(); // back to the kind it still has
@@ -239,61 +262,50 @@ void ProgramWindow::changeKind(Kind kind) {
 
 // Whether the window manager has given the window the wanted state's size: the whole screen at
 // full screen, the work area less a title bar at maximised.
-bool ProgramWindow::newKindInPlace() {
-    if (move_.isActive()) return false; // on its way to the primary monitor
+bool ProgramWindow::newKindInPlace() const {
     const Qt::WindowStates wanted = wantedState();
     const QScreen* s = screen();
     if (wanted == Qt::WindowNoState || !s) return false;
     const QSize whole = coveringGeometry(*s, s->geometry()).size();
     const bool wholeSize =
         std::abs(width() - whole.width()) <= 1 && std::abs(height() - whole.height()) <= 1;
-    const x11::States states = x11::states(*this);
-    const Qt::WindowStates placed = placedState();
-    const bool maximised =
-        states.known ? states.maximised && !states.fullScreen : placed == Qt::WindowMaximized;
     // The new kind's size is enough, as the window manager may say the state after it gives
     // the size: the whole screen, or the size it gave this display's framed screens before.
     if (wanted & Qt::WindowFullScreen) return wholeSize;
+    const x11::States states = x11::states(*const_cast<ProgramWindow*>(this));
     // A Wayland compositor configures the state and the size together.
-    if (!states.known) return maximised && !wholeSize;
+    if (!states.known) return placedState() == Qt::WindowMaximized && !wholeSize;
     if (size() == framedSize_) return true;
     // The maximised size: the work area's width, its height less a title bar. The window
     // manager may say the state before it gives the size (xfwm4) or takes the borders off
     // (marco), or after it (mutter).
     const QRect work = coveringGeometry(*s, s->availableGeometry());
-    const bool fillsWork = std::abs(width() - work.width()) <= 1 && height() < work.height() &&
-                           frameGeometry().height() <= work.height() + 1;
-    if (!fillsWork) return false;
-    if (maximised) framedSize_ = size();
-    return true;
+    return std::abs(width() - work.width()) <= 1 && height() < work.height() &&
+           frameGeometry().height() <= work.height() + 1;
 }
 
 void ProgramWindow::endKindChange() {
     kindChange_.stop();
     if (life_ != Life::ChangingKind) return;
-    if (move_.isActive()) {
-        // The move's time over: in its state wherever the window is.
-        move_.stop();
-        setWindowState(wantedState());
-    }
     life_ = Life::Shown;
     // The new screen, whole at the new size, in the next frame.
     held_ = {};
     showCaption();
     update();
-    // Not in its state by the end of its time: checked, and asked again within its count.
-    if (x11::windowManagerRuns()) stateCheck_.start(0);
+    // Not in its state by the end of its time: checked once the states settle, and asked again
+    // within its count.
+    if (x11::windowManagerRuns()) stateCheck_.start(kSettleMs);
 }
 
 // Whether the window is off the primary monitor, where the X server has it: Qt can hold the
 // place it asked, which the window manager did not give.
-bool ProgramWindow::offPrimary() {
+bool ProgramWindow::offPrimary() const {
     QPoint middle = geometry().center();
-    if (int x, y; x11::serverMiddle(*this, x, y)) {
+    if (int x, y; x11::serverMiddle(*const_cast<ProgramWindow*>(this), x, y)) {
         const double dpr = devicePixelRatioF();
         middle = QPoint(static_cast<int>(x / dpr), static_cast<int>(y / dpr));
     }
-    return !area().contains(middle);
+    return !area(kind_).contains(middle);
 }
 
 // A window put in its state off the primary monitor (marco takes a window out of full screen
@@ -303,18 +315,20 @@ bool ProgramWindow::offPrimary() {
 // move asked while the window manager still restores the window is lost.
 bool ProgramWindow::moveToPrimary() {
     if (!x11::windowManagerRuns() || !offPrimary()) return false;
-    life_ = Life::ChangingKind;
-    kindChange_.start(kMoveMs);
+    life_ = Life::Moving;
     moved_ = true;
     moveStep_ = MoveStep::OutOfState;
     moveTicks_ = 0;
+    moveEnds_.setRemainingTime(kMoveMs);
     move_.start(kMoveTickMs);
-    setWindowState(Qt::WindowNoState);
+    x11::setFullScreen(*this, false);
+    x11::setMaximised(*this, false);
     return true;
 }
 
 void ProgramWindow::moveOn() {
-    if (life_ != Life::ChangingKind) return move_.stop();
+    if (life_ != Life::Moving) return move_.stop();
+    if (moveEnds_.hasExpired()) return endMove();
     const bool waited = ++moveTicks_ >= kMoveTicks;
     if (moveStep_ == MoveStep::OutOfState) {
         const x11::States s = x11::states(*this);
@@ -322,12 +336,20 @@ void ProgramWindow::moveOn() {
         moveStep_ = MoveStep::Moving;
         moveTicks_ = 0;
         // Smaller than the monitor, which marco would take for a window asking full screen.
-        const QRect a = area();
+        const QRect a = area(kind_);
         setGeometry(QRect(a.topLeft() + QPoint(a.width() / 4, a.height() / 4), a.size() / 2));
     } else if (!offPrimary() || waited) {
-        move_.stop();
-        setWindowState(wantedState());
+        endMove();
     }
+}
+
+// The move's steps done, or its time over: in its state wherever the window is.
+void ProgramWindow::endMove() {
+    move_.stop();
+    if (life_ != Life::Moving) return;
+    life_ = Life::Shown;
+    askStates();
+    if (x11::windowManagerRuns()) stateCheck_.start(150);
 }
 
 // A window manager or a compositor places a maximised or full-screen window itself, and takes
@@ -335,7 +357,7 @@ void ProgramWindow::moveOn() {
 void ProgramWindow::putInState() {
     if (sizedByHand()) {
         if (!placedAsWanted()) setWindowState(wantedState());
-        if (const QRect a = area(); geometry() != a) setGeometry(a);
+        if (const QRect a = area(kind_); geometry() != a) setGeometry(a);
         return;
     }
     if (!placedAsWanted()) askState();
@@ -346,9 +368,17 @@ void ProgramWindow::putInState() {
 // state (marco after a full-screen window, openbox in its own restore): what the window manager
 // says decides, and the state is asked again, a few times in all, until it holds.
 void ProgramWindow::checkState() {
-    if (life_ != Life::Shown || !x11::windowManagerRuns()) return;
+    if (!x11::windowManagerRuns()) return;
     const x11::States s = x11::states(*this);
     if (!s.known) return;
+    if (life_ == Life::ChangingKind) {
+        // Out of full screen with no maximised state under it (mutter and xfwm4 may drop the
+        // one the window was mapped with), at the size it was mapped at, the work area's:
+        // maximised there. openbox says neither state for a moment at every change.
+        if (!s.fullScreen && !s.maximised && wantedState() == Qt::WindowMaximized) askState();
+        return;
+    }
+    if (life_ != Life::Shown) return;
     // Rolled up by the title bar's button or the mouse wheel over it (which mutter also calls
     // hidden): unrolled at once, in front with the keyboard, as the pupil chose no other
     // program (openbox's wheel over the title bar also lowers the window and gives the keyboard
@@ -370,7 +400,16 @@ void ProgramWindow::checkState() {
         asksLeft_ = kStateAsks;
         takeServerSize();
         // Maximised with borders: the size the next framed screens wait for.
-        if (wantedState() == Qt::WindowMaximized) framedSize_ = size();
+        if (wantedState() == Qt::WindowMaximized) {
+            framedSize_ = size();
+        }
+        return;
+    }
+    // Full screen asked its count of times in vain: refused, and not asked again until another
+    // display or window manager; the screen fills the maximised window.
+    if ((wantedState() & Qt::WindowFullScreen) && asksLeft_ <= 0) {
+        refusedFullScreen_ = true;
+        askStates();
         return;
     }
     askState();
@@ -385,74 +424,72 @@ void ProgramWindow::takeServerSize() {
     const double dpr = devicePixelRatioF();
     const QSize server(static_cast<int>(std::lround(real.width / dpr)),
                        static_cast<int>(std::lround(real.height / dpr)));
-    if (!server.isEmpty() && server != size()) {
-        resize(server);
-        if (!placedAsWanted()) setWindowState(wantedState());
-    }
+    if (!server.isEmpty() && server != size()) resize(server);
     update();
 }
 
 // One request of the wanted state, while some are left: a window manager that keeps refusing it
-// is left to size the window, and the screen fills what it gives.
+// is left to size the window, and the screen fills what it gives. Under a window manager, a
+// change of kind is full screen added or removed alone, the maximised state under it kept: one
+// request, and the window goes straight between the two kinds' sizes.
 void ProgramWindow::askState() {
     if (asksLeft_ <= 0) return;
     --asksLeft_;
-    const bool full = wantedState() & Qt::WindowFullScreen;
-    if (!placedAsWanted() && onWayland() && wantedState() == Qt::WindowMaximized &&
-        (placedState() & Qt::WindowFullScreen)) {
-        // weston sizes a window asked maximised and out of full screen at once 0 x 0, and
-        // ends a client that draws any other size: maximised first, full screen left once the
-        // compositor has given that (waylandStates).
-        leavingFullScreen_ = true;
-        setWindowState(Qt::WindowFullScreen | Qt::WindowMaximized);
-    } else if (!placedAsWanted())
-        setWindowState(wantedState());
-    else if (wantedState() == Qt::WindowNoState || !x11::windowManagerRuns())
+    if (onWayland()) {
+        // Qt asks the compositor only the states that change.
+        if (!placedAsWanted()) setWindowState(wantedState());
         return;
-    else if (full && asksLeft_ == kStateAsks - 2)
+    }
+    if (!x11::windowManagerRuns()) return;
+    const x11::States s = x11::states(*this);
+    const bool full = wantedState() & Qt::WindowFullScreen;
+    if (full && !s.fullScreen && !s.maximised && asksLeft_ == kStateAsks - 2)
         // marco, having taken a window out of full screen, at times ignores every request to
         // put it back until it is asked another state: maximised, then full screen again.
-        x11::askState(*this, false);
+        x11::setMaximised(*this, true);
     else
-        x11::askState(*this, full);
-    if (x11::windowManagerRuns()) stateCheck_.start(400);
+        askStates();
+    stateCheck_.start(400);
 }
 
-// The states a Wayland compositor gave, once the window has drawn itself in them: out of full
-// screen to maximised, the second step.
-bool ProgramWindow::eventFilter(QObject* o, QEvent* e) {
-    if (o == windowHandle() && e->type() == QEvent::WindowStateChange && leavingFullScreen_ &&
-        (windowHandle()->windowStates() & Qt::WindowMaximized)) {
-        leavingFullScreen_ = false;
-        // After the frame that takes the new state is committed: the compositor applies a
-        // state on the commit.
-        update();
-        QTimer::singleShot(50, this, [this] {
-            if (taking() && wantedState() == Qt::WindowMaximized &&
-                (placedState() & Qt::WindowFullScreen))
-                setWindowState(Qt::WindowMaximized);
-        });
-    } else if (o == windowHandle() && e->type() == QEvent::WindowStateChange &&
-               windowHandle()->windowStates() == Qt::WindowMaximized) {
-        // Out of full screen, mutter lets the client choose the maximised size, and Qt keeps
-        // the full-screen one with its own title bar added, off the output: the window takes
-        // the output's work area, title bar included.
-        QTimer::singleShot(0, this, [this] { fitFrameToOutput(); });
+// The requests from the window manager's states to the wanted ones: maximised first, so that
+// full screen comes over it.
+void ProgramWindow::askStates() {
+    if (!x11::windowManagerRuns()) return;
+    const x11::States s = x11::states(*this);
+    const Qt::WindowStates wanted = wantedState();
+    if ((placedState() & Qt::WindowMinimized) || s.hidden) x11::unminimise(*this);
+    if (s.fullScreen && !(wanted & Qt::WindowFullScreen)) x11::setFullScreen(*this, false);
+    // Under full screen a window manager neither lists nor takes the maximised state.
+    if (!s.fullScreen && bool(wanted & Qt::WindowMaximized) != s.maximised)
+        x11::setMaximised(*this, wanted & Qt::WindowMaximized);
+    if (!s.fullScreen && (wanted & Qt::WindowFullScreen)) x11::setFullScreen(*this, true);
+}
+
+// A window manager came or went. Gone, the window is sized by hand as where there is none; a
+// new one gets the window in the state of its kind.
+void ProgramWindow::managerChanged() {
+    if (!taking()) return;
+    if (life_ == Life::ChangingKind) endKindChange();
+    if (life_ == Life::Moving) endMove();
+    readOffers();
+    asksLeft_ = kStateAsks;
+    refusedFullScreen_ = false;
+    framedSize_ = {};
+    moved_ = false;
+    if (sizedByHand()) {
+        putInState();
+    } else {
+        // What the window manager found on the window is not what Qt holds: asked from the
+        // states it says.
+        askStates();
+        stateCheck_.start(150);
     }
-    return QWidget::eventFilter(o, e);
+    update();
 }
-
-void ProgramWindow::fitFrameToOutput() {
-    const QWindow* w = windowHandle();
-    if (!taking() || !w || !w->screen() || w->windowStates() != Qt::WindowMaximized) return;
-    const QSize fit = w->screen()->availableGeometry().size().shrunkBy(w->frameMargins());
-    if (width() > fit.width() || height() > fit.height())
-        resize(std::min(width(), fit.width()), std::min(height(), fit.height()));
-}
-
 void ProgramWindow::refit() {
-    if (life_ != Life::Shown && life_ != Life::ChangingKind) return;
-    const QRect wanted = area();
+    if (!taking()) return;
+    const QRect wanted = area(kind_);
     update();
     const bool displayChanged = displayArea() != fittedTo_;
     if (!displayChanged && placedAsWanted()) return;
@@ -462,18 +499,42 @@ void ProgramWindow::refit() {
     // A new display is a new request; the same one still refused is not asked again.
     if (displayChanged) {
         asksLeft_ = kStateAsks;
+        refusedFullScreen_ = false;
         moved_ = false;
         framedSize_ = {};
     }
+    if (life_ == Life::Moving) endMove();
     if (x11::windowManagerRuns() && !wanted.contains(geometry().center())) {
         // On another monitor: out of its state, moved, and in its state again there, which the
         // window manager takes on the monitor the window is on.
-        setWindowState(Qt::WindowNoState);
+        const Qt::WindowStates state = wantedState();
+        x11::setFullScreen(*this, false);
+        x11::setMaximised(*this, false);
         setGeometry(wanted);
-        setWindowState(wantedState());
+        if (state & Qt::WindowMaximized) x11::setMaximised(*this, true);
+        if (state & Qt::WindowFullScreen) x11::setFullScreen(*this, true);
+        stateCheck_.start(150);
     } else {
         putInState();
     }
+}
+
+// Out of full screen, mutter lets the client choose the maximised size, and Qt keeps the
+// full-screen one with its own title bar added, off the output: the window takes the output's
+// work area, title bar included.
+bool ProgramWindow::eventFilter(QObject* o, QEvent* e) {
+    if (o == windowHandle() && e->type() == QEvent::WindowStateChange &&
+        windowHandle()->windowStates() == Qt::WindowMaximized)
+        QTimer::singleShot(0, this, [this] { fitFrameToOutput(); });
+    return QWidget::eventFilter(o, e);
+}
+
+void ProgramWindow::fitFrameToOutput() {
+    const QWindow* w = windowHandle();
+    if (!taking() || !w || !w->screen() || w->windowStates() != Qt::WindowMaximized) return;
+    const QSize fit = w->screen()->availableGeometry().size().shrunkBy(w->frameMargins());
+    if (width() > fit.width() || height() > fit.height())
+        resize(std::min(width(), fit.width()), std::min(height(), fit.height()));
 }
 
 void ProgramWindow::forget(const Form& f) {
@@ -495,7 +556,10 @@ void ProgramWindow::stopShowing() {
     kindChange_.stop();
     stateCheck_.stop();
     move_.stop();
+    keyboard_.stop();
+    keyboardAt_.clear();
     held_ = {};
+    pointer_ = Pointer::Taken;
 }
 
 bool ProgramWindow::quiet() const {
@@ -601,6 +665,29 @@ void ProgramWindow::paintEvent(QPaintEvent*) {
             p.drawRect(place.adjusted(0, 0, -1, -1));
         }
     }
+    if (pointer_ == Pointer::AfterPaint && life_ != Life::ChangingKind) {
+        // Once Qt has put this paint on the window, after the paint event.
+        pointer_ = Pointer::AfterMark;
+        QTimer::singleShot(0, this, [this] {
+            if (pointer_ != Pointer::AfterMark) return;
+            if (onWayland() || !testAttribute(Qt::WA_WState_Created) ||
+                QGuiApplication::platformName() != QLatin1String("xcb"))
+                pointerShown();
+            else
+                x11::mark(*this);
+        });
+    }
+}
+
+// The X server has the new screen's pixels: a compositor shows them at its next frame.
+void ProgramWindow::pointerShown() {
+    pointer_ = Pointer::Until;
+    pointerFrom_.setRemainingTime(kShownMs);
+}
+
+bool ProgramWindow::takesPointer() const {
+    if (!taking() || holdsScreenBefore()) return false;
+    return pointer_ == Pointer::Taken || (pointer_ == Pointer::Until && pointerFrom_.hasExpired());
 }
 
 // The new state's size: the change of kind is done.
@@ -610,15 +697,17 @@ void ProgramWindow::resizeEvent(QResizeEvent* e) {
 }
 
 void ProgramWindow::keyPressEvent(QKeyEvent* e) {
+    // Typed ahead, keys go to the new screen even before the pupil sees it.
     if (!taking()) return;
     const KeyStroke s = translateKey(e->key(), e->modifiers(), e->text());
     if (s.keyCode || s.character) app_.keyDown(s.keyCode, s.character);
 }
 
-// Qt numbers the left, right and middle buttons 1, 2 and 4, as the screens do.
+// Qt numbers the left, right and middle buttons 1, 2 and 4, as the screens do. The pointer
+// reaches only the screens the pupil sees: a press aimed at the screen before a change of kind
+// is dropped, with its release and the moves meanwhile.
 void ProgramWindow::mousePressEvent(QMouseEvent* e) {
-    // The pupil sees the screen before, not the one a click would reach.
-    if (holdsScreenBefore()) return;
+    if (!takesPointer()) return;
     QPointF at;
     Form* f = screenAt(e->position(), &at);
     if (!f) return;
@@ -626,19 +715,17 @@ void ProgramWindow::mousePressEvent(QMouseEvent* e) {
     app_.mouseDown(*f, at.x(), at.y(), static_cast<int>(e->button()));
 }
 
+// The release goes to the screen its press went to, wherever the pointer is: none, no release.
 void ProgramWindow::mouseReleaseEvent(QMouseEvent* e) {
-    QPointF at;
-    Form* f = screenAt(e->position(), &at);
-    if (pressedOn_ && pressedOn_ != f) {
-        f = pressedOn_;
-        at = (e->position() - placeOf(*f).topLeft()) / (scale() * kPixelsPerPoint);
-    }
+    Form* f = pressedOn_;
     if (e->buttons() == Qt::NoButton) pressedOn_ = nullptr;
-    if (!f) return;
+    if (!f || !taking()) return;
+    const QPointF at = (e->position() - placeOf(*f).topLeft()) / (scale() * kPixelsPerPoint);
     app_.mouseUp(*f, at.x(), at.y(), static_cast<int>(e->button()));
 }
 
 void ProgramWindow::mouseMoveEvent(QMouseEvent* e) {
+    if (!takesPointer()) return;
     QPointF at;
     Form* f = screenAt(e->position(), &at);
     if (!f) return;
@@ -651,7 +738,7 @@ bool ProgramWindow::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
         auto* he = static_cast<QHelpEvent*>(e);
         QPointF at;
-        const Form* f = screenAt(he->pos(), &at);
+        const Form* f = takesPointer() ? screenAt(he->pos(), &at) : nullptr;
         const Control* c = f ? f->controlAt(at.x(), at.y()) : nullptr;
         if (c && !c->toolTip->empty())
             QToolTip::showText(he->globalPos(), qs(c->toolTip), this);
@@ -669,25 +756,26 @@ void ProgramWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (!taking()) return;
     if (e->type() == QEvent::WindowStateChange) {
-        // The window manager's state on the way to the new kind's: the change waits for it,
-        // and for its size, not asking it again meanwhile.
+        // The window manager's state on the way to the new kind's, or a move's step: the change
+        // waits for it, and for its size, not asking it again meanwhile.
         if (life_ == Life::ChangingKind) {
             if (newKindInPlace()) endKindChange();
             return;
         }
+        if (life_ == Life::Moving) return;
         const bool uncovered =
             static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized;
         if (!placedAsWanted())
             QTimer::singleShot(0, this, [this] { comeBack(placedState() & Qt::WindowMinimized); });
         else if (uncovered || !isActiveWindow())
             // Shown again by the window manager, as some leave it without the keyboard.
-            QTimer::singleShot(0, this, [this] { takeKeyboard(); });
+            takeKeyboardIn({0});
     } else if (e->type() == QEvent::ActivationChange && !isActiveWindow()) {
         // Left with no window to type in ("Show desktop", a click on an empty desktop), the
         // desktop shown, or the keyboard given to a window under it: the pupil's screen takes
         // the keyboard back. Another program that takes the keyboard and comes in front keeps
         // it.
-        QTimer::singleShot(100, this, [this] { takeKeyboard(); });
+        takeKeyboardIn({100});
     }
 }
 
@@ -706,8 +794,17 @@ void ProgramWindow::comeBack(bool uncovered) {
 // shown the window again.
 void ProgramWindow::bringBack() {
     bringForward();
-    for (int ms : {150, 400})
-        QTimer::singleShot(ms, this, [this] { takeKeyboard(); });
+    takeKeyboardIn({150, 400});
+}
+
+// The keyboard taken back at each of these times from now, beside those asked before; none:
+// the next one due.
+void ProgramWindow::takeKeyboardIn(std::initializer_list<int> ms) {
+    for (int m : ms)
+        keyboardAt_.emplace_back(m);
+    std::sort(keyboardAt_.begin(), keyboardAt_.end());
+    if (keyboardAt_.empty() || !taking()) return keyboard_.stop();
+    keyboard_.start(static_cast<int>(keyboardAt_.front().remainingTime()));
 }
 
 // In front, the active window, with the keyboard.
@@ -742,34 +839,30 @@ void ProgramWindow::closeEvent(QCloseEvent* e) {
 }
 
 bool ProgramWindow::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
-    if (type != "xcb_generic_event_t" || !taking() || !testAttribute(Qt::WA_WState_Created))
-        return false;
+    if (type != "xcb_generic_event_t" || !testAttribute(Qt::WA_WState_Created)) return false;
+    // Read whatever the window's life: what it says of the window manager is kept.
+    const x11::Seen seen = x11::see(message, *this);
+    if (!taking()) return false;
     // Destroyed by another client (xdotool windowclose): nothing can show the screens any more,
     // and the program ends as at its last screen's close. Nothing more is asked of the window.
-    if (x11::destroyed(message, *this)) {
+    if (seen.destroyed) {
         stopShowing();
         app_.windowDestroyed();
         return false;
     }
+    if (seen.manager) QTimer::singleShot(0, this, [this] { managerChanged(); });
+    if (seen.marked && pointer_ == Pointer::AfterMark) pointerShown();
     // Rolled up, restored or taken out of full screen by the window manager: checked once its
     // changes settle. On the way to a new kind, the new state may be the last thing it waits for.
-    if (x11::statesChanged(message, *this)) {
-        if (life_ == Life::ChangingKind && !move_.isActive()) {
-            if (newKindInPlace()) {
-                endKindChange();
-            } else if (const x11::States st = x11::states(*this);
-                       st.known && !st.fullScreen && !st.maximised &&
-                       wantedState() == Qt::WindowMaximized) {
-                // Taken out of full screen and left so (marco drops the maximised state asked
-                // with it): asked again at once.
-                askState();
-            }
-        }
-        stateCheck_.start(100);
+    if (seen.states) {
+        if (life_ == Life::ChangingKind && newKindInPlace())
+            endKindChange();
+        else if (life_ != Life::Moving)
+            stateCheck_.start(life_ == Life::ChangingKind ? kSettleMs : 100);
     }
     // The keyboard gone while Qt still takes the window for the active one, as when the window
     // manager gives it to a window of its own: back to the window if it is still the active one.
-    else if (x11::keyboardLeft(message, *this))
-        QTimer::singleShot(50, this, [this] { takeKeyboard(); });
+    else if (seen.keyboardLeft)
+        takeKeyboardIn({50});
     return false;
 }

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -26,13 +27,17 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
 
     // The window's life. Not mapped until the first screens show. Changing kind from the new
     // kind's state asked until the window manager (or the compositor) has given it with its
-    // size, or has had its time: the states it passes through on the way are not its own
-    // changes of the window, to undo. Released as the app goes, or once another client
-    // destroyed the window: it shows nothing more and takes no input.
-    enum class Life { NotMapped, Shown, ChangingKind, Released };
+    // size, or has had its time; moving to the primary monitor, out of its state and back in it
+    // there, for the time the steps take: the states the window passes through on the way are
+    // not the window manager's own changes, to undo. Released as the app goes, or once another
+    // client destroyed the window: it shows nothing more and takes no input.
+    enum class Life { NotMapped, Shown, ChangingKind, Moving, Released };
     Life life() const { return life_; }
     // Changing kind, the window shows the screen it showed before, untouched, not its screens.
     bool holdsScreenBefore() const { return life_ == Life::ChangingKind && held_.on; }
+    // Whether a press, a release or a move of the pointer reaches the screens: not while the
+    // screen before is held, nor until the display shows the new one.
+    bool takesPointer() const;
 
     // Shows the screens given, bottom to top: the first fills the window unless none does; the
     // window takes its kind and caption. The first call maps the window and makes it active;
@@ -78,23 +83,23 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
   private:
     bool eventFilter(QObject* o, QEvent* e) override;
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
-    bool taking() const { return life_ == Life::Shown || life_ == Life::ChangingKind; }
+    bool taking() const;
     Form* base() const;
     Qt::WindowStates wantedState() const;
     bool placedAsWanted() const;
     Qt::WindowStates placedState() const;
-    QRect area() const;
-    QRect workArea() const;
+    QRect area(Kind kind) const;
     std::pair<QRect, QRect> displayArea() const;
     void map();
     void changeKind(Kind kind);
-    bool newKindInPlace();
+    bool newKindInPlace() const;
     void endKindChange();
     void holdPicture();
     void fitFrameToOutput();
-    bool offPrimary();
+    bool offPrimary() const;
     bool moveToPrimary();
     void moveOn();
+    void endMove();
     void showCaption();
     void showTitle();
     void readOffers();
@@ -102,13 +107,17 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     void checkState();
     void takeServerSize();
     void askState();
+    void askStates();
+    void managerChanged();
     void setNativeBackground();
     void comeBack(bool uncovered);
     void takeKeyboard();
+    void takeKeyboardIn(std::initializer_list<int> ms);
     void bringForward();
     void bringBack();
     void stopShowing();
     bool quiet() const;
+    void pointerShown();
 
     App& app_;
     Life life_ = Life::NotMapped;
@@ -116,7 +125,8 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     Form* pressedOn_ = nullptr; // the screen a button went down on, which its release goes to
     Kind kind_ = Kind::Framed;
     std::optional<QRgb> nativeBackground_;
-    QTimer kindChange_; // the time the window manager has to give the new kind's state
+    // Changing kind: the time the window manager has to give the new kind's state.
+    QTimer kindChange_;
     // The screen before, shown during a change of kind in place of the new one: the backing
     // store holds it at that size.
     struct Held {
@@ -124,10 +134,15 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
         QSize size;
         QRgb back = 0;
     } held_;
-    // A move to the primary monitor, a step at each tick: the state left, then the move.
+    // After a change of kind, the pointer waits for the display to show the new screen: its
+    // first paint, then the X server's word that it has it, then a compositor's frame.
+    enum class Pointer { Taken, AfterPaint, AfterMark, Until } pointer_ = Pointer::Taken;
+    QDeadlineTimer pointerFrom_;
+    // Moving: the state left, then the move, a step at each tick, within the move's time.
     enum class MoveStep { OutOfState, Moving } moveStep_ = MoveStep::OutOfState;
     QTimer move_;
     int moveTicks_ = 0;
+    QDeadlineTimer moveEnds_;
     bool moved_ = false; // moved for the change of kind under way
     QSize framedSize_;   // the size the window manager gave framed screens on this display
     // Until then the window manager's changes of the window after a display change are taken
@@ -135,14 +150,20 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     // window manager's.
     QDeadlineTimer quietUntil_;        // expired
     std::pair<QRect, QRect> fittedTo_; // the display the window was last fitted to
-    QTimer stateCheck_;                // reads the window manager's states once they settle
-    // The states the window manager lists as supported (all of them without one).
+    // Shown: reads the window manager's states once they settle.
+    QTimer stateCheck_;
+    // The keyboard taken back, at each of these times from now, as some window managers give
+    // it elsewhere once they have shown the window again.
+    QTimer keyboard_;
+    std::vector<QDeadlineTimer> keyboardAt_;
+    // The states the window manager lists as supported (all of them without one), but for full
+    // screen once it has refused it, until another display or window manager.
     struct Offers {
         bool fullScreen = true, maximised = true;
     } offers_;
+    bool refusedFullScreen_ = false;
     // Requests of the state left until it is in place; a new one wanted, or the window shown
     // again, has them all.
     static constexpr int kStateAsks = 3;
     int asksLeft_ = kStateAsks;
-    bool leavingFullScreen_ = false; // Wayland: maximised asked under full screen, to leave
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,12 @@ xcb_connection_t* connection() {
     return x ? x->connection() : nullptr;
 }
 
+// A reply, freed as xcb wants it.
+template <class R> using Reply = std::unique_ptr<R, decltype(&std::free)>;
+template <class R> Reply<R> reply(R* r) {
+    return Reply<R>(r, &std::free);
+}
+
 xcb_window_t root(xcb_connection_t* c) {
     const xcb_setup_t* setup = xcb_get_setup(c);
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
@@ -33,27 +40,45 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     static std::map<std::pair<xcb_connection_t*, std::string>, xcb_atom_t> known;
     const auto key = std::make_pair(c, std::string(name));
     if (const auto it = known.find(key); it != known.end()) return it->second;
-    const auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
-    if (!reply) return XCB_ATOM_NONE;
-    known.emplace(key, reply->atom);
-    return reply->atom;
+    const auto r = reply(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    if (!r) return XCB_ATOM_NONE;
+    known.emplace(key, r->atom);
+    return r->atom;
 }
 
 // The 32-bit values of a property, empty when it is missing or of another type.
 std::vector<uint32_t> property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name,
                                xcb_atom_t type) {
-    const auto cookie = xcb_get_property(c, 0, w, name, type, 0, 4096);
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(c, cookie, nullptr), &std::free);
-    if (!reply || reply->format != 32 || reply->type != type) return {};
-    const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    return {data, data + xcb_get_property_value_length(reply.get()) / 4};
+    const auto r =
+        reply(xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, type, 0, 4096), nullptr));
+    if (!r || r->format != 32 || r->type != type) return {};
+    const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+    return {data, data + xcb_get_property_value_length(r.get()) / 4};
 }
 
 xcb_window_t windowOf(QWidget& w) {
     return static_cast<xcb_window_t>(w.winId());
+}
+
+// What the window manager said, kept until an event says it changed.
+struct Kept {
+    xcb_connection_t* c = nullptr;
+    std::optional<bool> runs;
+    xcb_window_t check = XCB_WINDOW_NONE; // the window manager's check window, watched
+    std::optional<std::vector<uint32_t>> supported;
+    std::map<xcb_window_t, States> states;
+};
+
+void forget(Kept& k, xcb_connection_t* c) {
+    k = Kept();
+    k.c = c;
+}
+
+Kept& kept(xcb_connection_t* c) {
+    static Kept k;
+    if (k.c != c) forget(k, c);
+    return k;
 }
 
 // A request to the window manager about a window, as the window manager specification has
@@ -73,7 +98,8 @@ void ask(xcb_connection_t* c, xcb_window_t window, const char* what, std::vector
     xcb_flush(c);
 }
 
-// Adds or removes one or two of the window's states, as asked by the application.
+// Adds or removes one or two of the window's states, in one message, as asked by the
+// application.
 void changeState(QWidget& w, bool add, const char* state, const char* other = nullptr) {
     xcb_connection_t* c = connection();
     if (!c) return;
@@ -82,24 +108,98 @@ void changeState(QWidget& w, bool add, const char* state, const char* other = nu
         {add ? 1u : 0u, atom(c, state), other ? atom(c, other) : 0u, fromApplication});
 }
 
+constexpr const char* kMark = "_EXERCISEURS_MARK";
+
 } // namespace
 
 bool windowManagerRuns() {
     xcb_connection_t* c = connection();
     if (!c) return false;
+    Kept& k = kept(c);
+    if (k.runs) return *k.runs;
     const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
     const auto named = property(c, root(c), check, XCB_ATOM_WINDOW);
+    k.runs = false;
+    k.check = XCB_WINDOW_NONE;
     if (named.empty() || named[0] == XCB_WINDOW_NONE) return false;
+    // Its destruction says the window manager went: watched before it is read, so that it cannot
+    // go unseen in between. A window already gone fails the request, which is not said.
+    const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_discard_reply(
+        c,
+        xcb_change_window_attributes_checked(c, named[0], XCB_CW_EVENT_MASK, &structure).sequence);
     // A window manager that died leaves the root's property naming a window that is gone.
     const auto itself = property(c, named[0], check, XCB_ATOM_WINDOW);
-    return !itself.empty() && itself[0] == named[0];
+    k.runs = !itself.empty() && itself[0] == named[0];
+    if (*k.runs) k.check = named[0];
+    return *k.runs;
 }
 
 bool supports(const char* state) {
     xcb_connection_t* c = connection();
     if (!c) return false;
-    const auto all = property(c, root(c), atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    return std::find(all.begin(), all.end(), atom(c, state)) != all.end();
+    Kept& k = kept(c);
+    if (!k.supported) k.supported = property(c, root(c), atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return std::find(k.supported->begin(), k.supported->end(), atom(c, state)) !=
+           k.supported->end();
+}
+
+Seen see(const void* event, QWidget& w) {
+    Seen seen;
+    xcb_connection_t* c = connection();
+    if (!c || !event) return seen;
+    Kept& k = kept(c);
+    const auto* e = static_cast<const xcb_generic_event_t*>(event);
+    const xcb_window_t window = windowOf(w);
+    switch (e->response_type & ~0x80) {
+    case 0: {
+        const auto* error = static_cast<const xcb_generic_error_t*>(event);
+        constexpr uint8_t badWindow = 3;
+        seen.destroyed = error->error_code == badWindow && error->resource_id == window;
+        break;
+    }
+    case XCB_DESTROY_NOTIFY: {
+        const auto* d = static_cast<const xcb_destroy_notify_event_t*>(event);
+        seen.destroyed = d->window == window;
+        if (k.check != XCB_WINDOW_NONE && d->window == k.check) {
+            forget(k, c);
+            seen.manager = true;
+        }
+        break;
+    }
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* p = static_cast<const xcb_property_notify_event_t*>(event);
+        if (p->window == window && p->atom == atom(c, "_NET_WM_STATE")) {
+            k.states.erase(window);
+            seen.states = true;
+        } else if (p->window == window && p->atom == atom(c, kMark)) {
+            seen.marked = true;
+            seen.time = p->time;
+        } else if (p->window == root(c) && p->atom == atom(c, "_NET_SUPPORTING_WM_CHECK")) {
+            k.runs.reset();
+            k.supported.reset();
+            seen.manager = true;
+        } else if (p->window == root(c) && p->atom == atom(c, "_NET_SUPPORTED")) {
+            k.supported.reset();
+            seen.manager = true;
+        }
+        break;
+    }
+    case XCB_FOCUS_OUT: {
+        const auto* f = static_cast<const xcb_focus_out_event_t*>(event);
+        // Not the focus moving inside the window, nor a grab's, which gives it back.
+        seen.keyboardLeft = f->event == window && f->detail != XCB_NOTIFY_DETAIL_INFERIOR &&
+                            f->mode != XCB_NOTIFY_MODE_GRAB && f->mode != XCB_NOTIFY_MODE_UNGRAB;
+        break;
+    }
+    default:
+        break;
+    }
+    return seen;
+}
+
+void forgetAll() {
+    if (xcb_connection_t* c = connection()) forget(kept(c), c);
 }
 
 void setFunctions(QWidget& w) {
@@ -145,6 +245,25 @@ void clearFrom(QWidget& w, int right, int bottom) {
     xcb_clear_area(c, 0, window, 0, static_cast<int16_t>(bottom), 0, 0);
 }
 
+// A property appended nothing: the server says the change with its time, after every request
+// sent before it.
+void mark(QWidget& w) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, windowOf(w), atom(c, kMark), XCB_ATOM_INTEGER, 32,
+                        0, nullptr);
+    xcb_flush(c);
+}
+
+namespace {
+
+xcb_window_t inputFocus(xcb_connection_t* c) {
+    const auto focus = reply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    return focus ? focus->focus : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+} // namespace
+
 bool noWindowActive() {
     xcb_connection_t* c = connection();
     if (!c) return false;
@@ -152,18 +271,13 @@ bool noWindowActive() {
     const auto active = property(c, r, atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
     if (!active.empty()) return active[0] == XCB_WINDOW_NONE || active[0] == r;
     // A window manager that does not say: the X input focus.
-    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
-        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
-    return focus && (focus->focus == XCB_WINDOW_NONE || focus->focus == r ||
-                     focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT);
+    const xcb_window_t focus = inputFocus(c);
+    return focus == XCB_WINDOW_NONE || focus == r || focus == XCB_INPUT_FOCUS_POINTER_ROOT;
 }
 
 bool hasKeyboard(QWidget& w) {
     xcb_connection_t* c = connection();
-    if (!c) return true;
-    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
-        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
-    return focus && focus->focus == windowOf(w);
+    return !c || inputFocus(c) == windowOf(w);
 }
 
 bool isActive(QWidget& w) {
@@ -205,7 +319,10 @@ void leaveShowingDesktop() {
 States states(QWidget& w) {
     xcb_connection_t* c = connection();
     if (!c) return {};
-    const auto all = property(c, windowOf(w), atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+    Kept& k = kept(c);
+    const xcb_window_t window = windowOf(w);
+    if (const auto it = k.states.find(window); it != k.states.end()) return it->second;
+    const auto all = property(c, window, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM);
     const auto has = [&](const char* name) {
         return std::find(all.begin(), all.end(), atom(c, name)) != all.end();
     };
@@ -215,16 +332,23 @@ States states(QWidget& w) {
     s.maximised = has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
     s.shaded = has("_NET_WM_STATE_SHADED");
     s.hidden = has("_NET_WM_STATE_HIDDEN");
+    k.states[window] = s;
     return s;
 }
 
-void askState(QWidget& w, bool full) {
-    if (full) {
-        changeState(w, true, "_NET_WM_STATE_FULLSCREEN");
-        return;
-    }
-    if (states(w).fullScreen) changeState(w, false, "_NET_WM_STATE_FULLSCREEN");
-    changeState(w, true, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
+void setFullScreen(QWidget& w, bool on) {
+    changeState(w, on, "_NET_WM_STATE_FULLSCREEN");
+}
+
+void setMaximised(QWidget& w, bool on) {
+    changeState(w, on, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+void unminimise(QWidget& w) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    xcb_map_window(c, windowOf(w));
+    xcb_flush(c);
 }
 
 void unshade(QWidget& w) {
@@ -234,8 +358,7 @@ void unshade(QWidget& w) {
 Size serverSize(QWidget& w) {
     xcb_connection_t* c = connection();
     if (!c) return {};
-    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(
-        xcb_get_geometry_reply(c, xcb_get_geometry(c, windowOf(w)), nullptr), &std::free);
+    const auto g = reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, windowOf(w)), nullptr));
     if (!g) return {};
     return {g->width, g->height};
 }
@@ -243,47 +366,16 @@ Size serverSize(QWidget& w) {
 bool serverMiddle(QWidget& w, int& x, int& y) {
     xcb_connection_t* c = connection();
     if (!c) return false;
-    const Size size = serverSize(w);
-    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> t(
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, windowOf(w), root(c), 0, 0),
-                                        nullptr),
-        &std::free);
-    if (size.width == 0 || !t) return false;
-    x = t->dst_x + size.width / 2;
-    y = t->dst_y + size.height / 2;
-    return true;
-}
-
-bool statesChanged(const void* event, QWidget& w) {
-    xcb_connection_t* c = connection();
-    if (!c || !event) return false;
-    const auto* e = static_cast<const xcb_generic_event_t*>(event);
-    if ((e->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
-    const auto* p = static_cast<const xcb_property_notify_event_t*>(event);
-    return p->window == windowOf(w) && p->atom == atom(c, "_NET_WM_STATE");
-}
-
-bool keyboardLeft(const void* event, QWidget& w) {
-    if (!connection() || !event) return false;
-    const auto* e = static_cast<const xcb_generic_event_t*>(event);
-    if ((e->response_type & ~0x80) != XCB_FOCUS_OUT) return false;
-    const auto* f = static_cast<const xcb_focus_out_event_t*>(event);
-    // Not the focus moving inside the window, nor a grab's, which gives it back.
-    return f->event == windowOf(w) && f->detail != XCB_NOTIFY_DETAIL_INFERIOR &&
-           f->mode != XCB_NOTIFY_MODE_GRAB && f->mode != XCB_NOTIFY_MODE_UNGRAB;
-}
-
-bool destroyed(const void* event, QWidget& w) {
-    if (!connection() || !event) return false;
-    const auto* e = static_cast<const xcb_generic_event_t*>(event);
     const xcb_window_t window = windowOf(w);
-    if (e->response_type == 0) {
-        const auto* error = static_cast<const xcb_generic_error_t*>(event);
-        constexpr uint8_t badWindow = 3;
-        return error->error_code == badWindow && error->resource_id == window;
-    }
-    if ((e->response_type & ~0x80) != XCB_DESTROY_NOTIFY) return false;
-    return static_cast<const xcb_destroy_notify_event_t*>(event)->window == window;
+    // Both asked before either reply is waited for.
+    const auto geometryCookie = xcb_get_geometry(c, window);
+    const auto placeCookie = xcb_translate_coordinates(c, window, root(c), 0, 0);
+    const auto g = reply(xcb_get_geometry_reply(c, geometryCookie, nullptr));
+    const auto t = reply(xcb_translate_coordinates_reply(c, placeCookie, nullptr));
+    if (!g || g->width == 0 || !t) return false;
+    x = t->dst_x + g->width / 2;
+    y = t->dst_y + g->height / 2;
+    return true;
 }
 
 } // namespace x11

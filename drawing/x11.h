@@ -1,7 +1,10 @@
 // Every request the layer makes of the X server and its window manager beside Qt: Qt has no word
-// for a window that may be maximised but shows no maximise button, for a rolled-up window, nor
-// for the window manager itself. Every function does nothing, or answers false, on another
-// platform than X11.
+// for a window that may be maximised but shows no maximise button, for a rolled-up window, for a
+// change of one state alone, nor for the window manager itself. Every function does nothing, or
+// answers false, on another platform than X11.
+//
+// What the window manager offers and says of the window is read once and kept until an event
+// says it changed (see()): on a thin client every reply waited for is a trip across the network.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +19,23 @@ bool windowManagerRuns();
 // Whether the window manager lists the state (`_NET_WM_STATE_FULLSCREEN`...) among those it
 // supports (`_NET_SUPPORTED`): one that does not would drop every request of it.
 bool supports(const char* state);
+
+// What an event Qt read from the X server (a native event filter's message) says.
+struct Seen {
+    bool states = false;       // the window manager changed the window's states
+    bool manager = false;      // a window manager came, went, or changed what it supports
+    bool keyboardLeft = false; // the keyboard's focus left the window
+    // The window was destroyed, by another client since the program destroys it only as it
+    // ends, or a request failed as the window is gone.
+    bool destroyed = false;
+    // The X server's time of a mark() of the window.
+    bool marked = false;
+    std::uint32_t time = 0;
+};
+// Reads the event, and forgets what it says changed.
+Seen see(const void* event, QWidget& w);
+// Forgets everything kept: events may have been missed.
+void forgetAll();
 
 // Lets the window manager maximise the window (mutter and marco refuse to maximise a window whose
 // hints leave out that function) and close it, Alt+F4 included, whatever the screen shows, while
@@ -32,6 +52,10 @@ void keepComposited(QWidget& w);
 // colour put again on its pixels from column `right` and from row `bottom` (device pixels).
 void setBackground(QWidget& w, std::uint32_t rgb);
 void clearFrom(QWidget& w, int right, int bottom);
+
+// A mark in the X server's stream of requests: see() gives its time once the server has handled
+// every request sent before it, the window's last paint included. No reply is waited for.
+void mark(QWidget& w);
 
 // Whether no window of any program has the keyboard: the window manager's active window is none
 // or the root, as after a "Show desktop" turned off by some window managers.
@@ -60,9 +84,12 @@ struct States {
     bool fullScreen = false, maximised = false, shaded = false, hidden = false;
 };
 States states(QWidget& w);
-// Asks the window manager to put the window full screen (`full`), or maximised and out of full
-// screen.
-void askState(QWidget& w, bool full);
+// One request each: full screen added or removed alone, the maximised state under it kept as it
+// is; both maximised states added or removed together.
+void setFullScreen(QWidget& w, bool on);
+void setMaximised(QWidget& w, bool on);
+// Asks the window manager to show a minimised window again (a map request, as the ICCCM has it).
+void unminimise(QWidget& w);
 // Asks the window manager to unroll the window.
 void unshade(QWidget& w);
 
@@ -74,13 +101,5 @@ Size serverSize(QWidget& w);
 // The middle of the window on the X server, in device pixels from the display's corner (false
 // when unknown or off X11).
 bool serverMiddle(QWidget& w, int& x, int& y);
-
-// Whether an event Qt read from the X server (a native event filter's message) says that the
-// window manager changed the window's states, or that the keyboard's focus left the window.
-bool statesChanged(const void* event, QWidget& w);
-bool keyboardLeft(const void* event, QWidget& w);
-// Whether it says that the window was destroyed, by another client since the program destroys
-// it only as it ends, or that a request failed as the window is gone.
-bool destroyed(const void* event, QWidget& w);
 
 } // namespace x11

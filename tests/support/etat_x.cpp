@@ -115,6 +115,15 @@ Rect XState::outerGeometry(xcb_window_t w) {
         r.width += static_cast<int>(e[0] + e[1]);
         r.height += static_cast<int>(e[2] + e[3]);
     }
+    // marco, taking a window mapped full screen out of it, draws its title bar but leaves the
+    // frame said empty until the next change: the frame it drew is then its own window's.
+    if ((e.empty() || (e.size() == 4 && e[0] + e[1] + e[2] + e[3] == 0)) && !state(w).fullScreen) {
+        const xcb_window_t frame = parent(w);
+        if (frame != XCB_WINDOW_NONE && frame != root_) {
+            const Rect outer = clientGeometry(frame);
+            if (outer.contains(r) && !(outer == r)) return outer;
+        }
+    }
     return r;
 }
 

@@ -128,22 +128,34 @@ std::string WindowManager::fail(const std::string& why) {
 }
 
 WindowManager::WindowManager(const std::string& name) : name_(name) {
-    const auto it = commands().find(name);
+    start();
+}
+
+void WindowManager::crash() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
+bool WindowManager::start() {
+    error_.clear();
+    const auto it = commands().find(name_);
     if (it == commands().end()) {
         fail("no such window manager");
-        return;
+        return false;
     }
     const Command& command = it->second;
-    log_ = (sessionDir.empty() ? std::string("/tmp") : sessionDir) + "/" + name + ".log";
+    log_ = (sessionDir.empty() ? std::string("/tmp") : sessionDir) + "/" + name_ + ".log";
     XState x;
     if (!x.ok()) {
         fail("no X server");
-        return;
+        return false;
     }
     pid_ = startChild(command.argv, log_.c_str());
     if (pid_ <= 0) {
         fail(std::string("could not run ") + command.argv[0]);
-        return;
+        return false;
     }
     // It has taken the screen once it owns WM_S0 and its check window names itself.
     if (!pollUntil(
@@ -151,7 +163,7 @@ WindowManager::WindowManager(const std::string& name) : name_(name) {
             30000) ||
         !running()) {
         fail(running() ? "did not take the screen within 30 s" : "ended at its start");
-        return;
+        return false;
     }
     // And manages windows once it has set WM_STATE on a new one.
     xcb_connection_t* c = x.connection();
@@ -172,10 +184,11 @@ WindowManager::WindowManager(const std::string& name) : name_(name) {
     xcb_flush(c);
     if (!managed || !running()) {
         fail(running() ? "did not manage a new window within 30 s" : "ended at its start");
-        return;
+        return false;
     }
     if (command.composites)
         composites_ = pollUntil([&] { return x.selectionOwner("_NET_WM_CM_S0") != 0; }, 5000);
+    return true;
 }
 
 WindowManager::~WindowManager() {

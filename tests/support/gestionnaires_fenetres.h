@@ -36,6 +36,10 @@ class WindowManager {
     bool composites() const { return composites_; }
     // The end of its output, for a failure's message.
     std::string lastWords() const;
+    // Killed at once, as a crash ends it, its frames and check window gone with it; started
+    // again, as a session restarts it (false, with error(), when it did not take the screen).
+    void crash();
+    bool start();
 
   private:
     std::string fail(const std::string& why);

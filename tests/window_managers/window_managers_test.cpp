@@ -17,6 +17,7 @@
 #include <QTest>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -27,6 +28,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -708,6 +710,195 @@ TEST_F(UnderAWindowManager, AChangeOfKindShowsTheOldScreenOrTheNewWhole) {
     }
     EXPECT_GE(changes, 10);
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
+}
+
+// What the X server says of a window from a thread and an X connection of their own: each size it
+// gives it (ConfigureNotify) and each of the window manager's states (_NET_WM_STATE), timed.
+class WindowWatch {
+  public:
+    struct Step {
+        double ms;
+        bool size; // a size given, or states said
+        int width = 0, height = 0;
+        WmState state;
+    };
+    explicit WindowWatch(xcb_window_t w) : w_(w) {
+        thread_ = std::thread([this] {
+            XState x;
+            if (!x.ok()) return;
+            xcb_connection_t* c = x.connection();
+            const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_change_window_attributes(c, w_, XCB_CW_EVENT_MASK, &mask);
+            xcb_flush(c);
+            const xcb_atom_t state = x.atom("_NET_WM_STATE");
+            QElapsedTimer clock;
+            clock.start();
+            while (!stop_) {
+                xcb_generic_event_t* e = xcb_poll_for_event(c);
+                if (!e) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    continue;
+                }
+                const double at = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+                const int type = e->response_type & ~0x80;
+                if (type == XCB_CONFIGURE_NOTIFY) {
+                    const auto* n = reinterpret_cast<xcb_configure_notify_event_t*>(e);
+                    if (n->window == w_) add({at, true, n->width, n->height, {}});
+                } else if (type == XCB_PROPERTY_NOTIFY) {
+                    const auto* n = reinterpret_cast<xcb_property_notify_event_t*>(e);
+                    if (n->window == w_ && n->atom == state) add({at, false, 0, 0, x.state(w_)});
+                }
+                std::free(e);
+            }
+        });
+    }
+    ~WindowWatch() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    std::vector<Step> steps() {
+        std::lock_guard<std::mutex> hold(lock_);
+        return steps_;
+    }
+    void clear() {
+        std::lock_guard<std::mutex> hold(lock_);
+        steps_.clear();
+    }
+
+  private:
+    void add(Step s) {
+        std::lock_guard<std::mutex> hold(lock_);
+        steps_.push_back(s);
+    }
+    xcb_window_t w_;
+    std::atomic<bool> stop_{false};
+    std::mutex lock_;
+    std::vector<Step> steps_;
+    std::thread thread_;
+};
+
+// A change of kind is one request of the window manager: the window goes straight between the
+// full-screen size and the framed one, never through the size it would have out of both states,
+// and is never left neither maximised nor full screen (openbox says neither for a moment at
+// every change). mutter and xfwm4 may drop the maximised state a window is mapped with under
+// full screen: a program's first change to a framed screen there comes out of full screen at
+// the work area, then maximised; it is said, not checked.
+TEST_F(UnderAWindowManager, AChangeOfKindGoesStraightBetweenTheTwoSizes) {
+    constexpr double kNeitherMs = 250;
+    const ProgramChanges kindChanges[] = {
+        {"kestrum",
+         {{"Picture2", "entrainement"},
+          {"Picture2", "Accueil"},
+          {"Picture2", "entrainement"},
+          {"Picture2", "Accueil"},
+          {"Picture2", "entrainement"},
+          {"Picture2", "Accueil"}}},
+        {"bostnik",
+         {{"Commande1", "lignes2"},
+          {nullptr, "lignes"},
+          {"Commande1", "lignes2"},
+          {nullptr, "lignes"}}},
+    };
+    const Rect s = x.screen();
+    std::vector<std::string> faults;
+    int changes = 0;
+    for (const ProgramChanges& program : kindChanges) {
+        SCOPED_TRACE(program.program);
+        RealRun run(program.program);
+        ASSERT_NE(run.app().window(), nullptr);
+        const auto id = static_cast<xcb_window_t>(run.app().window()->winId());
+        ASSERT_TRUE(waitFor([&] { return x.viewable(id); }, 5000)) << describe(id);
+        ASSERT_TRUE(still(id)) << describe(id);
+        WindowWatch watch(id);
+        QTest::qWait(100);
+        // The framed size is the one the first framed screen ends at.
+        QSize framed;
+        int framedOnce = 0;
+        for (const Change& change : program.changes) {
+            const std::string from = run.front() + " (" + kindOf(run) + ")";
+            const ProgramWindow::Kind kindBefore = run.app().window()->kind();
+            watch.clear();
+            if (change.click) {
+                run.click(change.click);
+            } else {
+                run.app().advance(1.2);
+                x.askClose(id);
+            }
+            QTest::qWait(800);
+            ASSERT_EQ(run.front(), change.opens);
+            if (run.app().ended() || run.app().window()->kind() == kindBefore) continue;
+            ++changes;
+            const std::string said = std::string(program.program) + " " + from + " -> " +
+                                     change.opens + " (" + kindOf(run) + ")";
+            const Rect now = x.clientGeometry(id);
+            const bool toFramed = run.app().window()->kind() == ProgramWindow::Kind::Framed;
+            if (toFramed && framed.isEmpty()) framed = QSize(now.width, now.height);
+            const bool first = toFramed && ++framedOnce == 1;
+            std::string steps;
+            double neitherFrom = -1, neitherMost = 0;
+            bool badSize = false;
+            for (const WindowWatch::Step& st : watch.steps()) {
+                char line[160];
+                if (st.size) {
+                    const QSize size(st.width, st.height);
+                    const bool whole = st.width == s.width && st.height == s.height;
+                    const bool framedSize = size == framed;
+                    badSize = badSize || !(whole || framedSize);
+                    std::snprintf(line, sizeof line, "\n    %d ms: %d x %d",
+                                  static_cast<int>(st.ms), st.width, st.height);
+                } else {
+                    const bool neither = !st.state.fullScreen && !st.state.maximised();
+                    if (neither && neitherFrom < 0) neitherFrom = st.ms;
+                    if (!neither && neitherFrom >= 0) {
+                        neitherMost = std::max(neitherMost, st.ms - neitherFrom);
+                        neitherFrom = -1;
+                    }
+                    std::snprintf(line, sizeof line, "\n    %d ms: %s", static_cast<int>(st.ms),
+                                  shown(st.state).c_str());
+                }
+                steps += line;
+            }
+            if (neitherFrom >= 0) neitherMost = 800;
+            std::fprintf(stderr, "%s: %s: neither state for %d ms at most%s%s\n", wmName.c_str(),
+                         said.c_str(), static_cast<int>(neitherMost),
+                         first ? " (the program's first framed screen)" : "", steps.c_str());
+            if (first) continue;
+            if (badSize)
+                faults.push_back(said + ": a size neither " + std::to_string(s.width) + " x " +
+                                 std::to_string(s.height) + " nor the framed one " +
+                                 std::to_string(framed.width()) + " x " +
+                                 std::to_string(framed.height()) + ":" + steps);
+            if (neitherMost > kNeitherMs)
+                faults.push_back(said + ": neither maximised nor full screen for " +
+                                 std::to_string(static_cast<int>(neitherMost)) + " ms:" + steps);
+        }
+    }
+    EXPECT_GE(changes, 10);
+    EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
+}
+
+// The window manager killed under a framed screen, as a crash or a session restarting it ends it:
+// the program sizes its window itself, over the work area with no strip of desktop where the
+// title bar was; started again, the window manager gets the window in the state of its kind, and
+// the next change of kind is taken.
+TEST_F(UnderAWindowManager, AWindowManagerThatGoesAwayLeavesTheScreenWhole) {
+    RealRun run("kestrum");
+    run.click("Picture2");
+    ASSERT_EQ(run.front(), "entrainement");
+    const auto id = static_cast<xcb_window_t>(run.app().window()->winId());
+    ASSERT_TRUE(waitFor([&] { return maximised(id); }, 5000)) << describe(id);
+    ASSERT_TRUE(still(id)) << describe(id);
+    wm->crash();
+    EXPECT_TRUE(waitFor([&] { return x.clientGeometry(id) == area && x.viewable(id); }, 1000))
+        << "without a window manager: " << describe(id);
+    ASSERT_TRUE(wm->start()) << wm->error();
+    EXPECT_TRUE(waitFor([&] { return maximised(id); }, 5000))
+        << "under the window manager started again: " << describe(id);
+    run.click("Picture2");
+    ASSERT_EQ(run.front(), "Accueil");
+    const Rect s = x.screen();
+    EXPECT_TRUE(waitFor([&] { return x.clientGeometry(id) == s && x.state(id).fullScreen; }, 3000))
+        << "the home after it: " << describe(id);
 }
 
 // Alt+F4 held down on a level, as a pupil holds it: the key repeats, the window manager asks a
