@@ -139,16 +139,17 @@ file named after it in the folder that records it")
   ")
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
     RENAME ${id}.svg)
-  # Its drawing for small sizes, NAME-16.svg beside the icon where it has one: icon themes take
-  # it at 16 to 24 px and the scalable one above.
-  set(small_icon ${FOLDER}/${name}-16.svg)
-  if(EXISTS ${small_icon})
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${small_icon})
-    foreach(size 16x16 22x22 24x24)
-      install(FILES ${small_icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps
-        RENAME ${id}.svg)
-    endforeach()
-  endif()
+  # Its drawings for small sizes, NAME-16.svg, NAME-22.svg and NAME-24.svg beside the icon where
+  # it has them, each on the whole pixels of its size: icon themes take each at its size and the
+  # scalable one above at the others.
+  foreach(size 16 22 24)
+    set(small_icon ${FOLDER}/${name}-${size}.svg)
+    if(EXISTS ${small_icon})
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${small_icon})
+      install(FILES ${small_icon}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${id}.svg)
+    endif()
+  endforeach()
   install(FILES ${out}/metainfo/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${out}/man/${name}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(CODE "

@@ -1,5 +1,5 @@
 """icones_test.py WORK SHEET NAME...: checks the icons icones_test.sh rendered into WORK, as
-NAME-SIZE.png and, for a program with a small drawing, NAME-16-SIZE.png; with SHEET (not empty),
+NAME-SIZE.png, and each program's small drawings, as NAME-SMALL-SIZE.png; with SHEET (not empty),
 draws them side by side on the two panels into that PNG."""
 import os
 import sys
@@ -10,10 +10,15 @@ from PIL import Image, ImageDraw, ImageFilter
 # The panels an icon must stand out on: a dark and a light one, as desktops' menus, docks and
 # task bars have.
 PANELS = {"dark": (0x26, 0x26, 0x26), "light": (0xF2, 0xF2, 0xF2)}
-# The sizes a desktop shows a program's icon at, and the largest of them the small drawing
-# serves.
+# The sizes a desktop shows a program's icon at, and those it has a drawing of its own for, on
+# whole pixels.
 EDGE_SIZES = (16, 22, 24, 32, 48)
-SMALL_UP_TO = 24
+SMALL_SIZES = (16, 22, 24)
+# How far a small drawing's pixel may lie from the colour its drawing has at the pixel's centre
+# (in each channel, out of 255), and the share of its pixels that may: the rounded corners of
+# the tile and little more.
+BLEND_TOLERANCE = 24
+BLEND_SHARE = 0.08
 # How far a ground's colour must lie from each panel's (CIE76 ΔE; 2 is a difference just seen):
 # a ground the panel's colour leaves the tile drawn by its rim alone.
 GROUND_APART = 20
@@ -136,14 +141,38 @@ def whole_pixels(image, ground, sign):
     return len(cells), signs, between
 
 
-def rendering(work, name, size, smalls):
-    """The drawing a desktop shows at SIZE: the small one up to 24 px where there is one."""
-    label = f"{name}-16" if name in smalls and size <= SMALL_UP_TO else name
+def blends(image, large):
+    """The share of the visible pixels of IMAGE, a drawing rendered at its size, that are blends:
+    those whose colour lies over BLEND_TOLERANCE from that of LARGE, the drawing rendered eight
+    times larger, at the pixel's centre. A drawing on whole pixels gives each pixel one colour of
+    its own; a drawing off them, or one scaled, shares its edges' pixels between two colours."""
+    pixels, centres = image.load(), large.load()
+    scale = large.width // image.width
+
+    def weighted(rgba):
+        return tuple(c * rgba[3] / 255 for c in rgba[:3]) + (rgba[3],)
+
+    visible = blended = 0
+    for y in range(image.height):
+        for x in range(image.width):
+            if pixels[x, y][3] == 0:
+                continue
+            visible += 1
+            centre = centres[x * scale + scale // 2, y * scale + scale // 2]
+            if max(abs(p - c) for p, c in zip(weighted(pixels[x, y]), weighted(centre))) > \
+                    BLEND_TOLERANCE:
+                blended += 1
+    return blended / visible if visible else 1.0
+
+
+def rendering(work, name, size):
+    """The drawing a desktop shows at SIZE: the program's own for that size where it has one."""
+    label = f"{name}-{size}" if size in SMALL_SIZES else name
     return label, Image.open(os.path.join(work, f"{label}-{size}.png")).convert("RGBA")
 
 
-def draw_sheet(path, work, names, smalls):
-    sizes = (16, 24, 32, 48)
+def draw_sheet(path, work, names):
+    sizes = EDGE_SIZES
     gap, label_width = 8, 64
     columns = 2
     rows = (len(names) + columns - 1) // columns
@@ -163,7 +192,7 @@ def draw_sheet(path, work, names, smalls):
             draw.text((left + 4, top + 18), name, fill=(0x80, 0x80, 0x80))
             x = left + label_width
             for size in sizes:
-                _, image = rendering(work, name, size, smalls)
+                _, image = rendering(work, name, size)
                 sheet.paste(image, (x, top + (max(sizes) - size) // 2), image)
                 x += size + gap
     sheet.save(path)
@@ -171,14 +200,13 @@ def draw_sheet(path, work, names, smalls):
 
 def main():
     work, sheet, names = sys.argv[1], sys.argv[2], sys.argv[3:]
-    smalls = {name for name in names if os.path.exists(os.path.join(work, f"{name}-16-256.png"))}
     grounds = {}
     for name in names:
         # Ground and sign: the ground covers 40 % of the canvas at least, the sign reaches 4.5:1
         # against it, no two programs share a ground, the ground lies apart from both panels,
-        # and a program's small drawing has its ground.
+        # and a program's small drawings have its ground.
         ground = small_sign = None
-        for label in (name, f"{name}-16") if name in smalls else (name,):
+        for label in [name] + [f"{name}-{size}" for size in SMALL_SIZES]:
             image = Image.open(os.path.join(work, f"{label}-256.png")).convert("RGBA")
             colour, share, sign = main_colours(image)
             if colour is None or sign is None:
@@ -207,13 +235,13 @@ def main():
             elif colour != ground:
                 fail(f"{label}: ground {hex_colour(colour)}, not its large icon's "
                      f"{hex_colour(ground)}")
-            else:
+            elif label == f"{name}-16":
                 small_sign = sign
 
         # The sign at 16 px, as a desktop shows it: on whole pixels, 10 % of the tile at least,
         # and no more than a tenth of its pixels blends of sign and ground.
         if ground is not None and small_sign is not None:
-            label, image = rendering(work, name, 16, smalls)
+            label, image = rendering(work, name, 16)
             cells, signs, between = whole_pixels(image, ground, small_sign)
             print(f"{label} at 16 px: sign {signs} of {cells} pixels, {between} between")
             if signs < 0.1 * cells:
@@ -223,16 +251,26 @@ def main():
                 fail(f"{label} at 16 px: {between} of its sign's {signs + between} pixels lie "
                      "between sign and ground, over 10 %: the sign is not on whole pixels")
 
+        # The 22 and 24 px drawings on whole pixels: few of their pixels are blends.
+        for size in (22, 24):
+            label, image = rendering(work, name, size)
+            large = Image.open(os.path.join(work, f"{label}-{size * 8}.png")).convert("RGBA")
+            share = blends(image, large)
+            print(f"{label} at {size} px: {share:.1%} of its pixels are blends")
+            if share > BLEND_SHARE:
+                fail(f"{label} at {size} px: {share:.0%} of its pixels are blends, over "
+                     f"{BLEND_SHARE:.0%}: it is not drawn on the whole pixels of its size")
+
         # The edge: over 80 % of the outline stands out 2:1 on each panel, at each size.
         for size in EDGE_SIZES:
-            label, image = rendering(work, name, size, smalls)
+            label, image = rendering(work, name, size)
             for panel_name, panel in PANELS.items():
                 share = standing_out(image, panel)
                 if share < 0.8:
                     fail(f"{label} at {size} px: its edge stands out 2:1 from a {panel_name} "
                          f"panel {hex_colour(panel)} on {share:.0%} of its outline, under 80 %")
     if sheet:
-        draw_sheet(sheet, work, names, smalls)
+        draw_sheet(sheet, work, names)
         print(f"sheet: {sheet}")
     return 1 if failed else 0
 

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # icones_test.sh SOURCE_DIR [SHEET.png]: checks the icons of each program that an add_programme
-# line records: programs/<folder>/<name>.svg, drawn for every size, and <name>-16.svg beside it,
-# drawn on whole pixels of a 16 px canvas for 16 to 24 px, which every program needs: scaled down
-# to 16 px, any larger drawing blurs its sign. Each must draw its sign with shapes alone (no
-# text, font, image or script: a desktop may have none of the fonts) and render without a word on
-# stderr and without a font lookup; icones_test.py then checks their colours, that each stands
-# out on a dark and on a light panel, and that each sign keeps whole pixels at 16 px. With SHEET,
-# it also draws the icons at 16, 24, 32 and 48 px on both panels into that PNG, to look at.
+# line records: programs/<folder>/<name>.svg, drawn for every size, and beside it <name>-16.svg,
+# <name>-22.svg and <name>-24.svg, each drawn on the whole pixels of a canvas of its size, which
+# every program needs: scaled to 16, 22 or 24 px, any other drawing blurs its sign. Each must draw
+# its sign with shapes alone (no text, font, image or script: a desktop may have none of the
+# fonts) and render without a word on stderr and without a font lookup; icones_test.py then
+# checks their colours, that each stands out on a dark and on a light panel, that each sign keeps
+# whole pixels at 16 px and that the 22 and 24 px drawings have next to no blended pixels. With
+# SHEET, it also draws the icons at 16, 22, 24, 32 and 48 px on both panels into that PNG, to
+# look at.
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
 sheet=${2:+$(realpath -m "$2")}
@@ -30,17 +32,22 @@ for list in "$source_dir"/programs/*/CMakeLists.txt; do
 done
 [ ${#names[@]} -gt 0 ] || { fail "no add_programme record under $source_dir/programs"; exit 1; }
 
+# The small sizes a program has a drawing for, each on a canvas of that size.
+small_sizes=(16 22 24)
+
 # A small drawing is installed under its program's name: one named after no program of its
 # folder would never be.
-for small in "$source_dir"/programs/*/*-16.svg; do
-  [ -e "$small" ] || continue
-  owner=$(basename "$small" -16.svg)
-  folder=$(dirname "$small")
-  found=0
-  for i in "${!names[@]}"; do
-    [ "${names[$i]}" != "$owner" ] || [ "${folders[$i]}" != "$folder" ] || found=1
+for size in "${small_sizes[@]}"; do
+  for small in "$source_dir"/programs/*/*-"$size".svg; do
+    [ -e "$small" ] || continue
+    owner=$(basename "$small" "-$size.svg")
+    folder=$(dirname "$small")
+    found=0
+    for i in "${!names[@]}"; do
+      [ "${names[$i]}" != "$owner" ] || [ "${folders[$i]}" != "$folder" ] || found=1
+    done
+    [ $found -eq 1 ] || fail "${small#"$source_dir"/}: no program $owner recorded in its folder"
   done
-  [ $found -eq 1 ] || fail "${small#"$source_dir"/}: no program $owner recorded in its folder"
 done
 
 # What needs a font, a file beside the icon or a script engine: any element of text, a font
@@ -78,27 +85,32 @@ check_svg() {
   return $ok
 }
 
-# The sizes the helper reads: 256 px for the colours, the others for the edges and the sheet.
+# The sizes the helper reads: 256 px for the colours, the others for the edges and the sheet,
+# and eight times a small drawing's size for the pixels it should fill.
 checked=()
 for i in "${!names[@]}"; do
   name=${names[$i]}
   icon=${folders[$i]}/$name.svg
-  small=${folders[$i]}/$name-16.svg
   if [ ! -f "$icon" ]; then
     fail "$name: no icon ${icon#"$source_dir"/}"
     continue
   fi
   check_svg "$name" "$icon" 16 22 24 32 48 256 || continue
-  if [ ! -f "$small" ]; then
-    fail "$name: no small drawing ${small#"$source_dir"/} for 16 to 24 px"
-    continue
-  fi
-  # Its strokes and edges sit on whole pixels of a 16 px canvas only if it is drawn on one.
-  grep -qE '<svg[^>]* width="16" height="16" viewBox="0 0 16 16"' <<<"$(tr '\n' ' ' <"$small")" ||
-    fail "$name: ${small#"$source_dir"/} is not drawn on a 16 px canvas" \
-      '(width="16" height="16" viewBox="0 0 16 16")'
-  check_svg "$name-16" "$small" 16 22 24 256 || continue
-  checked+=("$name")
+  complete=1
+  for size in "${small_sizes[@]}"; do
+    small=${folders[$i]}/$name-$size.svg
+    if [ ! -f "$small" ]; then
+      fail "$name: no drawing ${small#"$source_dir"/} for $size px"
+      complete=0
+      continue
+    fi
+    # Its strokes and edges sit on whole pixels at its size only if it is drawn on a canvas of it.
+    canvas="width=\"$size\" height=\"$size\" viewBox=\"0 0 $size $size\""
+    grep -qE "<svg[^>]* $canvas" <<<"$(tr '\n' ' ' <"$small")" ||
+      fail "$name: ${small#"$source_dir"/} is not drawn on a $size px canvas ($canvas)"
+    check_svg "$name-$size" "$small" "$size" $((size * 8)) 256 || complete=0
+  done
+  [ $complete -eq 0 ] || checked+=("$name")
 done
 
 # Debian's own python, which has python3-pil, whatever python3 comes first in PATH.

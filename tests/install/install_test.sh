@@ -45,14 +45,14 @@ while read -r name id; do
   icon="$top/share/icons/hicolor/scalable/apps/$id.svg"
   cmp -s "$icon" "$(ls "$source_dir"/programs/*/"$name.svg")" ||
     fail "$name: $id.svg is not its folder's $name.svg"
-  # Its drawing for small sizes, where it has one, at each size icon themes take it.
-  small=$(dirname "$(ls "$source_dir"/programs/*/"$name.svg")")/$name-16.svg
-  if [ -f "$small" ]; then
-    for size in 16x16 22x22 24x24; do
-      cmp -s "$top/share/icons/hicolor/$size/apps/$id.svg" "$small" ||
-        fail "$name: hicolor/$size/apps/$id.svg is not its folder's $name-16.svg"
-    done
-  fi
+  # Its drawings for small sizes, where it has them, each at its own size.
+  folder=$(dirname "$(ls "$source_dir"/programs/*/"$name.svg")")
+  for size in 16 22 24; do
+    small=$folder/$name-$size.svg
+    [ -f "$small" ] || continue
+    cmp -s "$top/share/icons/hicolor/${size}x$size/apps/$id.svg" "$small" ||
+      fail "$name: hicolor/${size}x$size/apps/$id.svg is not its folder's $name-$size.svg"
+  done
   [ -f "$top/share/man/man1/$name.1.gz" ] || fail "$name: no manual page"
 
   metainfo+=("$top/share/metainfo/$id.metainfo.xml")
