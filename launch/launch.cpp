@@ -81,6 +81,20 @@ std::string waylandNamed(const Environment& environment) {
            " »";
 }
 
+// Qt's word (qguiapplication.cpp) for a platform it could not start: its plugin is not
+// installed, or could not start.
+struct FailedPlatform {
+    std::string name; // without its options ("xcb" for "xcb:nomitshm")
+    bool installed;
+};
+std::optional<FailedPlatform> failedPlatform(const std::string& message) {
+    static const std::regex failed{R"re(Could not (find|load) the Qt platform plugin "([^"]*)")re"};
+    std::smatch match;
+    if (!std::regex_search(message, match, failed)) return std::nullopt;
+    const std::string name = match[2].str();
+    return FailedPlatform{name.substr(0, name.find(':')), match[1] == "load"};
+}
+
 } // namespace
 
 Request readArguments(int argc, const char* const* argv) {
@@ -235,20 +249,17 @@ std::string platformFailure(const std::vector<std::string>& said, const std::str
                             const std::optional<std::string>& asked) {
     // Qt's words (qguiapplication.cpp): one message for each platform tried, then the fatal one
     // with the list of those installed.
-    const std::regex missing{R"re(Could not find the Qt platform plugin "([^"]*)")re"};
-    const std::regex broken{R"re(Could not load the Qt platform plugin "([^"]*)")re"};
     std::vector<std::string> parts;
-    std::smatch match;
     bool anyMissing = false;
     for (const std::string& message : said) {
-        if (std::regex_search(message, match, missing)) {
-            parts.push_back("« " + match[1].str() + " » n'est pas installée");
-            anyMissing = true;
-        } else if (std::regex_search(message, match, broken)) {
-            parts.push_back("« " + match[1].str() + " » n'a pas pu démarrer");
+        if (const auto platform = failedPlatform(message)) {
+            parts.push_back("« " + platform->name + " » " +
+                            (platform->installed ? "n'a pas pu démarrer" : "n'est pas installée"));
+            anyMissing = anyMissing || !platform->installed;
         }
     }
     std::string installed;
+    std::smatch match;
     if (anyMissing && std::regex_search(fatal, match, std::regex{R"(plugins are: ([^\n]*)\.)"}))
         installed = " (installées : " + match[1].str() + ")";
 
@@ -264,10 +275,9 @@ std::string platformFailure(const std::vector<std::string>& said, const std::str
 }
 
 std::size_t saidByFailedPlatforms(const std::vector<std::string>& said) {
-    const std::regex failed{R"re(Could not (find|load) the Qt platform plugin ")re"};
     std::size_t count = 0;
     for (std::size_t i = 0; i < said.size(); ++i)
-        if (std::regex_search(said[i], failed)) count = i + 1;
+        if (failedPlatform(said[i])) count = i + 1;
     return count;
 }
 
@@ -283,11 +293,8 @@ std::string platformStalled(const std::vector<std::string>& said, const Request&
             tried.push_back("wayland");
         tried.push_back("xcb");
     }
-    const std::regex failed{R"re(Could not (find|load) the Qt platform plugin "([^"]*)")re"};
-    std::smatch match;
     for (const std::string& message : said)
-        if (std::regex_search(message, match, failed))
-            std::erase(tried, match[2].str().substr(0, match[2].str().find(':')));
+        if (const auto platform = failedPlatform(message)) std::erase(tried, platform->name);
     const std::string platform = tried.empty() ? std::string() : tried.front();
     if (platform.starts_with("wayland"))
         return waylandNamed(environment) + unanswered(kPlatformPatience) +
