@@ -274,6 +274,13 @@ std::string platformFailure(const std::vector<std::string>& said, const std::str
     return line + installed;
 }
 
+bool aboutRuntimeDir(const std::string& message) {
+    // Qt's words (qstandardpaths_unix.cpp).
+    return message.starts_with("QStandardPaths: ") &&
+           (message.find("XDG_RUNTIME_DIR") != std::string::npos ||
+            message.find("runtime directory") != std::string::npos);
+}
+
 std::size_t saidByFailedPlatforms(const std::vector<std::string>& said) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < said.size(); ++i)

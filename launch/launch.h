@@ -84,6 +84,10 @@ std::size_t saidByFailedPlatforms(const std::vector<std::string>& said);
 std::optional<std::string> displayLost(const std::string& message, const Request& request,
                                        const Environment& environment);
 
+// Whether the message is Qt's warning about XDG_RUNTIME_DIR (unset, of the wrong mode or owner,
+// not a directory): Qt then takes a directory of its own, and the program runs as well.
+bool aboutRuntimeDir(const std::string& message);
+
 // How long Qt has to start its platform: it waits for its display's answers without a limit.
 inline constexpr std::chrono::seconds kPlatformPatience{10};
 
@@ -94,9 +98,9 @@ std::string platformStalled(const std::vector<std::string>& said, const Request&
                             const Environment& environment);
 
 // The above on the real command line, environment and streams; for a plain run, it also holds
-// back what Qt and the libraries it loads say until it has started its platform, and turns Qt's
-// failure to start one, or the loss of its display later, into a French line and status 1 (the
-// message handler of qt_start.cpp).
+// back what Qt and the libraries it loads say until it has started its platform, drops Qt's
+// warnings about XDG_RUNTIME_DIR, and turns Qt's failure to start one, or the loss of its display
+// later, into a French line and status 1 (the message handler of qt_start.cpp).
 std::optional<int> prepare(const Identity& identity, int argc, const char* const* argv);
 
 } // namespace launch

@@ -2,6 +2,7 @@
 // its platform, then passed on, but for what the platforms it could not start said; if it starts
 // none, or none in time, its English gives way to one French line and status 1, where Qt would
 // abort or wait for ever. Later, Qt's word for a lost display gives way to a French line too.
+// Qt's warnings about XDG_RUNTIME_DIR are dropped: Qt takes a directory of its own and runs.
 #include "launch/launch.h"
 
 #include <QCoreApplication>
@@ -130,6 +131,7 @@ void platformStarted() {
 
 void handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     const std::string said = text.toStdString();
+    if (type != QtFatalMsg && aboutRuntimeDir(said)) return;
     Watch& w = watch();
     std::unique_lock hold(w.lock);
     if (w.stage == Watch::Stage::Starting && type == QtFatalMsg) {

@@ -283,6 +283,31 @@ TEST(PlatformFailure, NamesThePlatformsQtTriedAndWhyEachFailed) {
             << testing::PrintToString(c.said);
 }
 
+// Qt's warnings about the runtime directory, which it replaces with one of its own, are not the
+// pupil's to read; Qt's other words are.
+TEST(AboutRuntimeDir, TellsQtsWarningsAboutXdgRuntimeDirFromTheRest) {
+    const struct {
+        std::string message;
+        bool about;
+    } cases[] = {
+        {"QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-eleve'", true},
+        {"QStandardPaths: wrong permissions on runtime directory /run/user/1000, 0755 instead of "
+         "0700",
+         true},
+        {"QStandardPaths: runtime directory '/run/user/1000' is not owned by UID 1000, but a "
+         "directory permissions 0700 owned by UID 0 GID 0",
+         true},
+        {"QStandardPaths: error creating runtime directory '/run/user/1000' (No such file or "
+         "directory)",
+         true},
+        {"Failed to create wl_display (No such file or directory)", false},
+        {"could not connect to display :0", false},
+        {"qt.qpa.xcb: XDG_RUNTIME_DIR is invalid", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(launch::aboutRuntimeDir(c.message), c.about) << c.message;
+}
+
 // A display that takes the connection and never answers, as a stopped X server does, is given
 // up after the time allowed; one where nothing listens is silent at once.
 TEST(OpenX11Display, GivesUpOnADisplayThatNeverAnswers) {
