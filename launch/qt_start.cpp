@@ -37,7 +37,6 @@ struct Watch {
     std::string name;
     Request request;
     Environment environment;
-    std::optional<std::string> asked;
     QtMessageHandler previous = nullptr;
     std::vector<Held> held;
     // Passing: what was held is being passed on, and what Qt says meanwhile waits its turn.
@@ -137,7 +136,9 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& t
     if (w.stage == Watch::Stage::Starting && type == QtFatalMsg) {
         const std::vector<std::string> before = heldTexts(w);
         giveStderrBack(w, 0);
-        endWith(w.name, platformFailure(before, said, w.asked));
+        endWith(w.name, platformFailure(
+                            before, said, w.request, w.environment,
+                            [](const std::string& display) { return openX11Display(display); }));
     }
     if (w.stage != Watch::Stage::Starting) {
         // Qt ends the process after this word, from inside its event loop.
@@ -167,7 +168,6 @@ std::optional<int> prepare(const Identity& identity, int argc, const char* const
     w.name = identity.name;
     w.request = readArguments(argc, argv);
     w.environment = environment;
-    w.asked = platformAsked(w.request, environment);
     // Qt tries Wayland wherever WAYLAND_DISPLAY is set, even empty, before X11.
     if (!x11Display(w.request, environment) || environment.waylandDisplay) {
         w.keptFd = memfd_create("stderr", MFD_CLOEXEC);

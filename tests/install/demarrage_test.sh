@@ -2,7 +2,7 @@
 # demarrage_test.sh BUILD_DIR: starts each program as built where it cannot open a window and
 # checks that it says why in one French line on its error output, with nothing before it, and
 # ends with status 1 (never Qt's abort, 134): an X server of the test's own that refuses it (no
-# authorisation), a display where nothing answers, an X server and a Wayland compositor stopped
+# authorisation), a display where nothing listens, an X server and a Wayland compositor stopped
 # so that they never answer, an empty -display that leaves DISPLAY to name it, a platform Qt
 # does not have, and Wayland asked where it cannot start. Each --help fits 80 columns. With an
 # empty -display and the authorisation, a program opens on DISPLAY and keeps running; with
@@ -89,16 +89,19 @@ environment() {
 
 # Each row: the environment's words (as above: DISPLAY=, XAUTHORITY=...) | arguments | what the
 # line says (NAME: the program). Both are split at blanks; "" stands for an empty argument.
+absent=" n'existe pas \(aucun (serveur X|compositeur) n'y écoute\)"
 rows=(
-  "DISPLAY=$refusing XAUTHORITY=$work/absent|-platform xcb|^NAME : l'affichage « $refusing » refuse la connexion faute d'autorisation : "
+  "DISPLAY=$refusing XAUTHORITY=$work/absent|-platform xcb|^NAME : l'affichage X11 « $refusing » refuse la connexion faute d'autorisation : "
   "DISPLAY=$refusing XAUTHORITY=$work/absent||« $refusing » refuse la connexion faute d'autorisation"
-  "DISPLAY=$silent||^NAME : l'affichage « $silent » ne répond pas : "
-  "DISPLAY=$silent|-display \"\"|^NAME : l'affichage « $silent » ne répond pas : "
+  "DISPLAY=$silent||^NAME : l'affichage X11 « $silent »$absent : lancez-le "
+  "DISPLAY=$silent|-display \"\"|^NAME : l'affichage X11 « $silent »$absent : "
   "||^NAME : aucun affichage graphique \(DISPLAY n'est pas défini\)"
   "DISPLAY=$refusing XAUTHORITY=$work/cookies|-platform nope|^NAME : la plateforme graphique « nope » n'est pas installée \(installées : [^)]*xcb[^)]*\)$"
   "DISPLAY=$refusing XAUTHORITY=$work/cookies QT_QPA_PLATFORM=nope||^NAME : la plateforme graphique « nope » n'est pas installée "
   # libwayland says why before Qt gives up: only the French line is left.
-  "DISPLAY=$refusing XAUTHORITY=$work/cookies QT_QPA_PLATFORM=wayland -XDG_RUNTIME_DIR||^NAME : la plateforme graphique « wayland » n'a pas pu démarrer$"
+  "DISPLAY=$refusing XAUTHORITY=$work/cookies QT_QPA_PLATFORM=wayland -XDG_RUNTIME_DIR||^NAME : l'affichage Wayland « wayland-0 » n'a pas pu être ouvert \(XDG_RUNTIME_DIR n'est pas défini\) : lancez-le depuis une session graphique$"
+  # Qt falls back from Wayland to X11, where nothing listens either.
+  "DISPLAY=$silent WAYLAND_DISPLAY=wayland-absent||^NAME : aucun affichage n'a pu être ouvert : l'affichage Wayland « wayland-absent »$absent, l'affichage X11 « $silent »$absent : lancez-le depuis une session graphique$"
 )
 count=0
 while read -r name path; do
@@ -167,8 +170,8 @@ stopped() {
 
 xvfb
 kill -STOP "$xvfb_pid"
-stopped "DISPLAY=$xvfb_display" \
-  "^NAME : l'affichage « $xvfb_display » n'a pas répondu en [0-9]+ secondes : son serveur X "
+stopped "DISPLAY=$xvfb_display" "^NAME : l'affichage X11 « $xvfb_display » a accepté la \
+connexion mais n'a pas répondu en 5 secondes : son serveur X semble bloqué$"
 XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so \
   --socket=wayland-stopped --idle-time=0 >"$work/weston.log" 2>&1 &
 weston=$!
@@ -176,8 +179,8 @@ pids+=("$weston")
 await weston "$weston" "$work/weston.log" test -S "$work/runtime/wayland-stopped" ||
   fail "weston made no socket"
 kill -STOP "$weston"
-stopped "WAYLAND_DISPLAY=wayland-stopped" \
-  "^NAME : l'affichage Wayland « wayland-stopped » n'a pas répondu en [0-9]+ secondes : "
+stopped "WAYLAND_DISPLAY=wayland-stopped" "^NAME : l'affichage Wayland « wayland-stopped » a \
+accepté la connexion mais n'a pas répondu en 10 secondes : son compositeur semble bloqué$"
 
 # quiet SETTINGS [SOCKET]: starts every program at once in the environment (words as above) and
 # checks that each opens its window saying nothing: on the X display $quiet_x11 until its window
@@ -292,7 +295,7 @@ for program in "${programs[@]}"; do
   [ "$status" -eq 1 ] || fail "$shown: status $status: $(cat "$work/$name.err")"
   [ ! -s "$work/$name.out" ] || fail "$shown: stdout: $(cat "$work/$name.out")"
   [ "$(wc -l <"$work/$name.err")" -eq 1 ] || fail "$shown: not one line: $(cat "$work/$name.err")"
-  grep -qE "^$name : la connexion à l'affichage « $live » est rompue : " "$work/$name.err" ||
+  grep -qE "^$name : la connexion à l'affichage X11 « $live » est rompue : " "$work/$name.err" ||
     fail "$shown: $(cat "$work/$name.err")"
 done
 echo "$count programs started where they cannot open a window, or lost their display"
