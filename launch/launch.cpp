@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <regex>
 #include <sstream>
 
@@ -65,20 +67,96 @@ std::string wrapped(std::string_view text) {
 }
 
 std::string unanswered(std::chrono::seconds patience) {
-    return " n'a pas répondu en " + std::to_string(patience.count()) + " secondes";
+    return " a accepté la connexion mais n'a pas répondu en " + std::to_string(patience.count()) +
+           " secondes";
 }
 
 // The displays Qt opens, named as their users know them.
-std::string x11Named(const Request& request, const Environment& environment) {
-    return "l'affichage « " +
-           (setAndNotEmpty(request.display) ? *request.display : environment.display.value_or("")) +
-           " »";
+std::string x11Named(const std::string& display) {
+    return "l'affichage X11 « " + display + " »";
+}
+std::string x11Given(const Request& request, const Environment& environment) {
+    return setAndNotEmpty(request.display) ? *request.display : environment.display.value_or("");
 }
 std::string waylandNamed(const Environment& environment) {
     return "l'affichage Wayland « " +
            (setAndNotEmpty(environment.waylandDisplay) ? *environment.waylandDisplay
                                                        : std::string("wayland-0")) +
            " »";
+}
+
+const std::string kFromSession = "lancez-le depuis une session graphique";
+
+// What went wrong with a display, and what to do about it (or "").
+struct Why {
+    std::string what, advice;
+    std::string line() const { return advice.empty() ? what : what + " : " + advice; }
+};
+
+Why x11Why(const std::string& display, const X11Answer& answer) {
+    const std::string named = x11Named(display);
+    switch (answer.kind) {
+    case X11Answer::Kind::Refused: {
+        std::string reason = answer.reason;
+        for (char& c : reason)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        // The X server's words for a missing or wrong authorisation.
+        for (const char* word : {"auth", "cookie", "protocol"})
+            if (reason.find(word) != std::string::npos)
+                return {named + " refuse la connexion faute d'autorisation",
+                        "lancez-le dans la session de l'utilisateur de cet affichage (ou avec "
+                        "son XAUTHORITY)"};
+        return {named + " refuse la connexion (« " + answer.reason + " »)", ""};
+    }
+    case X11Answer::Kind::NoServer:
+        return {named + " n'existe pas (aucun serveur X n'y écoute)", kFromSession};
+    case X11Answer::Kind::Unanswered:
+        return {named + unanswered(kX11Patience), "son serveur X semble bloqué"};
+    case X11Answer::Kind::BadName:
+        return {"« " + display + " » n'est pas un nom d'affichage X11 (comme :0)", ""};
+    case X11Answer::Kind::NoScreen:
+        return {named + " n'a pas l'écran demandé", ""};
+    case X11Answer::Kind::Accepted: // and yet Qt could not open it
+    case X11Answer::Kind::Failed:
+        break;
+    }
+    return {named + " n'a pas pu être ouvert", kFromSession};
+}
+
+// Qt's Wayland platform could not open its display; connecting: what Qt said of it.
+Why waylandWhy(const std::string& connecting, const Environment& environment) {
+    const std::string named = waylandNamed(environment);
+    // libwayland looks for a display named by a relative name in XDG_RUNTIME_DIR.
+    if (!environment.waylandDisplay.value_or("").starts_with('/') &&
+        !setAndNotEmpty(environment.runtimeDir))
+        return {named + " n'a pas pu être ouvert (XDG_RUNTIME_DIR n'est pas défini)", kFromSession};
+    // Qt's errno words: ENOENT's are its own, in English; the others are the C library's.
+    for (const std::string& error :
+         {std::string("No such file or directory"), std::string(std::strerror(ECONNREFUSED))})
+        if (connecting.find("(" + error + ")") != std::string::npos)
+            return {named + " n'existe pas (aucun compositeur n'y écoute)", kFromSession};
+    return {named + " n'a pas pu être ouvert", kFromSession};
+}
+
+// Qt's word (qguiapplication.cpp) for a platform it could not start: its plugin is not
+// installed, or could not start.
+struct FailedPlatform {
+    std::string name; // without its options ("xcb" for "xcb:nomitshm")
+    bool installed;
+};
+std::optional<FailedPlatform> failedPlatform(const std::string& message) {
+    static const std::regex failed{R"re(Could not (find|load) the Qt platform plugin "([^"]*)")re"};
+    std::smatch match;
+    if (!std::regex_search(message, match, failed)) return std::nullopt;
+    const std::string name = match[2].str();
+    return FailedPlatform{name.substr(0, name.find(':')), match[1] == "load"};
+}
+
+// A platform of Qt's, with the display it opens where there is one.
+std::string platformNamed(const std::string& platform) {
+    if (platform == "xcb") return "X11 (« xcb »)";
+    if (platform.starts_with("wayland")) return "Wayland (« " + platform + " »)";
+    return "« " + platform + " »";
 }
 
 } // namespace
@@ -126,7 +204,7 @@ Request readArguments(int argc, const char* const* argv) {
 
 Environment Environment::current() {
     return {variable("QT_QPA_PLATFORM"), variable("DISPLAY"), variable("WAYLAND_DISPLAY"),
-            variable("XDG_SESSION_TYPE")};
+            variable("XDG_SESSION_TYPE"), variable("XDG_RUNTIME_DIR")};
 }
 
 std::optional<std::string> platformAsked(const Request& request, const Environment& environment) {
@@ -148,34 +226,7 @@ std::optional<std::string> x11Display(const Request& request, const Environment&
 }
 
 std::string x11Failure(const std::string& display, const X11Answer& answer) {
-    const std::string named = "l'affichage « " + display + " »";
-    const std::string session = " : lancez-le depuis une session graphique";
-    switch (answer.kind) {
-    case X11Answer::Kind::Accepted:
-        break;
-    case X11Answer::Kind::Refused: {
-        std::string reason = answer.reason;
-        for (char& c : reason)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        // The X server's words for a missing or wrong authorisation.
-        for (const char* word : {"auth", "cookie", "protocol"})
-            if (reason.find(word) != std::string::npos)
-                return named + " refuse la connexion faute d'autorisation : lancez-le dans la " +
-                       "session de l'utilisateur de cet affichage (ou avec son XAUTHORITY)";
-        return named + " refuse la connexion (« " + answer.reason + " »)";
-    }
-    case X11Answer::Kind::Silent:
-        return named + " ne répond pas" + session;
-    case X11Answer::Kind::Unanswered:
-        return named + unanswered(kX11Patience) + " : son serveur X semble bloqué";
-    case X11Answer::Kind::BadName:
-        return "« " + display + " » n'est pas un nom d'affichage X (comme :0)";
-    case X11Answer::Kind::NoScreen:
-        return named + " n'a pas l'écran demandé";
-    case X11Answer::Kind::Failed:
-        return named + " n'a pas pu être ouvert" + session;
-    }
-    return {};
+    return x11Why(display, answer).line();
 }
 
 std::string usageText(const Identity& identity) {
@@ -221,8 +272,8 @@ std::optional<int> prepare(const Identity& identity, int argc, const char* const
     const std::optional<std::string> display = x11Display(request, environment);
     if (!display) return std::nullopt;
     if (display->empty()) {
-        err << identity.name << " : aucun affichage graphique (DISPLAY n'est pas défini) : "
-            << "lancez-le depuis une session graphique\n";
+        err << identity.name
+            << " : aucun affichage graphique (DISPLAY n'est pas défini) : " << kFromSession << "\n";
         return 1;
     }
     const X11Answer answer = openDisplay(*display);
@@ -232,42 +283,70 @@ std::optional<int> prepare(const Identity& identity, int argc, const char* const
 }
 
 std::string platformFailure(const std::vector<std::string>& said, const std::string& fatal,
-                            const std::optional<std::string>& asked) {
-    // Qt's words (qguiapplication.cpp): one message for each platform tried, then the fatal one
-    // with the list of those installed.
-    const std::regex missing{R"re(Could not find the Qt platform plugin "([^"]*)")re"};
-    const std::regex broken{R"re(Could not load the Qt platform plugin "([^"]*)")re"};
-    std::vector<std::string> parts;
-    std::smatch match;
-    bool anyMissing = false;
-    for (const std::string& message : said) {
-        if (std::regex_search(message, match, missing)) {
-            parts.push_back("« " + match[1].str() + " » n'est pas installée");
+                            const Request& request, const Environment& environment,
+                            const std::function<X11Answer(const std::string&)>& openDisplay) {
+    // Qt's words (qguiapplication.cpp): what each platform tried says, then Qt's word that it
+    // failed, then the fatal message with the list of those installed.
+    std::vector<Why> parts;
+    bool anyMissing = false, onlyDisplays = true;
+    std::size_t from = 0; // what the platform being tried said
+    for (std::size_t i = 0; i < said.size(); ++i) {
+        const auto platform = failedPlatform(said[i]);
+        if (!platform) continue;
+        std::string connecting;
+        for (std::size_t j = from; j < i; ++j)
+            if (said[j].starts_with("could not connect to display") ||
+                said[j].starts_with("Failed to create wl_display"))
+                connecting = said[j];
+        from = i + 1;
+        if (!platform->installed) {
+            parts.push_back({platformNamed(platform->name) + " n'est pas installée", ""});
             anyMissing = true;
-        } else if (std::regex_search(message, match, broken)) {
-            parts.push_back("« " + match[1].str() + " » n'a pas pu démarrer");
+            onlyDisplays = false;
+        } else if (platform->name == "xcb" && !connecting.empty()) {
+            const std::string display = x11Given(request, environment);
+            parts.push_back(display.empty() ? Why{"aucun affichage X11 (DISPLAY n'est pas défini)",
+                                                  kFromSession}
+                                            : x11Why(display, openDisplay(display)));
+        } else if (platform->name.starts_with("wayland") && !connecting.empty()) {
+            parts.push_back(waylandWhy(connecting, environment));
+        } else {
+            parts.push_back({platformNamed(platform->name) + " n'a pas pu démarrer", ""});
+            onlyDisplays = false;
         }
     }
     std::string installed;
+    std::smatch match;
     if (anyMissing && std::regex_search(fatal, match, std::regex{R"(plugins are: ([^\n]*)\.)"}))
         installed = " (installées : " + match[1].str() + ")";
 
     if (parts.empty()) {
-        if (asked) return "la plateforme graphique « " + *asked + " » n'a pas pu démarrer";
+        if (const auto asked = platformAsked(request, environment))
+            return "la plateforme graphique " + platformNamed(*asked) + " n'a pas pu démarrer";
         return "aucune plateforme graphique de Qt n'a pu démarrer";
     }
-    if (parts.size() == 1) return "la plateforme graphique " + parts[0] + installed;
-    std::string line = "aucune plateforme graphique n'a pu démarrer : ";
+    if (parts.size() == 1)
+        return onlyDisplays ? parts[0].line()
+                            : "la plateforme graphique " + parts[0].what + installed;
+    std::string line = onlyDisplays ? "aucun affichage n'a pu être ouvert : "
+                                    : "aucune plateforme graphique n'a pu démarrer : ";
     for (std::size_t i = 0; i < parts.size(); ++i)
-        line += (i > 0 ? ", " : "") + parts[i];
-    return line + installed;
+        line += (i > 0 ? ", " : "") + parts[i].what;
+    line += installed;
+    return parts.back().advice.empty() ? line : line + " : " + parts.back().advice;
+}
+
+bool aboutRuntimeDir(const std::string& message) {
+    // Qt's words (qstandardpaths_unix.cpp).
+    return message.starts_with("QStandardPaths: ") &&
+           (message.find("XDG_RUNTIME_DIR") != std::string::npos ||
+            message.find("runtime directory") != std::string::npos);
 }
 
 std::size_t saidByFailedPlatforms(const std::vector<std::string>& said) {
-    const std::regex failed{R"re(Could not (find|load) the Qt platform plugin ")re"};
     std::size_t count = 0;
     for (std::size_t i = 0; i < said.size(); ++i)
-        if (std::regex_search(said[i], failed)) count = i + 1;
+        if (failedPlatform(said[i])) count = i + 1;
     return count;
 }
 
@@ -283,17 +362,14 @@ std::string platformStalled(const std::vector<std::string>& said, const Request&
             tried.push_back("wayland");
         tried.push_back("xcb");
     }
-    const std::regex failed{R"re(Could not (find|load) the Qt platform plugin "([^"]*)")re"};
-    std::smatch match;
     for (const std::string& message : said)
-        if (std::regex_search(message, match, failed))
-            std::erase(tried, match[2].str().substr(0, match[2].str().find(':')));
+        if (const auto platform = failedPlatform(message)) std::erase(tried, platform->name);
     const std::string platform = tried.empty() ? std::string() : tried.front();
     if (platform.starts_with("wayland"))
         return waylandNamed(environment) + unanswered(kPlatformPatience) +
                " : son compositeur semble bloqué";
     if (platform == "xcb")
-        return x11Named(request, environment) + unanswered(kPlatformPatience) +
+        return x11Named(x11Given(request, environment)) + unanswered(kPlatformPatience) +
                " : son serveur X semble bloqué";
     return "la plateforme graphique « " + platform + " » n'a pas démarré en " +
            std::to_string(kPlatformPatience.count()) + " secondes";
@@ -304,7 +380,7 @@ std::optional<std::string> displayLost(const std::string& message, const Request
     // Qt's words (qxcbconnection.cpp, qwaylanddisplay.cpp) before it ends the process.
     std::string named;
     if (message.starts_with("The X11 connection broke"))
-        named = x11Named(request, environment);
+        named = x11Named(x11Given(request, environment));
     else if (message.starts_with("The Wayland connection broke") ||
              message.starts_with("The Wayland connection experienced a fatal error"))
         named = waylandNamed(environment);

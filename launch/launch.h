@@ -1,8 +1,8 @@
 // What a program does with its command line before it opens any window: it prints its help or
 // its version, refuses the arguments neither it nor Qt takes, and says in one French line why it
-// cannot start where Qt would print English and abort: an X display that does not answer or
-// refuses the connection, or a platform Qt cannot load; and in one French line too why it ends
-// when its display goes away under it.
+// cannot start where Qt would print English and abort: a display where nothing listens, one that
+// refuses the connection or takes it and does not answer, or a platform Qt cannot load; and in
+// one French line too why it ends when its display goes away under it.
 #pragma once
 
 #include <chrono>
@@ -44,6 +44,7 @@ struct Environment {
     std::optional<std::string> display{};        // DISPLAY
     std::optional<std::string> waylandDisplay{}; // WAYLAND_DISPLAY
     std::optional<std::string> sessionType{};    // XDG_SESSION_TYPE
+    std::optional<std::string> runtimeDir{};     // XDG_RUNTIME_DIR
     static Environment current();
 };
 
@@ -69,10 +70,11 @@ std::optional<int> prepare(const Identity& identity, int argc, const char* const
                            const std::function<X11Answer(const std::string&)>& openDisplay);
 
 // Why Qt could start no platform, in French, after "the program : ", from what it said while it
-// tried (its platform plugin messages) and its fatal message; asked: the platform named by
-// -platform or QT_QPA_PLATFORM.
+// tried (its platform plugin messages) and its fatal message: the display of each platform that
+// failed to open it, asking the X display again (openDisplay) why it could not be opened.
 std::string platformFailure(const std::vector<std::string>& said, const std::string& fatal,
-                            const std::optional<std::string>& asked);
+                            const Request& request, const Environment& environment,
+                            const std::function<X11Answer(const std::string&)>& openDisplay);
 
 // How many of the messages Qt said while it started its platform were said by platforms it
 // tried first and could not start (up to its last "Could not load the Qt platform plugin"): a
@@ -84,6 +86,10 @@ std::size_t saidByFailedPlatforms(const std::vector<std::string>& said);
 std::optional<std::string> displayLost(const std::string& message, const Request& request,
                                        const Environment& environment);
 
+// Whether the message is Qt's warning about XDG_RUNTIME_DIR (unset, of the wrong mode or owner,
+// not a directory): Qt then takes a directory of its own, and the program runs as well.
+bool aboutRuntimeDir(const std::string& message);
+
 // How long Qt has to start its platform: it waits for its display's answers without a limit.
 inline constexpr std::chrono::seconds kPlatformPatience{10};
 
@@ -94,9 +100,9 @@ std::string platformStalled(const std::vector<std::string>& said, const Request&
                             const Environment& environment);
 
 // The above on the real command line, environment and streams; for a plain run, it also holds
-// back what Qt and the libraries it loads say until it has started its platform, and turns Qt's
-// failure to start one, or the loss of its display later, into a French line and status 1 (the
-// message handler of qt_start.cpp).
+// back what Qt and the libraries it loads say until it has started its platform, drops Qt's
+// warnings about XDG_RUNTIME_DIR, and turns Qt's failure to start one, or the loss of its display
+// later, into a French line and status 1 (the message handler of qt_start.cpp).
 std::optional<int> prepare(const Identity& identity, int argc, const char* const* argv);
 
 } // namespace launch

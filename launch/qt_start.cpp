@@ -2,6 +2,7 @@
 // its platform, then passed on, but for what the platforms it could not start said; if it starts
 // none, or none in time, its English gives way to one French line and status 1, where Qt would
 // abort or wait for ever. Later, Qt's word for a lost display gives way to a French line too.
+// Qt's warnings about XDG_RUNTIME_DIR are dropped: Qt takes a directory of its own and runs.
 #include "launch/launch.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace launch {
 
@@ -28,16 +30,17 @@ struct Held {
     QString text;
 };
 
-// Qt may speak from its own threads: the watch is read and written under a lock.
+// Qt may speak from its own threads: the watch is read and written under a lock, never held
+// while the previous handler runs (it may speak through Qt again).
 struct Watch {
     std::mutex lock;
     std::string name;
     Request request;
     Environment environment;
-    std::optional<std::string> asked;
     QtMessageHandler previous = nullptr;
     std::vector<Held> held;
-    bool starting = false;
+    // Passing: what was held is being passed on, and what Qt says meanwhile waits its turn.
+    enum class Stage { Starting, Passing, Running } stage = Stage::Running;
     // While Qt may try a platform it cannot start, what is written to file descriptor 2 (as
     // libwayland does, where Qt's messages do not go) is kept in a file, and the real one in
     // `stderrFd`; `failedUpTo`: how much of it was written before Qt's last failed platform.
@@ -89,11 +92,17 @@ void endWith(const std::string& name, const std::string& why) {
     _exit(1);
 }
 
-void pass(const Held& message) {
-    const QMessageLogContext context(
-        message.file.empty() ? nullptr : message.file.c_str(), message.line,
-        message.function.empty() ? nullptr : message.function.c_str(), message.category.c_str());
-    watch().previous(message.type, context, message.text);
+// Passes the messages on, in order, without the lock.
+void pass(std::unique_lock<std::mutex>& hold, const std::vector<Held>& messages) {
+    hold.unlock();
+    for (const Held& message : messages) {
+        const QMessageLogContext context(
+            message.file.empty() ? nullptr : message.file.c_str(), message.line,
+            message.function.empty() ? nullptr : message.function.c_str(),
+            message.category.c_str());
+        watch().previous(message.type, context, message.text);
+    }
+    hold.lock();
 }
 
 // Run by QCoreApplication's constructor once the platform is started: what was held is said,
@@ -101,40 +110,50 @@ void pass(const Held& message) {
 void platformStarted() {
     Watch& w = watch();
     std::unique_lock hold(w.lock);
-    if (!w.starting) return;
-    w.starting = false;
+    if (w.stage != Watch::Stage::Starting) return;
+    w.stage = Watch::Stage::Passing;
     w.started.notify_all();
     hold.unlock();
     w.deadline.join();
     hold.lock();
     const std::string written = giveStderrBack(w, w.failedUpTo);
-    const std::vector<std::string> said = heldTexts(w);
-    for (std::size_t i = saidByFailedPlatforms(said); i < w.held.size(); ++i)
-        pass(w.held[i]);
+    std::vector<Held> passing(w.held.begin() +
+                                  static_cast<std::ptrdiff_t>(saidByFailedPlatforms(heldTexts(w))),
+                              w.held.end());
     w.held.clear();
+    pass(hold, passing);
     std::fputs(written.c_str(), stderr);
+    while (!w.held.empty())
+        pass(hold, std::exchange(w.held, {}));
+    w.stage = Watch::Stage::Running;
 }
 
 void handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const std::string said = text.toStdString();
+    if (type != QtFatalMsg && aboutRuntimeDir(said)) return;
     Watch& w = watch();
     std::unique_lock hold(w.lock);
-    const std::string said = text.toStdString();
-    if (!w.starting) {
+    if (w.stage == Watch::Stage::Starting && type == QtFatalMsg) {
+        const std::vector<std::string> before = heldTexts(w);
+        giveStderrBack(w, 0);
+        endWith(w.name, platformFailure(
+                            before, said, w.request, w.environment,
+                            [](const std::string& display) { return openX11Display(display); }));
+    }
+    if (w.stage != Watch::Stage::Starting) {
         // Qt ends the process after this word, from inside its event loop.
         if (const auto lost = displayLost(said, w.request, w.environment)) endWith(w.name, *lost);
+    }
+    if (w.stage == Watch::Stage::Running || type == QtFatalMsg) {
         hold.unlock();
         w.previous(type, context, text);
         return;
     }
-    if (type == QtFatalMsg) {
-        const std::vector<std::string> before = heldTexts(w);
-        giveStderrBack(w, 0);
-        endWith(w.name, platformFailure(before, said, w.asked));
-    }
     w.held.push_back({type, context.category ? context.category : "",
                       context.file ? context.file : "", context.function ? context.function : "",
                       context.line, text});
-    if (saidByFailedPlatforms({said}) > 0) w.failedUpTo = keptSize(w);
+    if (w.stage == Watch::Stage::Starting && saidByFailedPlatforms({said}) > 0)
+        w.failedUpTo = keptSize(w);
 }
 
 } // namespace
@@ -149,7 +168,6 @@ std::optional<int> prepare(const Identity& identity, int argc, const char* const
     w.name = identity.name;
     w.request = readArguments(argc, argv);
     w.environment = environment;
-    w.asked = platformAsked(w.request, environment);
     // Qt tries Wayland wherever WAYLAND_DISPLAY is set, even empty, before X11.
     if (!x11Display(w.request, environment) || environment.waylandDisplay) {
         w.keptFd = memfd_create("stderr", MFD_CLOEXEC);
@@ -161,12 +179,14 @@ std::optional<int> prepare(const Identity& identity, int argc, const char* const
             w.keptFd = -1;
         }
     }
-    w.starting = true;
+    w.stage = Watch::Stage::Starting;
     w.previous = qInstallMessageHandler(handler);
     qAddPreRoutine(platformStarted);
     w.deadline = std::thread([&w] {
         std::unique_lock hold(w.lock);
-        if (w.started.wait_for(hold, kPlatformPatience, [&w] { return !w.starting; })) return;
+        if (w.started.wait_for(hold, kPlatformPatience,
+                               [&w] { return w.stage != Watch::Stage::Starting; }))
+            return;
         const std::vector<std::string> said = heldTexts(w);
         giveStderrBack(w, 0);
         endWith(w.name, platformStalled(said, w.request, w.environment));

@@ -17,7 +17,7 @@ namespace {
 // Connects and disconnects in this process, waiting as long as libxcb does.
 X11Answer connectHere(const std::string& display) {
     // libxcb writes the server's reason for a refusal to file descriptor 2, in English: it is
-    // caught in a pipe while connecting, and is what tells a refusal from silence.
+    // caught in a pipe while connecting, and is what tells a refusal from no server at all.
     int pipeEnds[2] = {-1, -1};
     const int savedErr = dup(STDERR_FILENO);
     const bool caught = savedErr >= 0 && pipe2(pipeEnds, O_CLOEXEC) == 0;
@@ -51,7 +51,7 @@ X11Answer connectHere(const std::string& display) {
         return {X11Answer::Kind::NoScreen};
     case XCB_CONN_ERROR:
         if (!said.empty()) return {X11Answer::Kind::Refused, said};
-        return {X11Answer::Kind::Silent};
+        return {X11Answer::Kind::NoServer};
     default:
         return {X11Answer::Kind::Failed};
     }

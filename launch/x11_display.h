@@ -12,8 +12,8 @@ struct X11Answer {
     enum class Kind {
         Accepted,
         Refused,    // it answered and refused (authorisation, too many clients...)
-        Silent,     // nothing answers there
-        Unanswered, // no answer within the time allowed (a server stopped or hung)
+        NoServer,   // nothing listens there: no socket, or the connection refused
+        Unanswered, // it took the connection and did not answer in time (a server stopped)
         BadName,    // not a display's name
         NoScreen,   // the server has no such screen
         Failed,     // any other failure of libxcb

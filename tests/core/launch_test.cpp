@@ -1,13 +1,15 @@
 // The command line read before any window: the arguments taken and refused, the platform that
 // decides whether the X display is asked, what is printed with which exit status, and the French
-// said instead of Qt's English when a display does not answer or goes away.
+// said instead of Qt's English when a display cannot be opened, does not answer or goes away.
 #include <gtest/gtest.h>
 
 #include "launch/launch.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <sys/socket.h>
@@ -148,10 +150,11 @@ TEST(Prepare, PrintsWhatIsAskedOrWhyItStopsWithTheExitStatus) {
         {{"-display", ""}, {}, accepted, 1, {}, {"DISPLAY n'est pas défini"}, 1, std::nullopt},
         {{"-display", ""},
          {.display = ":999"},
-         {Answer::Kind::Silent},
+         {Answer::Kind::NoServer},
          1,
          {},
-         {"zintor : l'affichage « :999 » ne répond pas : "},
+         {"zintor : l'affichage X11 « :999 » n'existe pas (aucun serveur X n'y écoute) : lancez-le "
+          "depuis une session graphique\n"},
          1,
          ":999"},
         // A server that answers and refuses is not said to be silent, and its English is
@@ -161,7 +164,7 @@ TEST(Prepare, PrintsWhatIsAskedOrWhyItStopsWithTheExitStatus) {
          {Answer::Kind::Refused, "Authorization required, but no authorization protocol specified"},
          1,
          {},
-         {"zintor : l'affichage « :7 » refuse la connexion faute d'autorisation : "},
+         {"zintor : l'affichage X11 « :7 » refuse la connexion faute d'autorisation : "},
          1,
          ":7"},
         {{},
@@ -177,7 +180,7 @@ TEST(Prepare, PrintsWhatIsAskedOrWhyItStopsWithTheExitStatus) {
          {Answer::Kind::Refused, "Maximum number of clients reached"},
          1,
          {},
-         {"zintor : l'affichage « :7 » refuse la connexion (« Maximum number of clients "
+         {"zintor : l'affichage X11 « :7 » refuse la connexion (« Maximum number of clients "
           "reached »)\n"},
          1,
          ":7"},
@@ -186,8 +189,8 @@ TEST(Prepare, PrintsWhatIsAskedOrWhyItStopsWithTheExitStatus) {
          {Answer::Kind::Unanswered},
          1,
          {},
-         {"zintor : l'affichage « :7 » n'a pas répondu en 5 secondes : son serveur X semble "
-          "bloqué\n"},
+         {"zintor : l'affichage X11 « :7 » a accepté la connexion mais n'a pas répondu en 5 "
+          "secondes : son serveur X semble bloqué\n"},
          1,
          ":7"},
         {{"-display", "tableau"},
@@ -195,7 +198,7 @@ TEST(Prepare, PrintsWhatIsAskedOrWhyItStopsWithTheExitStatus) {
          {Answer::Kind::BadName},
          1,
          {},
-         {"zintor : « tableau » n'est pas un nom d'affichage X"},
+         {"zintor : « tableau » n'est pas un nom d'affichage X11"},
          1,
          "tableau"},
         {{},
@@ -203,7 +206,7 @@ TEST(Prepare, PrintsWhatIsAskedOrWhyItStopsWithTheExitStatus) {
          {Answer::Kind::NoScreen},
          1,
          {},
-         {"zintor : l'affichage « :0.4 » n'a pas l'écran demandé\n"},
+         {"zintor : l'affichage X11 « :0.4 » n'a pas l'écran demandé\n"},
          1,
          ":0.4"},
     };
@@ -239,52 +242,158 @@ TEST(Prepare, PrintsWhatIsAskedOrWhyItStopsWithTheExitStatus) {
     }
 }
 
-// What Qt 6 says when it starts no platform, and the line said instead.
-TEST(PlatformFailure, NamesThePlatformsQtTriedAndWhyEachFailed) {
+// What Qt 6 says when it starts no platform, and the line said instead: the display of each
+// platform that could not open it, the X display asked again why.
+TEST(PlatformFailure, NamesTheDisplaysQtCouldNotOpenAndWhy) {
     const std::string fatal =
         "This application failed to start because no Qt platform plugin could be initialized. "
         "Reinstalling the application may fix this problem.\n\nAvailable platform plugins are: "
         "minimal, offscreen, xcb.\n";
+    const auto failed = [](const std::string& platform) {
+        return "Could not load the Qt platform plugin \"" + platform +
+               "\" in \"\" even though it was found.";
+    };
     const std::string notFound = R"(Could not find the Qt platform plugin "nope" in "")";
-    const std::string notLoaded =
-        R"(Could not load the Qt platform plugin "xcb" in "" even though it was found.)";
+    const std::string noSocket = "Failed to create wl_display (No such file or directory)";
+    const std::string session = " : lancez-le depuis une session graphique";
+    using Answer = launch::X11Answer;
     const struct {
         std::vector<std::string> said;
-        std::string fatal;
-        std::optional<std::string> asked;
+        std::vector<const char*> arguments;
+        Environment environment;
+        Answer answer; // the X display's, asked again
         std::string line;
+        std::optional<std::string> displayAsked = std::nullopt;
     } cases[] = {
         {{notFound},
-         fatal,
-         "nope",
+         {"-platform", "nope"},
+         {},
+         {},
          "la plateforme graphique « nope » n'est pas installée (installées : minimal, offscreen, "
          "xcb)"},
-        {{"could not connect to display :5", notLoaded},
-         fatal,
-         std::nullopt,
-         "la plateforme graphique « xcb » n'a pas pu démarrer"},
-        {{notFound, notLoaded},
-         fatal,
-         "nope;xcb",
-         "aucune plateforme graphique n'a pu démarrer : « nope » n'est pas installée, « xcb » "
-         "n'a pas pu démarrer (installées : minimal, offscreen, xcb)"},
+        // Qt without its Wayland platform, asked for it.
+        {{R"(Could not find the Qt platform plugin "wayland" in "")"},
+         {},
+         {.qpaPlatform = "wayland"},
+         {},
+         "la plateforme graphique Wayland (« wayland ») n'est pas installée (installées : "
+         "minimal, offscreen, xcb)"},
+        // Where the X display was not asked before Qt tried it (Wayland could have been taken).
+        {{"could not connect to display :5", failed("xcb")},
+         {},
+         {.display = ":5", .waylandDisplay = ""},
+         {Answer::Kind::NoServer},
+         "l'affichage X11 « :5 » n'existe pas (aucun serveur X n'y écoute)" + session,
+         ":5"},
+        {{"could not connect to display :5", failed("xcb")},
+         {"-display", ":7"},
+         {.display = ":5", .waylandDisplay = ""},
+         {Answer::Kind::Refused, "Invalid MIT-MAGIC-COOKIE-1 key"},
+         "l'affichage X11 « :7 » refuse la connexion faute d'autorisation : lancez-le dans la "
+         "session de l'utilisateur de cet affichage (ou avec son XAUTHORITY)",
+         ":7"},
+        {{"could not connect to display ", failed("xcb")},
+         {},
+         {.waylandDisplay = ""},
+         {},
+         "aucun affichage X11 (DISPLAY n'est pas défini)" + session},
+        // The X display opens and yet Qt's X11 platform does not start.
+        {{failed("xcb")},
+         {},
+         {.display = ":5"},
+         {},
+         "la plateforme graphique X11 (« xcb ») n'a pas "
+         "pu démarrer"},
+        // libwayland looks for a relative name in XDG_RUNTIME_DIR only.
+        {{noSocket, failed("wayland")},
+         {},
+         {.qpaPlatform = "wayland"},
+         {},
+         "l'affichage Wayland « wayland-0 » n'a pas pu être ouvert (XDG_RUNTIME_DIR n'est pas "
+         "défini)" +
+             session},
+        {{noSocket, failed("wayland")},
+         {},
+         {.qpaPlatform = "wayland", .waylandDisplay = "wayland-3", .runtimeDir = "/run/user/0"},
+         {},
+         "l'affichage Wayland « wayland-3 » n'existe pas (aucun compositeur n'y écoute)" + session},
+        {{"Failed to create wl_display (" + std::string(std::strerror(ECONNREFUSED)) + ")",
+          failed("wayland")},
+         {},
+         {.qpaPlatform = "wayland", .waylandDisplay = "/run/w"},
+         {},
+         "l'affichage Wayland « /run/w » n'existe pas (aucun compositeur n'y écoute)" + session},
+        {{"Failed to create wl_display (Permission denied)", failed("wayland")},
+         {},
+         {.qpaPlatform = "wayland", .runtimeDir = "/run/user/0"},
+         {},
+         "l'affichage Wayland « wayland-0 » n'a pas pu être ouvert" + session},
+        // Qt's fallback from Wayland to X11: each display is told with its own reason.
+        {{noSocket, failed("wayland"), "could not connect to display :5", failed("xcb")},
+         {},
+         {.display = ":5", .waylandDisplay = "wayland-1", .runtimeDir = "/run/user/0"},
+         {Answer::Kind::NoServer},
+         "aucun affichage n'a pu être ouvert : l'affichage Wayland « wayland-1 » n'existe pas "
+         "(aucun compositeur n'y écoute), l'affichage X11 « :5 » n'existe pas (aucun serveur X "
+         "n'y écoute)" +
+             session,
+         ":5"},
+        {{notFound, "could not connect to display :5", failed("xcb")},
+         {"-platform", "nope;xcb"},
+         {.display = ":5"},
+         {Answer::Kind::Unanswered},
+         "aucune plateforme graphique n'a pu démarrer : « nope » n'est pas installée, "
+         "l'affichage X11 « :5 » a accepté la connexion mais n'a pas répondu en 5 secondes "
+         "(installées : minimal, offscreen, xcb) : son serveur X semble bloqué",
+         ":5"},
         // A plugin's own fatal message, before Qt could say which platform failed.
         {{},
-         "Could not find DRM device!",
-         "eglfs",
+         {"-platform", "eglfs"},
+         {},
+         {},
          "la plateforme graphique « eglfs » n'a pas pu démarrer"},
-        {{},
-         "Could not find DRM device!",
-         std::nullopt,
-         "aucune plateforme graphique de Qt n'a pu démarrer"},
+        {{}, {}, {}, {}, "aucune plateforme graphique de Qt n'a pu démarrer"},
+    };
+    for (const auto& c : cases) {
+        std::optional<std::string> asked;
+        EXPECT_EQ(launch::platformFailure(c.said, fatal, read(c.arguments), c.environment,
+                                          [&](const std::string& display) {
+                                              asked = display;
+                                              return c.answer;
+                                          }),
+                  c.line)
+            << testing::PrintToString(c.said);
+        EXPECT_EQ(asked, c.displayAsked) << testing::PrintToString(c.said);
+    }
+}
+
+// Qt's warnings about the runtime directory, which it replaces with one of its own, are not the
+// pupil's to read; Qt's other words are.
+TEST(AboutRuntimeDir, TellsQtsWarningsAboutXdgRuntimeDirFromTheRest) {
+    const struct {
+        std::string message;
+        bool about;
+    } cases[] = {
+        {"QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-eleve'", true},
+        {"QStandardPaths: wrong permissions on runtime directory /run/user/1000, 0755 instead of "
+         "0700",
+         true},
+        {"QStandardPaths: runtime directory '/run/user/1000' is not owned by UID 1000, but a "
+         "directory permissions 0700 owned by UID 0 GID 0",
+         true},
+        {"QStandardPaths: error creating runtime directory '/run/user/1000' (No such file or "
+         "directory)",
+         true},
+        {"Failed to create wl_display (No such file or directory)", false},
+        {"could not connect to display :0", false},
+        {"qt.qpa.xcb: XDG_RUNTIME_DIR is invalid", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(launch::platformFailure(c.said, c.fatal, c.asked), c.line)
-            << testing::PrintToString(c.said);
+        EXPECT_EQ(launch::aboutRuntimeDir(c.message), c.about) << c.message;
 }
 
 // A display that takes the connection and never answers, as a stopped X server does, is given
-// up after the time allowed; one where nothing listens is silent at once.
+// up after the time allowed; one where nothing listens is told at once.
 TEST(OpenX11Display, GivesUpOnADisplayThatNeverAnswers) {
     // A listening socket that never accepts, where libxcb looks first on Linux: the abstract
     // name of a display's socket. The display number is the first that is free.
@@ -311,7 +420,7 @@ TEST(OpenX11Display, GivesUpOnADisplayThatNeverAnswers) {
         launch::X11Answer::Kind kind;
     } cases[] = {
         {":" + std::to_string(number), launch::X11Answer::Kind::Unanswered},
-        {":" + std::to_string(nobody), launch::X11Answer::Kind::Silent},
+        {":" + std::to_string(nobody), launch::X11Answer::Kind::NoServer},
     };
     for (const auto& c : cases) {
         const auto start = std::chrono::steady_clock::now();
@@ -333,11 +442,11 @@ TEST(DisplayLost, SaysWhichDisplayWentAwayInsteadOfQtsWords) {
         {{},
          {.display = ":5"},
          "The X11 connection broke (error 1). Did the X11 server die?",
-         "la connexion à l'affichage « :5 » est rompue : le programme s'arrête"},
+         "la connexion à l'affichage X11 « :5 » est rompue : le programme s'arrête"},
         {{"-display", ":8"},
          {.display = ":5"},
          "The X11 connection broke: I/O error (code 1)",
-         "la connexion à l'affichage « :8 » est rompue : le programme s'arrête"},
+         "la connexion à l'affichage X11 « :8 » est rompue : le programme s'arrête"},
         {{},
          {.waylandDisplay = "wayland-1"},
          "The Wayland connection broke. Did the Wayland compositor die?",
@@ -367,21 +476,23 @@ TEST(PlatformStalled, NamesTheDisplayQtWasWaitingFor) {
         {{},
          {.display = ":0", .waylandDisplay = "wayland-1"},
          {},
-         "l'affichage Wayland « wayland-1 » n'a pas répondu en 10 secondes : son compositeur "
-         "semble bloqué"},
+         "l'affichage Wayland « wayland-1 » a accepté la connexion mais n'a pas répondu en 10 "
+         "secondes : son compositeur semble bloqué"},
         {{},
          {.display = ":0", .waylandDisplay = "wayland-1"},
          {"Failed to create wl_display (No such file or directory)", waylandFailed},
-         "l'affichage « :0 » n'a pas répondu en 10 secondes : son serveur X semble bloqué"},
+         "l'affichage X11 « :0 » a accepté la connexion mais n'a pas répondu en 10 secondes : son "
+         "serveur X semble bloqué"},
         {{"-display", ":3"},
          {.qpaPlatform = "wayland;xcb", .display = ":0"},
          {waylandFailed},
-         "l'affichage « :3 » n'a pas répondu en 10 secondes : son serveur X semble bloqué"},
+         "l'affichage X11 « :3 » a accepté la connexion mais n'a pas répondu en 10 secondes : son "
+         "serveur X semble bloqué"},
         {{},
          {.qpaPlatform = "wayland-egl", .display = ":0", .sessionType = "x11"},
          {},
-         "l'affichage Wayland « wayland-0 » n'a pas répondu en 10 secondes : son compositeur "
-         "semble bloqué"},
+         "l'affichage Wayland « wayland-0 » a accepté la connexion mais n'a pas répondu en 10 "
+         "secondes : son compositeur semble bloqué"},
         {{"-platform", "eglfs"},
          {.display = ":0"},
          {},

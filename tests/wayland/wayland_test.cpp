@@ -513,8 +513,6 @@ int main(int argc, char** argv) {
                              compositorName.c_str());
             code = RUN_ALL_TESTS();
         }
-        std::filesystem::copy_file(running.log(), "/tmp/wl-last.log",
-                                   std::filesystem::copy_options::overwrite_existing); // DEBUG
         compositor = nullptr;
         dump = nullptr;
     }
