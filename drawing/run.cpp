@@ -11,24 +11,38 @@
 #include <QWindow>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "drawing/window.h"
 
 // Drawn at the sizes task bars and window lists ask for most, not above: the window's property
-// holds each. The small drawing, where there is one, for 24 pixels and less.
-bool setProgramIcon(const QString& svgFile, const QString& smallSvgFile) {
+// holds each. Up to 24 pixels, the small drawing of that size where there is one (`smallSvgFiles`
+// followed by 16.svg, 22.svg or 24.svg), else the 16 pixels one.
+bool setProgramIcon(const QString& svgFile, const QString& smallSvgFiles) {
     QSvgRenderer svg(svgFile);
     if (!svg.isValid()) return false;
-    QSvgRenderer small;
-    if (!smallSvgFile.isEmpty() && QFile::exists(smallSvgFile)) small.load(smallSvgFile);
+    std::map<int, std::unique_ptr<QSvgRenderer>> small;
+    for (int size : {16, 22, 24}) {
+        const QString file = smallSvgFiles + QString::number(size) + QStringLiteral(".svg");
+        if (smallSvgFiles.isEmpty() || !QFile::exists(file)) continue;
+        if (auto r = std::make_unique<QSvgRenderer>(file); r->isValid()) small[size] = std::move(r);
+    }
+    auto smallFor = [&](int size) -> QSvgRenderer* {
+        if (const auto it = small.find(size); it != small.end()) return it->second.get();
+        const auto sixteen = small.find(16);
+        return size <= 24 && sixteen != small.end() ? sixteen->second.get() : nullptr;
+    };
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64, 128}) {
         QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter p(&image);
-        (size <= 24 && small.isValid() ? small : svg).render(&p);
+        if (QSvgRenderer* r = smallFor(size))
+            r->render(&p);
+        else
+            svg.render(&p);
         p.end();
         icon.addPixmap(QPixmap::fromImage(image));
     }
@@ -46,7 +60,7 @@ int runProgram(Program& program, int argc, char** argv, const char* desktopId) {
         QGuiApplication::setApplicationDisplayName(id.section(QLatin1Char('.'), -1));
     }
     setProgramIcon(QStringLiteral(":/exerciseurs/icone.svg"),
-                   QStringLiteral(":/exerciseurs/icone-16.svg"));
+                   QStringLiteral(":/exerciseurs/icone-"));
     App app(std::make_unique<SystemClock>(), startSeed(program), false);
     fitPrimaryScreen(app);
     app.onEnded = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };

@@ -11,9 +11,10 @@ class QTimer;
 int runProgram(Program& program, int argc, char** argv, const char* desktopId = nullptr);
 
 // Gives the program's window the icon drawn in an SVG file (a path, or a resource's
-// ":/..."), and at 24 pixels and less the one in `smallSvgFile` where it is a drawing: task bars
-// and window lists show it. False when the first file is not a drawing.
-bool setProgramIcon(const QString& svgFile, const QString& smallSvgFile = {});
+// ":/..."), and at 16, 22 and 24 pixels the drawings `smallSvgFiles` followed by "16.svg",
+// "22.svg" and "24.svg", where they are (the 16 pixels one for a size without its own): task
+// bars and window lists show it. False when the first file is not a drawing.
+bool setProgramIcon(const QString& svgFile, const QString& smallSvgFiles = {});
 
 // The seed of a real run: the program's fixed seed, or the clock.
 std::uint64_t startSeed(const Program& program);

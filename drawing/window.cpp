@@ -223,8 +223,18 @@ void ProgramWindow::map() {
     if (!onWayland()) setGeometry(area(x11::windowManagerRuns() ? Kind::Framed : kind_));
     x11::keepComposited(*this);
     x11::setFunctions(*this);
-    setWindowState(wantedState());
-    if (x11::windowManagerRuns()) --asksLeft_; // the state Qt maps the window with is the first
+    if (x11::windowManagerRuns()) {
+        // Written on the window, not asked through Qt, which would ask it again at each of its
+        // own steps of the mapping; Qt takes the states the window manager then gives. The
+        // first request of them.
+        const Qt::WindowStates state = wantedState();
+        x11::setStatesBeforeMapping(*this, state & Qt::WindowFullScreen,
+                                    state & Qt::WindowMaximized);
+        --asksLeft_;
+        if (state & Qt::WindowFullScreen) ++fullScreenAsks_;
+    } else {
+        setWindowState(wantedState());
+    }
     show();
     life_ = Life::Shown;
     bringForward();
@@ -407,8 +417,9 @@ void ProgramWindow::checkState() {
     }
     // Full screen asked its count of times in vain: refused, and not asked again until another
     // display or window manager; the screen fills the maximised window.
-    if ((wantedState() & Qt::WindowFullScreen) && asksLeft_ <= 0) {
+    if ((wantedState() & Qt::WindowFullScreen) && fullScreenAsks_ >= kStateAsks) {
         refusedFullScreen_ = true;
+        asksLeft_ = kStateAsks;
         askStates();
         return;
     }
@@ -463,7 +474,10 @@ void ProgramWindow::askStates() {
     // Under full screen a window manager neither lists nor takes the maximised state.
     if (!s.fullScreen && bool(wanted & Qt::WindowMaximized) != s.maximised)
         x11::setMaximised(*this, wanted & Qt::WindowMaximized);
-    if (!s.fullScreen && (wanted & Qt::WindowFullScreen)) x11::setFullScreen(*this, true);
+    if (!s.fullScreen && (wanted & Qt::WindowFullScreen) && fullScreenAsks_ < kStateAsks) {
+        x11::setFullScreen(*this, true);
+        ++fullScreenAsks_;
+    }
 }
 
 // A window manager came or went. Gone, the window is sized by hand as where there is none; a
@@ -475,6 +489,7 @@ void ProgramWindow::managerChanged() {
     readOffers();
     asksLeft_ = kStateAsks;
     refusedFullScreen_ = false;
+    fullScreenAsks_ = 0;
     framedSize_ = {};
     moved_ = false;
     if (sizedByHand()) {
@@ -492,6 +507,7 @@ void ProgramWindow::refit() {
     const QRect wanted = area(kind_);
     update();
     const bool displayChanged = displayArea() != fittedTo_;
+    const bool newScreen = displayArea().first != fittedTo_.first;
     if (!displayChanged && placedAsWanted()) return;
     fittedTo_ = displayArea();
     quietUntil_.setRemainingTime(1500);
@@ -499,9 +515,13 @@ void ProgramWindow::refit() {
     // A new display is a new request; the same one still refused is not asked again.
     if (displayChanged) {
         asksLeft_ = kStateAsks;
-        refusedFullScreen_ = false;
         moved_ = false;
         framedSize_ = {};
+    }
+    // Full screen refused on a display: asked again on another, not at a change of its work area.
+    if (newScreen) {
+        refusedFullScreen_ = false;
+        fullScreenAsks_ = 0;
     }
     if (life_ == Life::Moving) endMove();
     if (x11::windowManagerRuns() && !wanted.contains(geometry().center())) {

@@ -162,6 +162,7 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
         bool fullScreen = true, maximised = true;
     } offers_;
     bool refusedFullScreen_ = false;
+    int fullScreenAsks_ = 0; // since the display or the window manager last changed
     // Requests of the state left until it is in place; a new one wanted, or the window shown
     // again, has them all.
     static constexpr int kStateAsks = 3;

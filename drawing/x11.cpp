@@ -176,12 +176,17 @@ Seen see(const void* event, QWidget& w) {
             seen.marked = true;
             seen.time = p->time;
         } else if (p->window == root(c) && p->atom == atom(c, "_NET_SUPPORTING_WM_CHECK")) {
+            // Read again at once: a window manager that writes the same again is no new one.
+            const bool ran = k.runs.value_or(false);
+            const xcb_window_t check = k.check;
             k.runs.reset();
             k.supported.reset();
-            seen.manager = true;
+            seen.manager = windowManagerRuns() != ran || k.check != check;
         } else if (p->window == root(c) && p->atom == atom(c, "_NET_SUPPORTED")) {
+            const auto before = k.supported;
             k.supported.reset();
-            seen.manager = true;
+            (void)supports("_NET_WM_STATE");
+            seen.manager = k.supported != before;
         }
         break;
     }
@@ -334,6 +339,20 @@ States states(QWidget& w) {
     s.hidden = has("_NET_WM_STATE_HIDDEN");
     k.states[window] = s;
     return s;
+}
+
+void setStatesBeforeMapping(QWidget& w, bool fullScreen, bool maximised) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    std::vector<xcb_atom_t> states;
+    if (fullScreen) states.push_back(atom(c, "_NET_WM_STATE_FULLSCREEN"));
+    if (maximised) {
+        states.push_back(atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"));
+        states.push_back(atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ"));
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, windowOf(w), atom(c, "_NET_WM_STATE"),
+                        XCB_ATOM_ATOM, 32, static_cast<uint32_t>(states.size()), states.data());
+    xcb_flush(c);
 }
 
 void setFullScreen(QWidget& w, bool on) {

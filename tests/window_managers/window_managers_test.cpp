@@ -394,6 +394,17 @@ const ProgramChanges kChanges[] = {
     {"dwovan", {{nullptr, "Aurevoir"}}},
 };
 
+// The change made: the click, or the window manager's close past the close rule's second since
+// the screen came to the front.
+void make(RealRun& run, XState& x, xcb_window_t id, const Change& change) {
+    if (change.click) {
+        run.click(change.click);
+    } else {
+        run.app().advance(1.2);
+        x.askClose(id);
+    }
+}
+
 std::string kindOf(RealRun& run) {
     const ProgramWindow* w = run.app().window();
     if (!w) return "no window";
@@ -473,13 +484,7 @@ TEST_F(UnderAWindowManager, ScreenChangesNeverUncoverTheDisplay) {
                        shown(on.clientGeometry(id)) + frame + " " + shown(on.state(id)) + holds;
             };
             sampler.start(500, note);
-            if (change.click) {
-                run.click(change.click);
-            } else {
-                // Past the close rule's second since the screen came to the front.
-                run.app().advance(1.2);
-                x.askClose(id);
-            }
+            make(run, x, id, change);
             QTest::qWait(520);
             const auto grabs = sampler.finish();
             ASSERT_EQ(run.front(), change.opens);
@@ -576,27 +581,47 @@ double unlike(const std::vector<std::uint32_t>& a, const std::vector<std::uint32
     return static_cast<double>(n) / static_cast<double>(a.size());
 }
 
-// The window's paints, as they come: whether it paints its screens, at what size, and the
-// screen below.
-class PaintLog : public QObject {
+// What the window is at each of its events of one type, as they come.
+template <class Record> class WindowLog : public QObject {
   public:
-    struct Paint {
-        bool screens;
-        QSize size;
-        const Form* base;
-    };
-    explicit PaintLog(ProgramWindow& w) : w_(w) { w_.installEventFilter(this); }
-    ~PaintLog() override { w_.removeEventFilter(this); }
-    std::vector<Paint> paints;
+    WindowLog(ProgramWindow& w, QEvent::Type type, std::function<Record(const ProgramWindow&)> take)
+        : w_(w), type_(type), take_(std::move(take)) {
+        w_.installEventFilter(this);
+    }
+    ~WindowLog() override { w_.removeEventFilter(this); }
+    std::vector<Record> records;
 
   private:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == &w_ && e->type() == QEvent::Paint)
-            paints.push_back({!w_.holdsScreenBefore(), w_.size(),
-                              w_.screens().empty() ? nullptr : w_.screens().front()});
+        if (o == &w_ && e->type() == type_) records.push_back(take_(w_));
         return false;
     }
     ProgramWindow& w_;
+    QEvent::Type type_;
+    std::function<Record(const ProgramWindow&)> take_;
+};
+
+// The window's paints: whether it paints its screens, at what size, and the screen below.
+struct Paint {
+    bool screens;
+    QSize size;
+    const Form* base;
+};
+
+// Kestrum's home and its level screen, Bostnik's and Zintor's home and exercise, the way
+// back by a click and by the window manager's close.
+const ProgramChanges kKindChanges[] = {
+    {"kestrum",
+     {{"Picture2", "entrainement"},
+      {"Picture2", "Accueil"},
+      {"Picture2", "entrainement"},
+      {"Picture2", "Accueil"},
+      {"Picture2", "entrainement"},
+      {"Picture2", "Accueil"},
+      {"Picture2", "entrainement"},
+      {"Picture2", "Accueil"}}},
+    {"bostnik", {{"Commande1", "lignes2"}, {nullptr, "lignes"}, {"Commande1", "lignes2"}}},
+    {"zintor", {{"Commande1", "intro"}, {nullptr, "accueil"}}},
 };
 
 // At every change of screen between a full-screen and a framed one, from the click or the
@@ -615,25 +640,10 @@ TEST_F(UnderAWindowManager, AChangeOfKindShowsTheOldScreenOrTheNewWhole) {
     constexpr int step = 8;
     // A caret, a title bar's shade as the window is activated: a few pixels either way.
     constexpr double kSame = 0.01;
-    // Kestrum's home and its level screen, Bostnik's and Zintor's home and exercise, the way
-    // back by a click and by the window manager's close.
-    const ProgramChanges kindChanges[] = {
-        {"kestrum",
-         {{"Picture2", "entrainement"},
-          {"Picture2", "Accueil"},
-          {"Picture2", "entrainement"},
-          {"Picture2", "Accueil"},
-          {"Picture2", "entrainement"},
-          {"Picture2", "Accueil"},
-          {"Picture2", "entrainement"},
-          {"Picture2", "Accueil"}}},
-        {"bostnik", {{"Commande1", "lignes2"}, {nullptr, "lignes"}, {"Commande1", "lignes2"}}},
-        {"zintor", {{"Commande1", "intro"}, {nullptr, "accueil"}}},
-    };
     std::vector<std::string> faults;
     int changes = 0;
     const std::vector<std::uint32_t> bare = FrameSampler::columns(stillDisplay(x, step));
-    for (const ProgramChanges& program : kindChanges) {
+    for (const ProgramChanges& program : kKindChanges) {
         SCOPED_TRACE(program.program);
         RealRun run(program.program);
         ASSERT_NE(run.app().window(), nullptr);
@@ -655,15 +665,13 @@ TEST_F(UnderAWindowManager, AChangeOfKindShowsTheOldScreenOrTheNewWhole) {
             const std::string from = run.front() + " (" + kindOf(run) + ")";
             const std::vector<std::uint32_t> before = FrameSampler::columns(stillDisplay(x, step));
             const ProgramWindow::Kind kindBefore = run.app().window()->kind();
-            PaintLog log(*run.app().window());
+            WindowLog<Paint> log(*run.app().window(), QEvent::Paint, [](const ProgramWindow& w) {
+                return Paint{!w.holdsScreenBefore(), w.size(),
+                             w.screens().empty() ? nullptr : w.screens().front()};
+            });
             FrameSampler sampler(step);
             sampler.start(700);
-            if (change.click) {
-                run.click(change.click);
-            } else {
-                run.app().advance(1.2);
-                x.askClose(id);
-            }
+            make(run, x, id, change);
             QTest::qWait(720);
             const auto frames = sampler.finish();
             ASSERT_EQ(run.front(), change.opens);
@@ -693,7 +701,7 @@ TEST_F(UnderAWindowManager, AChangeOfKindShowsTheOldScreenOrTheNewWhole) {
             const QSize given = run.app().window()->size();
             const std::vector<Form*>& screens = run.app().window()->screens();
             const Form* shown = screens.empty() ? nullptr : screens.front();
-            for (const PaintLog::Paint& p : log.paints)
+            for (const Paint& p : log.records)
                 if (p.screens && p.base == shown && p.size != given) {
                     std::ostringstream o;
                     o << said << ": the new screen painted at " << p.size.width() << " x "
@@ -785,24 +793,10 @@ class WindowWatch {
 // the work area, then maximised; it is said, not checked.
 TEST_F(UnderAWindowManager, AChangeOfKindGoesStraightBetweenTheTwoSizes) {
     constexpr double kNeitherMs = 250;
-    const ProgramChanges kindChanges[] = {
-        {"kestrum",
-         {{"Picture2", "entrainement"},
-          {"Picture2", "Accueil"},
-          {"Picture2", "entrainement"},
-          {"Picture2", "Accueil"},
-          {"Picture2", "entrainement"},
-          {"Picture2", "Accueil"}}},
-        {"bostnik",
-         {{"Commande1", "lignes2"},
-          {nullptr, "lignes"},
-          {"Commande1", "lignes2"},
-          {nullptr, "lignes"}}},
-    };
     const Rect s = x.screen();
     std::vector<std::string> faults;
     int changes = 0;
-    for (const ProgramChanges& program : kindChanges) {
+    for (const ProgramChanges& program : kKindChanges) {
         SCOPED_TRACE(program.program);
         RealRun run(program.program);
         ASSERT_NE(run.app().window(), nullptr);
@@ -818,12 +812,7 @@ TEST_F(UnderAWindowManager, AChangeOfKindGoesStraightBetweenTheTwoSizes) {
             const std::string from = run.front() + " (" + kindOf(run) + ")";
             const ProgramWindow::Kind kindBefore = run.app().window()->kind();
             watch.clear();
-            if (change.click) {
-                run.click(change.click);
-            } else {
-                run.app().advance(1.2);
-                x.askClose(id);
-            }
+            make(run, x, id, change);
             QTest::qWait(800);
             ASSERT_EQ(run.front(), change.opens);
             if (run.app().ended() || run.app().window()->kind() == kindBefore) continue;
@@ -874,6 +863,53 @@ TEST_F(UnderAWindowManager, AChangeOfKindGoesStraightBetweenTheTwoSizes) {
         }
     }
     EXPECT_GE(changes, 10);
+    EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
+}
+
+// A click 0, 50, 150 and 300 ms after a click that changes the kind, in the middle of the display,
+// as a pupil clicks on: dropped, or taken by the screen the display showed when it was made,
+// never by a screen the pupil had not seen yet.
+TEST_F(UnderAWindowManager, AClickAimedAtTheOldScreenNeverReachesTheNewOne) {
+    constexpr int step = 8;
+    std::vector<std::string> faults;
+    for (int delay : {0, 50, 150, 300}) {
+        RealRun run("kestrum");
+        ProgramWindow* pw = run.app().window();
+        ASSERT_NE(pw, nullptr);
+        const auto id = static_cast<xcb_window_t>(pw->winId());
+        ASSERT_TRUE(waitFor([&] { return x.viewable(id) && x.state(id).fullScreen; }, 5000))
+            << describe(id);
+        ASSERT_TRUE(still(id));
+        const std::vector<std::uint32_t> before = FrameSampler::columns(stillDisplay(x, step));
+        const Control& c = run.control("Picture2");
+        const double k = kPixelsPerPoint * pw->scale() * pw->devicePixelRatioF();
+        const QPoint at = pw->mapToGlobal(QPoint(0, 0)) * pw->devicePixelRatioF() +
+                          QPoint(static_cast<int>((c.left + c.width / 2) * k),
+                                 static_cast<int>((c.top + c.height / 2) * k));
+        const std::string sx = std::to_string(at.x()), sy = std::to_string(at.y());
+        ASSERT_TRUE(runTool({"xdotool", "mousemove", sx.c_str(), sy.c_str(), "click", "1"}));
+        QTest::qWait(delay);
+        // Whether the window gave each press to its screens.
+        WindowLog<bool> log(*pw, QEvent::MouseButtonPress,
+                            [](const ProgramWindow& w) { return w.takesPointer(); });
+        // In the middle of the display, inside the window whatever its kind. The program's events
+        // wait meanwhile: the display grabbed once the click is sent is at least as new as what
+        // the pupil saw when it was made, as neither the X server nor a compositor goes back.
+        const Rect d = x.screen();
+        const std::string mx = std::to_string(d.width / 2), my = std::to_string(d.height / 2);
+        ASSERT_TRUE(runTool({"xdotool", "mousemove", mx.c_str(), my.c_str(), "click", "1"}));
+        const bool oldShown = unlike(FrameSampler::columns(x.grabRows(step)), before) <= 0.01;
+        QTest::qWait(700);
+        ASSERT_EQ(run.front(), "entrainement") << "the first click, " << delay << " ms before";
+        const std::string said = "a click " + std::to_string(delay) + " ms after the change, " +
+                                 (oldShown ? "the old screen shown" : "the new screen shown");
+        std::fprintf(stderr, "%s: %s: %s\n", wmName.c_str(), said.c_str(),
+                     log.records.empty() ? "not seen"
+                     : log.records[0]    ? "taken"
+                                         : "dropped");
+        if (!log.records.empty() && oldShown && log.records[0])
+            faults.push_back(said + ": taken by the new screen");
+    }
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
 
