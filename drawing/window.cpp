@@ -223,17 +223,11 @@ void ProgramWindow::map() {
     if (!onWayland()) setGeometry(area(x11::windowManagerRuns() ? Kind::Framed : kind_));
     x11::keepComposited(*this);
     x11::setFunctions(*this);
+    setWindowState(wantedState());
     if (x11::windowManagerRuns()) {
-        // Written on the window, not asked through Qt, which would ask it again at each of its
-        // own steps of the mapping; Qt takes the states the window manager then gives. The
-        // first request of them.
-        const Qt::WindowStates state = wantedState();
-        x11::setStatesBeforeMapping(*this, state & Qt::WindowFullScreen,
-                                    state & Qt::WindowMaximized);
+        // The state the window is mapped with is the first request of it.
         --asksLeft_;
-        if (state & Qt::WindowFullScreen) ++fullScreenAsks_;
-    } else {
-        setWindowState(wantedState());
+        if (wantedState() & Qt::WindowFullScreen) ++fullScreenAsks_;
     }
     show();
     life_ = Life::Shown;

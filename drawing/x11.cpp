@@ -341,20 +341,6 @@ States states(QWidget& w) {
     return s;
 }
 
-void setStatesBeforeMapping(QWidget& w, bool fullScreen, bool maximised) {
-    xcb_connection_t* c = connection();
-    if (!c) return;
-    std::vector<xcb_atom_t> states;
-    if (fullScreen) states.push_back(atom(c, "_NET_WM_STATE_FULLSCREEN"));
-    if (maximised) {
-        states.push_back(atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"));
-        states.push_back(atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ"));
-    }
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, windowOf(w), atom(c, "_NET_WM_STATE"),
-                        XCB_ATOM_ATOM, 32, static_cast<uint32_t>(states.size()), states.data());
-    xcb_flush(c);
-}
-
 void setFullScreen(QWidget& w, bool on) {
     changeState(w, on, "_NET_WM_STATE_FULLSCREEN");
 }

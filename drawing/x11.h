@@ -84,9 +84,6 @@ struct States {
     bool fullScreen = false, maximised = false, shaded = false, hidden = false;
 };
 States states(QWidget& w);
-// The states the window is to be mapped with, written on it before it is mapped, as the window
-// manager specification has it: no request is sent.
-void setStatesBeforeMapping(QWidget& w, bool fullScreen, bool maximised);
 // One request each: full screen added or removed alone, the maximised state under it kept as it
 // is; both maximised states added or removed together.
 void setFullScreen(QWidget& w, bool on);

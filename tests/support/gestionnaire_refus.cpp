@@ -143,9 +143,12 @@ void RefusingWindowManager::configure(const xcb_configure_request_event_t& e) {
     xcb_configure_window(c_, e.window, m, values.data());
 }
 
-// Each request counted, then taken but for full screen; the states written again whatever
-// changed.
+// Each request of a window it manages counted, then taken but for full screen; the states
+// written again whatever changed.
 void RefusingWindowManager::changeStates(const xcb_client_message_event_t& e) {
+    // A window not mapped yet is not the window manager's: its client sets its property, read
+    // when it is mapped, and what it asks of it is dropped, as window managers do.
+    if (std::find(clients_.begin(), clients_.end(), e.window) == clients_.end()) return;
     const xcb_atom_t full = atom("_NET_WM_STATE_FULLSCREEN");
     const std::uint32_t action = e.data.data32[0]; // 0 remove, 1 add, 2 toggle
     const xcb_atom_t asked[] = {e.data.data32[1], e.data.data32[2]};
