@@ -276,7 +276,7 @@ bool ProgramWindow::newKindInPlace() const {
     // The new kind's size is enough, as the window manager may say the state after it gives
     // the size: the whole screen, or the size it gave this display's framed screens before.
     if (wanted & Qt::WindowFullScreen) return wholeSize;
-    const x11::States states = x11::states(*const_cast<ProgramWindow*>(this));
+    const x11::States states = x11::states(*this);
     // A Wayland compositor configures the state and the size together.
     if (!states.known) return placedState() == Qt::WindowMaximized && !wholeSize;
     if (size() == framedSize_) return true;
@@ -305,7 +305,7 @@ void ProgramWindow::endKindChange() {
 // place it asked, which the window manager did not give.
 bool ProgramWindow::offPrimary() const {
     QPoint middle = geometry().center();
-    if (int x, y; x11::serverMiddle(*const_cast<ProgramWindow*>(this), x, y)) {
+    if (int x, y; x11::serverMiddle(*this, x, y)) {
         const double dpr = devicePixelRatioF();
         middle = QPoint(static_cast<int>(x / dpr), static_cast<int>(y / dpr));
     }
@@ -404,9 +404,7 @@ void ProgramWindow::checkState() {
         asksLeft_ = kStateAsks;
         takeServerSize();
         // Maximised with borders: the size the next framed screens wait for.
-        if (wantedState() == Qt::WindowMaximized) {
-            framedSize_ = size();
-        }
+        if (wantedState() == Qt::WindowMaximized) framedSize_ = size();
         return;
     }
     // Full screen asked its count of times in vain: refused, and not asked again until another

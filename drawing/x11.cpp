@@ -57,7 +57,7 @@ std::vector<uint32_t> property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t n
     return {data, data + xcb_get_property_value_length(r.get()) / 4};
 }
 
-xcb_window_t windowOf(QWidget& w) {
+xcb_window_t windowOf(const QWidget& w) {
     return static_cast<xcb_window_t>(w.winId());
 }
 
@@ -100,7 +100,7 @@ void ask(xcb_connection_t* c, xcb_window_t window, const char* what, std::vector
 
 // Adds or removes one or two of the window's states, in one message, as asked by the
 // application.
-void changeState(QWidget& w, bool add, const char* state, const char* other = nullptr) {
+void changeState(const QWidget& w, bool add, const char* state, const char* other = nullptr) {
     xcb_connection_t* c = connection();
     if (!c) return;
     constexpr uint32_t fromApplication = 1;
@@ -135,16 +135,24 @@ bool windowManagerRuns() {
     return *k.runs;
 }
 
+namespace {
+
+// The states the window manager lists, read when not kept.
+const std::vector<uint32_t>& supported(Kept& k, xcb_connection_t* c) {
+    if (!k.supported) k.supported = property(c, root(c), atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return *k.supported;
+}
+
+} // namespace
+
 bool supports(const char* state) {
     xcb_connection_t* c = connection();
     if (!c) return false;
-    Kept& k = kept(c);
-    if (!k.supported) k.supported = property(c, root(c), atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    return std::find(k.supported->begin(), k.supported->end(), atom(c, state)) !=
-           k.supported->end();
+    const auto& all = supported(kept(c), c);
+    return std::find(all.begin(), all.end(), atom(c, state)) != all.end();
 }
 
-Seen see(const void* event, QWidget& w) {
+Seen see(const void* event, const QWidget& w) {
     Seen seen;
     xcb_connection_t* c = connection();
     if (!c || !event) return seen;
@@ -185,8 +193,7 @@ Seen see(const void* event, QWidget& w) {
         } else if (p->window == root(c) && p->atom == atom(c, "_NET_SUPPORTED")) {
             const auto before = k.supported;
             k.supported.reset();
-            (void)supports("_NET_WM_STATE");
-            seen.manager = k.supported != before;
+            seen.manager = supported(k, c) != before;
         }
         break;
     }
@@ -207,7 +214,7 @@ void forgetAll() {
     if (xcb_connection_t* c = connection()) forget(kept(c), c);
 }
 
-void setFunctions(QWidget& w) {
+void setFunctions(const QWidget& w) {
     xcb_connection_t* c = connection();
     if (!c) return;
     constexpr uint32_t functionsHint = 1, allFunctions = 1, maximiseFunction = 1u << 4,
@@ -226,7 +233,7 @@ void setFunctions(QWidget& w) {
     xcb_flush(c);
 }
 
-void keepComposited(QWidget& w) {
+void keepComposited(const QWidget& w) {
     xcb_connection_t* c = connection();
     if (!c) return;
     const uint32_t never = 2;
@@ -235,14 +242,14 @@ void keepComposited(QWidget& w) {
     xcb_flush(c);
 }
 
-void setBackground(QWidget& w, std::uint32_t rgb) {
+void setBackground(const QWidget& w, std::uint32_t rgb) {
     xcb_connection_t* c = connection();
     if (!c) return;
     const uint32_t pixel = rgb & 0xFFFFFF;
     xcb_change_window_attributes(c, windowOf(w), XCB_CW_BACK_PIXEL, &pixel);
 }
 
-void clearFrom(QWidget& w, int right, int bottom) {
+void clearFrom(const QWidget& w, int right, int bottom) {
     xcb_connection_t* c = connection();
     if (!c) return;
     const xcb_window_t window = windowOf(w);
@@ -252,7 +259,7 @@ void clearFrom(QWidget& w, int right, int bottom) {
 
 // A property appended nothing: the server says the change with its time, after every request
 // sent before it.
-void mark(QWidget& w) {
+void mark(const QWidget& w) {
     xcb_connection_t* c = connection();
     if (!c) return;
     xcb_change_property(c, XCB_PROP_MODE_APPEND, windowOf(w), atom(c, kMark), XCB_ATOM_INTEGER, 32,
@@ -280,26 +287,26 @@ bool noWindowActive() {
     return focus == XCB_WINDOW_NONE || focus == r || focus == XCB_INPUT_FOCUS_POINTER_ROOT;
 }
 
-bool hasKeyboard(QWidget& w) {
+bool hasKeyboard(const QWidget& w) {
     xcb_connection_t* c = connection();
     return !c || inputFocus(c) == windowOf(w);
 }
 
-bool isActive(QWidget& w) {
+bool isActive(const QWidget& w) {
     xcb_connection_t* c = connection();
     if (!c) return false;
     const auto active = property(c, root(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
     return !active.empty() && active[0] == windowOf(w);
 }
 
-void giveKeyboard(QWidget& w) {
+void giveKeyboard(const QWidget& w) {
     xcb_connection_t* c = connection();
     if (!c) return;
     xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, windowOf(w), XCB_CURRENT_TIME);
     xcb_flush(c);
 }
 
-bool onTop(QWidget& w) {
+bool onTop(const QWidget& w) {
     xcb_connection_t* c = connection();
     if (!c) return false;
     // Bottom to top.
@@ -321,7 +328,7 @@ void leaveShowingDesktop() {
     ask(c, root(c), "_NET_SHOWING_DESKTOP", {0});
 }
 
-States states(QWidget& w) {
+States states(const QWidget& w) {
     xcb_connection_t* c = connection();
     if (!c) return {};
     Kept& k = kept(c);
@@ -341,26 +348,26 @@ States states(QWidget& w) {
     return s;
 }
 
-void setFullScreen(QWidget& w, bool on) {
+void setFullScreen(const QWidget& w, bool on) {
     changeState(w, on, "_NET_WM_STATE_FULLSCREEN");
 }
 
-void setMaximised(QWidget& w, bool on) {
+void setMaximised(const QWidget& w, bool on) {
     changeState(w, on, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
-void unminimise(QWidget& w) {
+void unminimise(const QWidget& w) {
     xcb_connection_t* c = connection();
     if (!c) return;
     xcb_map_window(c, windowOf(w));
     xcb_flush(c);
 }
 
-void unshade(QWidget& w) {
+void unshade(const QWidget& w) {
     changeState(w, false, "_NET_WM_STATE_SHADED");
 }
 
-Size serverSize(QWidget& w) {
+Size serverSize(const QWidget& w) {
     xcb_connection_t* c = connection();
     if (!c) return {};
     const auto g = reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, windowOf(w)), nullptr));
@@ -368,7 +375,7 @@ Size serverSize(QWidget& w) {
     return {g->width, g->height};
 }
 
-bool serverMiddle(QWidget& w, int& x, int& y) {
+bool serverMiddle(const QWidget& w, int& x, int& y) {
     xcb_connection_t* c = connection();
     if (!c) return false;
     const xcb_window_t window = windowOf(w);

@@ -33,7 +33,7 @@ struct Seen {
     std::uint32_t time = 0;
 };
 // Reads the event, and forgets what it says changed.
-Seen see(const void* event, QWidget& w);
+Seen see(const void* event, const QWidget& w);
 // Forgets everything kept: events may have been missed.
 void forgetAll();
 
@@ -42,35 +42,35 @@ void forgetAll();
 // its frame shows no maximise or minimise button where the window manager draws the buttons from
 // the hints. Called after Qt wrote its own hints, which it does again at each change of the
 // window's flags.
-void setFunctions(QWidget& w);
+void setFunctions(const QWidget& w);
 
 // Asks a compositing manager never to take the window, full screen, out of its compositing:
 // KWin does so for a full-screen window, and shows black while it takes it back in.
-void keepComposited(QWidget& w);
+void keepComposited(const QWidget& w);
 
 // The colour (0xRRGGBB) the X server fills the window with where nothing is painted, and that
 // colour put again on its pixels from column `right` and from row `bottom` (device pixels).
-void setBackground(QWidget& w, std::uint32_t rgb);
-void clearFrom(QWidget& w, int right, int bottom);
+void setBackground(const QWidget& w, std::uint32_t rgb);
+void clearFrom(const QWidget& w, int right, int bottom);
 
 // A mark in the X server's stream of requests: see() gives its time once the server has handled
 // every request sent before it, the window's last paint included. No reply is waited for.
-void mark(QWidget& w);
+void mark(const QWidget& w);
 
 // Whether no window of any program has the keyboard: the window manager's active window is none
 // or the root, as after a "Show desktop" turned off by some window managers.
 bool noWindowActive();
 
 // Whether the keyboard's input focus is in the window (true off X11, where Qt alone knows).
-bool hasKeyboard(QWidget& w);
+bool hasKeyboard(const QWidget& w);
 // Whether the window manager names the window its active one.
-bool isActive(QWidget& w);
+bool isActive(const QWidget& w);
 // Gives the window the keyboard's input focus, as a window manager that takes it for its active
 // window but left the focus elsewhere would not do on request.
-void giveKeyboard(QWidget& w);
+void giveKeyboard(const QWidget& w);
 
 // Whether the window is above every other window the window manager stacks.
-bool onTop(QWidget& w);
+bool onTop(const QWidget& w);
 
 // Whether the window manager shows the desktop, every window hidden or put behind it.
 bool showingDesktop();
@@ -83,23 +83,23 @@ struct States {
     bool known = false;
     bool fullScreen = false, maximised = false, shaded = false, hidden = false;
 };
-States states(QWidget& w);
+States states(const QWidget& w);
 // One request each: full screen added or removed alone, the maximised state under it kept as it
 // is; both maximised states added or removed together.
-void setFullScreen(QWidget& w, bool on);
-void setMaximised(QWidget& w, bool on);
+void setFullScreen(const QWidget& w, bool on);
+void setMaximised(const QWidget& w, bool on);
 // Asks the window manager to show a minimised window again (a map request, as the ICCCM has it).
-void unminimise(QWidget& w);
+void unminimise(const QWidget& w);
 // Asks the window manager to unroll the window.
-void unshade(QWidget& w);
+void unshade(const QWidget& w);
 
 // The window's size on the X server, in device pixels (0 x 0 when unknown or off X11).
 struct Size {
     int width = 0, height = 0;
 };
-Size serverSize(QWidget& w);
+Size serverSize(const QWidget& w);
 // The middle of the window on the X server, in device pixels from the display's corner (false
 // when unknown or off X11).
-bool serverMiddle(QWidget& w, int& x, int& y);
+bool serverMiddle(const QWidget& w, int& x, int& y);
 
 } // namespace x11

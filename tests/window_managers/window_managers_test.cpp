@@ -86,6 +86,17 @@ class UnderAWindowManager : public testing::Test {
         const ProgramWindow* pw = programWindow(w);
         return pw && x.clientGeometry(w) == qtPlace(*pw);
     }
+    // The program's one window once the X server shows it; 0, the failure said, otherwise.
+    xcb_window_t shownWindow(RealRun& run) {
+        if (!run.app().window()) {
+            ADD_FAILURE() << "the program has no window";
+            return 0;
+        }
+        const auto id = static_cast<xcb_window_t>(run.app().window()->winId());
+        if (waitFor([&] { return x.viewable(id); }, 5000)) return id;
+        ADD_FAILURE() << "not shown within 5 s: " << describe(id);
+        return 0;
+    }
     // Until the window keeps its place and states for 300 ms, for at most 3 s.
     bool still(xcb_window_t w) {
         std::string last;
@@ -646,9 +657,8 @@ TEST_F(UnderAWindowManager, AChangeOfKindShowsTheOldScreenOrTheNewWhole) {
     for (const ProgramChanges& program : kKindChanges) {
         SCOPED_TRACE(program.program);
         RealRun run(program.program);
-        ASSERT_NE(run.app().window(), nullptr);
-        const auto id = static_cast<xcb_window_t>(run.app().window()->winId());
-        ASSERT_TRUE(waitFor([&] { return x.viewable(id); }, 5000)) << describe(id);
+        const xcb_window_t id = shownWindow(run);
+        ASSERT_NE(id, 0u);
         // Shown, past the window manager's opening effect (mutter's zoom, KWin's black first
         // frames) and still: the screen before the first change.
         const std::vector<std::uint32_t> black(bare.size(), 0);
@@ -799,9 +809,8 @@ TEST_F(UnderAWindowManager, AChangeOfKindGoesStraightBetweenTheTwoSizes) {
     for (const ProgramChanges& program : kKindChanges) {
         SCOPED_TRACE(program.program);
         RealRun run(program.program);
-        ASSERT_NE(run.app().window(), nullptr);
-        const auto id = static_cast<xcb_window_t>(run.app().window()->winId());
-        ASSERT_TRUE(waitFor([&] { return x.viewable(id); }, 5000)) << describe(id);
+        const xcb_window_t id = shownWindow(run);
+        ASSERT_NE(id, 0u);
         ASSERT_TRUE(still(id)) << describe(id);
         WindowWatch watch(id);
         QTest::qWait(100);
