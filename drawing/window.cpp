@@ -368,7 +368,11 @@ bool ProgramWindow::takesPointer() const {
 // The new state's size: the change of kind is done.
 void ProgramWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (life_ == Life::ChangingKind && system_->kindInPlace()) endKindChange();
+    if (life_ != Life::ChangingKind) return;
+    if (system_->kindInPlace())
+        endKindChange();
+    else
+        system_->resized();
 }
 
 void ProgramWindow::keyPressEvent(QKeyEvent* e) {

@@ -45,8 +45,9 @@ class WindowSystem : public QObject {
     // The display changed (`newScreen`: the screen itself, not only its work area), or the
     // window is out of its state on the same one.
     virtual void refit(bool displayChanged, bool newScreen);
-    // The window manager changed the window's states.
+    // The window manager changed the window's states, or its size during a change of kind.
     virtual void statesChanged() {}
+    virtual void resized() {}
     // The window shows nothing more: nothing more is asked.
     virtual void stop() {}
 

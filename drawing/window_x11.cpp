@@ -54,6 +54,7 @@ class ManagedX11 : public WindowSystem {
         readOffers();
         asksLeft_ = kStateAsks;
         moved_ = false;
+        remaximised_ = false;
         if (life() == Life::Moving) endMove();
     }
 
@@ -116,10 +117,20 @@ class ManagedX11 : public WindowSystem {
     // Rolled up, restored or taken out of full screen by the window manager: checked once its
     // changes settle. On the way to a new kind, the new state may be the last thing it waits for.
     void statesChanged() override {
-        if (life() == Life::ChangingKind && kindInPlace())
-            endKindChange();
-        else if (life() != Life::Moving)
-            stateCheck_.start(life() == Life::ChangingKind ? kSettleMs : 100);
+        if (life() == Life::ChangingKind && kindInPlace()) return endKindChange();
+        if (life() == Life::Moving) return;
+        if (life() == Life::ChangingKind) {
+            const x11::States s = x11::states(w_);
+            // Out of the maximised state the window manager kept from another display: maximised
+            // again at once, as this is the answer to the window's own request.
+            if (remaximised_ && !s.maximised && !s.fullScreen) return askState();
+            if (keptOtherMaximised(s)) return remaximise();
+        }
+        stateCheck_.start(life() == Life::ChangingKind ? kSettleMs : 100);
+    }
+
+    void resized() override {
+        if (life() == Life::ChangingKind && keptOtherMaximised(x11::states(w_))) remaximise();
     }
 
     void stop() override {
@@ -155,7 +166,9 @@ class ManagedX11 : public WindowSystem {
             // Out of full screen with no maximised state under it (mutter and xfwm4 may drop the
             // one the window was mapped with), at the size it was mapped at, the work area's:
             // maximised there. openbox says neither state for a moment at every change.
-            if (!s.fullScreen && !s.maximised && wantedState() == Qt::WindowMaximized) askState();
+            if (s.fullScreen || wantedState() != Qt::WindowMaximized) return;
+            if (!s.maximised) return askState();
+            if (keptOtherMaximised(s)) remaximise();
             return;
         }
         if (life() != Life::Shown) return;
@@ -242,6 +255,28 @@ class ManagedX11 : public WindowSystem {
         }
     }
 
+    // Out of full screen at the maximised size of the display or work area there was when full
+    // screen came: mutter, xfwm4 and KWin keep it under full screen through a display change.
+    // Not the whole screen's size, which the window has until the window manager sizes it.
+    bool keptOtherMaximised(const x11::States& s) const {
+        return !remaximised_ && s.maximised && !s.fullScreen &&
+               wantedState() == Qt::WindowMaximized && !wholeScreen() && !fitsWorkArea();
+    }
+    // Out of the maximised state, and maximised again once out.
+    void remaximise() {
+        remaximised_ = true;
+        x11::setMaximised(w_, false);
+    }
+
+    // Whether the window, with its frame, has the work area's width and lies within its height.
+    bool fitsWorkArea() const {
+        const QScreen* s = w_.screen();
+        if (!s) return true;
+        const QRect work = coveringGeometry(*s, s->availableGeometry());
+        return std::abs(w_.width() - work.width()) <= 1 &&
+               w_.frameGeometry().height() <= work.height() + 1;
+    }
+
     // Whether the window is off the primary monitor, where the X server has it: Qt can hold the
     // place it asked, which the window manager did not give.
     bool offPrimary() const {
@@ -316,8 +351,9 @@ class ManagedX11 : public WindowSystem {
     QTimer move_;
     int moveTicks_ = 0;
     QDeadlineTimer moveEnds_;
-    bool moved_ = false; // moved for the change of kind or display under way
-    QSize framedSize_;   // the size the window manager gave framed screens on this display
+    bool moved_ = false;       // moved for the change of kind or display under way
+    bool remaximised_ = false; // maximised again for the change of kind under way
+    QSize framedSize_;         // the size the window manager gave framed screens on this display
 };
 
 } // namespace
