@@ -339,6 +339,13 @@ OtherWindow::OtherWindow() {
     const std::uint32_t hints[] = {1, 1, 0, 0, 0, 0, 0, 0, 0};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
                         9, hints);
+    // Its place the user's, as a terminal given -geometry: on the first monitor of two, where the
+    // window manager would place it by the pointer or the active window.
+    constexpr std::uint32_t usPosition = 1;
+    const std::uint32_t place[] = {usPosition, 100, 100, 640, 400, 0, 0, 0, 0,
+                                   0,          0,   0,   0,   0,   0, 0, 0, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, 18, place);
     const std::uint32_t maximised[] = {x_.atom("_NET_WM_STATE_MAXIMIZED_VERT"),
                                        x_.atom("_NET_WM_STATE_MAXIMIZED_HORZ")};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, x_.atom("_NET_WM_STATE"), XCB_ATOM_ATOM,

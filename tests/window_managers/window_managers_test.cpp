@@ -6,8 +6,9 @@
 // title bar's wheel among them), a held Alt+F4 closing one screen and Alt+F4 on a goodbye screen
 // ending the program, a close asked too soon not taken, the program's icon, full-screen screens
 // over the whole display, a display or work-area change leaving another program in front, a new
-// primary monitor taking the screen and the screens opened after it, and the program ending
-// when another client destroys its window.
+// primary monitor taking the screen and the screens opened after it, never on the old monitor and
+// leaving the keyboard to the active window, the window manager killed and started again under a
+// framed screen, and the program ending when another client destroys its window.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -950,28 +951,77 @@ TEST_F(UnderAWindowManager, KeysTypedAheadOfAChangeOfKindAreTakenOnce) {
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
 
-// The window manager killed under a framed screen, as a crash or a session restarting it ends it:
-// the program sizes its window itself, over the work area with no strip of desktop where the
-// title bar was; started again, the window manager gets the window in the state of its kind, and
-// the next change of kind is taken.
+// The window manager killed under a framed screen, as a crash or a session restarting it ends it,
+// twice: each time the program sizes its window itself over the work area, with no strip of
+// desktop where the title bar was, and keeps it so; started again, the window manager gets the
+// window maximised under its title bar, and the next change of kind is taken.
 TEST_F(UnderAWindowManager, AWindowManagerThatGoesAwayLeavesTheScreenWhole) {
-    RealRun run("kestrum");
-    run.click("Picture2");
-    ASSERT_EQ(run.front(), "entrainement");
-    const auto id = static_cast<xcb_window_t>(run.app().window()->winId());
-    ASSERT_TRUE(waitFor([&] { return maximised(id); }, 5000)) << describe(id);
-    ASSERT_TRUE(still(id)) << describe(id);
-    wm->crash();
-    EXPECT_TRUE(waitFor([&] { return x.clientGeometry(id) == area && x.viewable(id); }, 1000))
-        << "without a window manager: " << describe(id);
-    ASSERT_TRUE(wm->start()) << wm->error();
-    EXPECT_TRUE(waitFor([&] { return maximised(id); }, 5000))
-        << "under the window manager started again: " << describe(id);
-    run.click("Picture2");
-    ASSERT_EQ(run.front(), "Accueil");
-    const Rect s = x.screen();
-    EXPECT_TRUE(waitFor([&] { return x.clientGeometry(id) == s && x.state(id).fullScreen; }, 3000))
-        << "the home after it: " << describe(id);
+    // One reached from a full-screen home, one the program was mapped with.
+    const struct {
+        const char* program;
+        const char* click; // from its first screen; null: that one
+        const char* screen;
+        const char* home; // the full-screen screen a click then leads to; null: none
+    } framed[] = {
+        {"kestrum", "Picture2", "entrainement", "Accueil"},
+        {"dwovan", nullptr, "lignes1", nullptr},
+    };
+    std::vector<std::string> faults;
+    for (const auto& opening : framed) {
+        SCOPED_TRACE(opening.screen);
+        RealRun run(opening.program);
+        if (opening.click) run.click(opening.click);
+        ASSERT_EQ(run.front(), opening.screen);
+        const auto id = static_cast<xcb_window_t>(run.app().window()->winId());
+        ASSERT_TRUE(waitFor([&] { return maximised(id); }, 5000)) << describe(id);
+        ASSERT_TRUE(still(id)) << describe(id);
+        // The rows a title bar held: the root's colour there is the desktop uncovered.
+        auto uncovered = [&] {
+            int n = 0;
+            const auto rows = x.grabRows(1);
+            const Rect s = x.screen();
+            for (int y = area.y; y < area.y + 60 && y < s.height; ++y)
+                for (int x0 = area.x; x0 < area.right(); ++x0)
+                    n += rows.size() == static_cast<std::size_t>(s.width * s.height) &&
+                         rows[static_cast<std::size_t>(y * s.width + x0)] == kRootColour;
+            return n;
+        };
+        for (int crash = 1; crash <= 2; ++crash) {
+            const std::string said = std::string(opening.program) + " " + opening.screen +
+                                     ", the window manager killed (" + std::to_string(crash) + ")";
+            wm->crash();
+            auto whole = [&] { return x.viewable(id) && x.clientGeometry(id) == area; };
+            if (!waitFor(whole, 1000)) {
+                faults.push_back(said + ": not over the work area within 1 s: " + describe(id));
+            } else {
+                // Until the next change of screen: kept so a while.
+                std::string moved;
+                waitFor(
+                    [&] {
+                        if (moved.empty() && !whole()) moved = describe(id);
+                        return false;
+                    },
+                    1000);
+                if (!moved.empty()) faults.push_back(said + ": moved off the work area: " + moved);
+                if (const int bare = uncovered())
+                    faults.push_back(said + ": " + std::to_string(bare) + " pixels of desktop " +
+                                     "showing at the top of the work area: " + describe(id));
+            }
+            ASSERT_TRUE(wm->start()) << wm->error();
+            if (!waitFor([&] { return maximised(id) && x.clientGeometry(id).y > area.y; }, 5000) ||
+                !still(id) || !maximised(id))
+                faults.push_back(
+                    said + " and started again: not maximised under a title bar: " + describe(id));
+        }
+        if (opening.home) {
+            run.click(opening.click);
+            ASSERT_EQ(run.front(), opening.home);
+            const Rect s = x.screen();
+            if (!waitFor([&] { return x.clientGeometry(id) == s && x.state(id).fullScreen; }, 3000))
+                faults.push_back("the home after it not full screen: " + describe(id));
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
 
 // Alt+F4 held down on a level, as a pupil holds it: the key repeats, the window manager asks a
@@ -1469,6 +1519,54 @@ TEST_F(UnderAWindowManager, TheFirstChangeOfKindAfterADisplayChangeIsOnTime) {
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
 
+// Where the X server has a window, polled from a thread and an X connection of their own every
+// few ms: each place it takes while mapped, timed, frame included.
+class PlaceWatch {
+  public:
+    struct Place {
+        double ms;
+        Rect outer, inside;
+    };
+    explicit PlaceWatch(xcb_window_t w) : w_(w) {
+        thread_ = std::thread([this] {
+            XState x;
+            if (!x.ok()) return;
+            QElapsedTimer clock;
+            clock.start();
+            while (!stop_) {
+                if (x.viewable(w_)) {
+                    const Place p{static_cast<double>(clock.nsecsElapsed()) / 1e6,
+                                  x.outerGeometry(w_), x.clientGeometry(w_)};
+                    std::lock_guard<std::mutex> hold(lock_);
+                    if (places_.empty() || !(places_.back().outer == p.outer) ||
+                        !(places_.back().inside == p.inside))
+                        places_.push_back(p);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+    }
+    ~PlaceWatch() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    std::vector<Place> places() {
+        std::lock_guard<std::mutex> hold(lock_);
+        return places_;
+    }
+
+  private:
+    xcb_window_t w_;
+    std::atomic<bool> stop_{false};
+    std::mutex lock_;
+    std::vector<Place> places_;
+    std::thread thread_;
+};
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
 // Two RandR monitors side by side: a display and a projector.
 struct TwoMonitors {
     Rect first, second; // the first holds Xvfb's output and is primary at the start
@@ -1598,8 +1696,89 @@ TEST_F(UnderAWindowManagerTwoMonitors, TheScreenMovesWholeToTheNewPrimaryMonitor
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
 
+// The other monitor made primary while a teacher's window is active over the first: the screen
+// goes to the new primary behind it, neither raised above it nor taking the keyboard, from the
+// change until well after the refit.
+TEST_F(UnderAWindowManagerTwoMonitors, ARefitToTheNewPrimaryLeavesTheKeyboardToTheActiveWindow) {
+    std::vector<std::string> faults;
+    // One for each layout, over the first monitor; none goes while the test runs, as one made as
+    // another goes may take its id.
+    std::vector<std::unique_ptr<OtherWindow>> others;
+    for (const TwoMonitors& monitors : kMonitors) {
+        std::string why;
+        ASSERT_TRUE(lay(monitors, why)) << why;
+        others.push_back(std::make_unique<OtherWindow>());
+        ASSERT_TRUE(others.back()->managed(5000, why)) << why;
+        const xcb_window_t o = others.back()->window();
+        ASSERT_TRUE(monitors.first.contains(x.clientGeometry(o)))
+            << "the other window not on the first monitor: " << describe(o);
+        for (const Opening& opening : kOpenings) {
+            const std::string said = std::string(opening.program) + " " + opening.screen +
+                                     " from " + shown(monitors.first) + " to " +
+                                     shown(monitors.second);
+            SCOPED_TRACE(said);
+            ASSERT_TRUE(lay(monitors, why)) << why;
+            RealRun run(opening.program);
+            if (opening.click) run.click(opening.click);
+            ASSERT_EQ(run.front(), opening.screen);
+            const xcb_window_t w = xWindowOf(run.app().active());
+            ASSERT_NE(w, 0u);
+            ASSERT_TRUE(waitFor(
+                [&] { return on(w, monitors.first, opening.fullScreen) && x.activeWindow() == w; },
+                3000))
+                << "in its state and active at its opening: " << where(run, w);
+            ASSERT_TRUE(still(w)) << "the program's window never kept still: " << describe(w);
+            x.activate(o);
+            // Above the program's window where the two meet: a window manager may stack a
+            // full-screen window on another monitor above the active one, which no one sees.
+            auto otherHasIt = [&] {
+                return x.activeWindow() == o && x.inputFocus() == o &&
+                       (!overlap(x.outerGeometry(o), x.outerGeometry(w)) || x.stackedAbove(o, w));
+            };
+            if (!waitFor(otherHasIt, 3000)) {
+                faults.push_back(said + ": the other window, given the keyboard, did not take " +
+                                 "it within 3 s: " + describe(o) + ", the keys going to " +
+                                 std::to_string(x.inputFocus()) + "; the program's " + describe(w));
+                continue;
+            }
+            // From then on, each moment the other window is not active with the keys, above the
+            // program's, is a fault.
+            std::string lost;
+            auto watch = [&](const char* when, int ms, const std::function<bool()>& done) {
+                QElapsedTimer since;
+                since.start();
+                while (since.elapsed() < ms && !done()) {
+                    QTest::qWait(10);
+                    if (lost.empty() && !otherHasIt())
+                        lost = std::to_string(since.elapsed()) + " ms " + when + ": the other " +
+                               describe(o) + ", the keys going to " +
+                               std::to_string(x.inputFocus()) + "; the program's " + describe(w);
+                }
+            };
+            watch("before the change", 300, [] { return false; });
+            ASSERT_TRUE(makeSecondPrimary(monitors));
+            bool refitted = false;
+            watch("after the change", 5000, [&] {
+                return refitted = qtSees(monitors.second, monitors.first) &&
+                                  on(w, monitors.second, opening.fullScreen) &&
+                                  drawnFor(run, w, monitors.second);
+            });
+            watch("after the refit", 2000, [] { return false; });
+            if (!lost.empty())
+                faults.push_back(said + ": the other window lost the keyboard or its place in " +
+                                 "front, at " + lost);
+            if (!refitted)
+                faults.push_back(said + ": not refitted on the new primary monitor within 5 s: " +
+                                 where(run, w));
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
+}
+
 // The other monitor made primary while Bostnik's full-screen home is shown: every screen opened
-// after it, its framed levels and its home between them, opens whole on the new primary.
+// after it, its framed levels and its home between them, opens whole on the new primary, and
+// the window never shows on the old monitor on the way, nor at another size than the two
+// kinds' (a window manager that restores a framed screen where it was maximised before).
 TEST_F(UnderAWindowManagerTwoMonitors, ScreensOpenedAfterThePrimaryMovedOpenOnIt) {
     // How each screen is reached from the one before: a click, or the window manager's close.
     const struct {
@@ -1633,7 +1812,10 @@ TEST_F(UnderAWindowManagerTwoMonitors, ScreensOpenedAfterThePrimaryMovedOpenOnIt
                 5000))
             faults.push_back(said + ": the home not whole on the new primary monitor within 5 s: " +
                              where(run, w));
+        ASSERT_TRUE(still(w)) << "the home never kept still: " << where(run, w);
         for (const auto& step : steps) {
+            const Rect before = x.clientGeometry(w);
+            PlaceWatch watch(w);
             if (step.click) {
                 run.click(step.click);
             } else {
@@ -1652,6 +1834,28 @@ TEST_F(UnderAWindowManagerTwoMonitors, ScreensOpenedAfterThePrimaryMovedOpenOnIt
                     3000))
                 faults.push_back(said + ": " + step.opens + " not whole on the new primary " +
                                  "monitor within 3 s of its opening: " + where(run, w));
+            (void)still(w);
+            const Rect after = x.clientGeometry(w);
+            const auto places = watch.places();
+            std::string path;
+            bool astray = false;
+            for (const PlaceWatch::Place& p : places) {
+                const bool oldMonitor =
+                    overlap(p.outer, monitors.first) || overlap(p.inside, monitors.first);
+                auto sized = [&](const Rect& r) {
+                    return p.inside.width == r.width && p.inside.height == r.height;
+                };
+                const bool kindsSize = sized(monitors.second) || sized(before) || sized(after);
+                astray = astray || oldMonitor || !kindsSize;
+                path += "\n    " + std::to_string(static_cast<int>(p.ms)) + " ms: frame " +
+                        shown(p.outer) + ", inside " + shown(p.inside) +
+                        (oldMonitor ? " (on the old monitor)" : "") +
+                        (kindsSize ? "" : " (neither kind's size)");
+            }
+            std::fprintf(stderr, "%s: %s: %s: %zu places%s\n", wmName.c_str(), said.c_str(),
+                         step.opens, places.size(), path.c_str());
+            if (astray)
+                faults.push_back(said + ": " + step.opens + " shown astray on its way:" + path);
         }
     }
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
