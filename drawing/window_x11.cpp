@@ -19,6 +19,12 @@ constexpr int kSettleMs = 60;
 // kMoveTicks ticks, and the state given back, all within kMoveMs.
 constexpr int kMoveTickMs = 50, kMoveTicks = 10, kMoveMs = 1500;
 
+// Half the area, in its middle: smaller than the monitor, which marco would take for a window
+// asking full screen.
+QRect halfOf(const QRect& a) {
+    return {a.topLeft() + QPoint(a.width() / 4, a.height() / 4), a.size() / 2};
+}
+
 class ManagedX11 : public WindowSystem {
   public:
     explicit ManagedX11(ProgramWindow& w) : WindowSystem(w) {
@@ -59,7 +65,19 @@ class ManagedX11 : public WindowSystem {
     }
 
     void putInState() override {
-        if (!inState()) askState();
+        if (life() == Life::ChangingKind && restoresElsewhere_ &&
+            wantedState() == Qt::WindowMaximized) {
+            // Out of full screen where the window manager would put it back, on the monitor it
+            // was moved from: maximised where it is instead, in one go.
+            restoresElsewhere_ = false;
+            x11::setFullScreen(w_, false);
+            x11::setMaximised(w_, false);
+            askPlace(halfOf(area(Kind::Framed)));
+            x11::setMaximised(w_, true);
+            --asksLeft_;
+        } else if (!inState()) {
+            askState();
+        }
         stateCheck_.start(150);
     }
 
@@ -103,14 +121,23 @@ class ManagedX11 : public WindowSystem {
         }
         if (life() == Life::Moving) endMove();
         if (wanted.contains(w_.geometry().center())) return putInState();
-        // On another monitor: out of its state, moved, and in its state again there, which the
-        // window manager takes on the monitor the window is on.
         const Qt::WindowStates state = wantedState();
-        x11::setFullScreen(w_, false);
-        x11::setMaximised(w_, false);
-        w_.setGeometry(wanted);
-        if (state & Qt::WindowMaximized) x11::setMaximised(w_, true);
-        if (state & Qt::WindowFullScreen) x11::setFullScreen(w_, true);
+        if ((state & Qt::WindowFullScreen) && x11::states(w_).fullScreen && !x11::isActive(w_)) {
+            // Behind another window: moved in full screen, as openbox gives the keyboard to a
+            // window taken out of full screen or put in it. The window manager would take it
+            // out of full screen back on the monitor it came from.
+            askPlace(wanted);
+            restoresElsewhere_ = true;
+        } else {
+            // On another monitor: out of its state, moved, and in its state again there, which
+            // the window manager takes on the monitor the window is on and goes back to.
+            x11::setFullScreen(w_, false);
+            x11::setMaximised(w_, false);
+            askPlace(state == Qt::WindowNoState ? wanted : halfOf(wanted));
+            if (state & Qt::WindowMaximized) x11::setMaximised(w_, true);
+            if (state & Qt::WindowFullScreen) x11::setFullScreen(w_, true);
+            restoresElsewhere_ = false;
+        }
         stateCheck_.start(150);
     }
 
@@ -277,6 +304,14 @@ class ManagedX11 : public WindowSystem {
                w_.frameGeometry().height() <= work.height() + 1;
     }
 
+    // Asks the window manager for that place, in device-independent pixels, the window's states
+    // kept: Qt would take them off first.
+    void askPlace(const QRect& r) {
+        const double dpr = w_.devicePixelRatioF();
+        auto px = [dpr](int v) { return static_cast<int>(std::lround(v * dpr)); };
+        x11::place(w_, px(r.x()), px(r.y()), px(r.width()), px(r.height()));
+    }
+
     // Whether the window is off the primary monitor, where the X server has it: Qt can hold the
     // place it asked, which the window manager did not give.
     bool offPrimary() const {
@@ -315,10 +350,7 @@ class ManagedX11 : public WindowSystem {
             if ((s.maximised || s.fullScreen) && !waited) return;
             moveStep_ = MoveStep::Moving;
             moveTicks_ = 0;
-            // Smaller than the monitor, which marco would take for a window asking full screen.
-            const QRect a = area(kind());
-            w_.setGeometry(
-                QRect(a.topLeft() + QPoint(a.width() / 4, a.height() / 4), a.size() / 2));
+            w_.setGeometry(halfOf(area(kind())));
         } else if (!offPrimary() || waited) {
             endMove();
         }
@@ -353,7 +385,10 @@ class ManagedX11 : public WindowSystem {
     QDeadlineTimer moveEnds_;
     bool moved_ = false;       // moved for the change of kind or display under way
     bool remaximised_ = false; // maximised again for the change of kind under way
-    QSize framedSize_;         // the size the window manager gave framed screens on this display
+    // Moved to another monitor in full screen: the window manager would take it out of full
+    // screen back on the monitor it came from.
+    bool restoresElsewhere_ = false;
+    QSize framedSize_; // the size the window manager gave framed screens on this display
 };
 
 } // namespace

@@ -363,6 +363,18 @@ void unminimise(const QWidget& w) {
     xcb_flush(c);
 }
 
+void place(const QWidget& w, int x, int y, int width, int height) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    const uint32_t v[] = {static_cast<uint32_t>(x), static_cast<uint32_t>(y),
+                          static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
+    xcb_configure_window(c, windowOf(w),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         v);
+    xcb_flush(c);
+}
+
 void unshade(const QWidget& w) {
     changeState(w, false, "_NET_WM_STATE_SHADED");
 }

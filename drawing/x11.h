@@ -88,6 +88,9 @@ States states(const QWidget& w);
 // is; both maximised states added or removed together.
 void setFullScreen(const QWidget& w, bool on);
 void setMaximised(const QWidget& w, bool on);
+// Asks the window manager to move and size the window, in device pixels from the display's
+// corner, its states kept: Qt would take them off first.
+void place(const QWidget& w, int x, int y, int width, int height);
 // Asks the window manager to show a minimised window again (a map request, as the ICCCM has it).
 void unminimise(const QWidget& w);
 // Asks the window manager to unroll the window.
