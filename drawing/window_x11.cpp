@@ -36,10 +36,10 @@ class ManagedX11 : public WindowSystem {
 
     // Placed in the work area, where the window goes back to when taken out of its state, never
     // a frame as large as the screen with its title bar off it. A full-screen window is mapped
-    // maximised under full screen, which KWin, marco and openbox keep; mutter and xfwm4 may drop
-    // it, and the first framed screen then comes out of full screen at the place the window was
-    // given, the work area (mutter fits its frame in it, the framed size; xfwm4 keeps it), and
-    // is maximised there. The state the window is mapped with is the first request of it.
+    // maximised under full screen, which KWin, marco and openbox keep; mutter and xfwm4 drop it,
+    // and it is asked again with full screen's end (askStates): xfwm4 then shows the first framed
+    // screen at the place the window was given, the work area, before it maximises it. The state
+    // the window is mapped with is the first request of it.
     void map() override {
         w_.setGeometry(area(Kind::Framed));
         x11::keepComposited(w_);
@@ -190,8 +190,7 @@ class ManagedX11 : public WindowSystem {
         const x11::States s = x11::states(w_);
         if (!s.known) return;
         if (life() == Life::ChangingKind) {
-            // Out of full screen with no maximised state under it (mutter and xfwm4 may drop the
-            // one the window was mapped with), at the size it was mapped at, the work area's:
+            // Out of full screen with no maximised state under it, the request of it lost:
             // maximised there. openbox says neither state for a moment at every change.
             if (s.fullScreen || wantedState() != Qt::WindowMaximized) return;
             if (!s.maximised) return askState();
@@ -272,9 +271,12 @@ class ManagedX11 : public WindowSystem {
         const x11::States s = x11::states(w_);
         const Qt::WindowStates wanted = wantedState();
         if ((placedState() & Qt::WindowMinimized) || s.hidden) x11::unminimise(w_);
-        if (s.fullScreen && !(wanted & Qt::WindowFullScreen)) x11::setFullScreen(w_, false);
-        // Under full screen a window manager neither lists nor takes the maximised state.
-        if (!s.fullScreen && bool(wanted & Qt::WindowMaximized) != s.maximised)
+        const bool leaving = s.fullScreen && !(wanted & Qt::WindowFullScreen);
+        if (leaving) x11::setFullScreen(w_, false);
+        // Under full screen a window manager takes no maximised state. One that dropped it there
+        // (mutter and xfwm4, from a window mapped full screen) is asked it with full screen's
+        // end, rather than once it has restored the window.
+        if ((!s.fullScreen || leaving) && bool(wanted & Qt::WindowMaximized) != s.maximised)
             x11::setMaximised(w_, wanted & Qt::WindowMaximized);
         if (!s.fullScreen && (wanted & Qt::WindowFullScreen) && fullScreenAsks_ < kStateAsks) {
             x11::setFullScreen(w_, true);

@@ -799,9 +799,10 @@ class WindowWatch {
 // A change of kind is one request of the window manager: the window goes straight between the
 // full-screen size and the framed one, never through the size it would have out of both states,
 // and is never left neither maximised nor full screen (openbox says neither for a moment at
-// every change). mutter and xfwm4 may drop the maximised state a window is mapped with under
-// full screen: a program's first change to a framed screen there comes out of full screen at
-// the work area, then maximised; it is said, not checked.
+// every change). mutter and xfwm4 drop the maximised state a window is mapped with under full
+// screen, and the program asks it again with full screen's end: under xfwm4 a program's first
+// change to a framed screen comes out of full screen at the work area, then maximised; it is
+// said, not checked.
 TEST_F(UnderAWindowManager, AChangeOfKindGoesStraightBetweenTheTwoSizes) {
     constexpr double kNeitherMs = 250;
     const Rect s = x.screen();
