@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -731,69 +732,93 @@ TEST_F(UnderAWindowManager, AChangeOfKindShowsTheOldScreenOrTheNewWhole) {
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
 
-// What the X server says of a window from a thread and an X connection of their own: each size it
-// gives it (ConfigureNotify) and each of the window manager's states (_NET_WM_STATE), timed.
-class WindowWatch {
+// Records of what the X server says, made on a thread and an X connection of their own from
+// construction to destruction.
+template <class T> class XWatch {
   public:
-    struct Step {
-        double ms;
-        bool size; // a size given, or states said
-        int width = 0, height = 0;
-        WmState state;
-    };
-    explicit WindowWatch(xcb_window_t w) : w_(w) {
-        thread_ = std::thread([this] {
-            XState x;
-            if (!x.ok()) return;
-            xcb_connection_t* c = x.connection();
-            const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
-            xcb_change_window_attributes(c, w_, XCB_CW_EVENT_MASK, &mask);
-            xcb_flush(c);
-            const xcb_atom_t state = x.atom("_NET_WM_STATE");
-            QElapsedTimer clock;
-            clock.start();
-            while (!stop_) {
-                xcb_generic_event_t* e = xcb_poll_for_event(c);
-                if (!e) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                    continue;
-                }
-                const double at = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-                const int type = e->response_type & ~0x80;
-                if (type == XCB_CONFIGURE_NOTIFY) {
-                    const auto* n = reinterpret_cast<xcb_configure_notify_event_t*>(e);
-                    if (n->window == w_) add({at, true, n->width, n->height, {}});
-                } else if (type == XCB_PROPERTY_NOTIFY) {
-                    const auto* n = reinterpret_cast<xcb_property_notify_event_t*>(e);
-                    if (n->window == w_ && n->atom == state) add({at, false, 0, 0, x.state(w_)});
-                }
-                std::free(e);
-            }
-        });
-    }
-    ~WindowWatch() {
-        stop_ = true;
-        if (thread_.joinable()) thread_.join();
-    }
-    std::vector<Step> steps() {
+    ~XWatch() { stop(); }
+    std::vector<T> records() {
         std::lock_guard<std::mutex> hold(lock_);
-        return steps_;
+        return records_;
     }
     void clear() {
         std::lock_guard<std::mutex> hold(lock_);
-        steps_.clear();
+        records_.clear();
+    }
+
+  protected:
+    // Runs `step` on the thread, with its connection and the time since the start in ms, until
+    // the watch ends; `step` waits a little where it found nothing.
+    void start(std::function<void(XState&, double)> step) {
+        thread_ = std::thread([this, step] {
+            XState x;
+            if (!x.ok()) return;
+            QElapsedTimer clock;
+            clock.start();
+            while (!stop_)
+                step(x, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        });
+    }
+    void stop() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    void add(const T& record) {
+        std::lock_guard<std::mutex> hold(lock_);
+        records_.push_back(record);
+    }
+    // The last record, if any, under the lock.
+    std::optional<T> last() {
+        std::lock_guard<std::mutex> hold(lock_);
+        if (records_.empty()) return std::nullopt;
+        return records_.back();
     }
 
   private:
-    void add(Step s) {
-        std::lock_guard<std::mutex> hold(lock_);
-        steps_.push_back(s);
-    }
-    xcb_window_t w_;
     std::atomic<bool> stop_{false};
     std::mutex lock_;
-    std::vector<Step> steps_;
+    std::vector<T> records_;
     std::thread thread_;
+};
+
+// What the X server says of a window: each size it gives it (ConfigureNotify) and each of the
+// window manager's states (_NET_WM_STATE), timed.
+struct WindowStep {
+    double ms;
+    bool size; // a size given, or states said
+    int width = 0, height = 0;
+    WmState state;
+};
+class WindowWatch : public XWatch<WindowStep> {
+  public:
+    explicit WindowWatch(xcb_window_t w) {
+        start([this, w, subscribed = false, state = xcb_atom_t(0)](XState& x, double ms) mutable {
+            xcb_connection_t* c = x.connection();
+            if (!subscribed) {
+                const uint32_t mask =
+                    XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+                xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
+                xcb_flush(c);
+                state = x.atom("_NET_WM_STATE");
+                subscribed = true;
+            }
+            xcb_generic_event_t* e = xcb_poll_for_event(c);
+            if (!e) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return;
+            }
+            const int type = e->response_type & ~0x80;
+            if (type == XCB_CONFIGURE_NOTIFY) {
+                const auto* n = reinterpret_cast<xcb_configure_notify_event_t*>(e);
+                if (n->window == w) add({ms, true, n->width, n->height, {}});
+            } else if (type == XCB_PROPERTY_NOTIFY) {
+                const auto* n = reinterpret_cast<xcb_property_notify_event_t*>(e);
+                if (n->window == w && n->atom == state) add({ms, false, 0, 0, x.state(w)});
+            }
+            std::free(e);
+        });
+    }
+    ~WindowWatch() { stop(); }
 };
 
 // A change of kind is one request of the window manager: the window goes straight between the
@@ -837,7 +862,7 @@ TEST_F(UnderAWindowManager, AChangeOfKindGoesStraightBetweenTheTwoSizes) {
             std::string steps;
             double neitherFrom = -1, neitherMost = 0;
             bool badSize = false;
-            for (const WindowWatch::Step& st : watch.steps()) {
+            for (const WindowStep& st : watch.records()) {
                 char line[160];
                 if (st.size) {
                     const QSize size(st.width, st.height);
@@ -1339,6 +1364,20 @@ TEST_F(UnderAWindowManager, AFullScreenScreenCoversTheDisplay) {
     RecordProperty("panel", panelAbove ? "above the full-screen screen" : "under it");
 }
 
+// Polls every `everyMs` ms until `done` or for `ms` ms: the first time `holds` does not,
+// `lost` says when, and what `said` tells of the windows then.
+void watchFor(const char* when, int ms, int everyMs, const std::function<bool()>& done,
+              const std::function<bool()>& holds, std::string& lost,
+              const std::function<std::string()>& said) {
+    QElapsedTimer since;
+    since.start();
+    while (since.elapsed() < ms && !done()) {
+        QTest::qWait(everyMs);
+        if (lost.empty() && !holds())
+            lost = std::to_string(since.elapsed()) + " ms " + when + ": " + said();
+    }
+}
+
 // A screen of each kind, as a test opens it.
 struct Opening {
     const char* program;
@@ -1350,6 +1389,13 @@ const Opening kOpenings[] = {
     {"kestrum", nullptr, "Accueil", true},
     {"bostnik", "Commande1", "lignes2", false},
 };
+
+// Opens the screen as a test opens it: the program's window, or 0 with the failure said.
+xcb_window_t opened(RealRun& run, const Opening& opening) {
+    if (opening.click) run.click(opening.click);
+    EXPECT_EQ(run.front(), opening.screen);
+    return run.front() == opening.screen ? xWindowOf(run.app().active()) : 0;
+}
 
 // Xvfb's output and a mode smaller than the display the test started with, to switch to.
 struct SmallerMode {
@@ -1385,9 +1431,7 @@ TEST_F(UnderAWindowManager, ADisplayChangeRefitsTheScreenBehindTheActiveWindow) 
                                      " behind " + opening.program + " " + opening.screen;
             SCOPED_TRACE(said);
             RealRun run(opening.program);
-            if (opening.click) run.click(opening.click);
-            ASSERT_EQ(run.front(), opening.screen);
-            const xcb_window_t w = xWindowOf(run.app().active());
+            const xcb_window_t w = opened(run, opening);
             ASSERT_NE(w, 0u);
             auto fitted = [&] {
                 const Rect screen = x.screen();
@@ -1409,14 +1453,9 @@ TEST_F(UnderAWindowManager, ADisplayChangeRefitsTheScreenBehindTheActiveWindow) 
             auto otherInFront = [&] { return x.activeWindow() == o && x.stackedAbove(o, w); };
             std::string lost;
             auto watch = [&](const char* when, int ms, const std::function<bool()>& done) {
-                QElapsedTimer since;
-                since.start();
-                while (since.elapsed() < ms && !done()) {
-                    QTest::qWait(20);
-                    if (lost.empty() && !otherInFront())
-                        lost = std::to_string(since.elapsed()) + " ms " + when + ": the other " +
-                               describe(o) + "; the program's " + describe(w);
-                }
+                watchFor(when, ms, 20, done, otherInFront, lost, [&] {
+                    return "the other " + describe(o) + "; the program's " + describe(w);
+                });
             };
             if (!waitFor(otherInFront, 3000)) {
                 faults.push_back(said + ": the other window, given the keyboard, was not above " +
@@ -1520,48 +1559,25 @@ TEST_F(UnderAWindowManager, TheFirstChangeOfKindAfterADisplayChangeIsOnTime) {
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
 
-// Where the X server has a window, polled from a thread and an X connection of their own every
-// few ms: each place it takes while mapped, timed, frame included.
-class PlaceWatch {
+// Where the X server has a window, polled every few ms: each place it takes while mapped,
+// timed, frame included.
+struct WindowPlace {
+    double ms;
+    Rect outer, inside;
+};
+class PlaceWatch : public XWatch<WindowPlace> {
   public:
-    struct Place {
-        double ms;
-        Rect outer, inside;
-    };
-    explicit PlaceWatch(xcb_window_t w) : w_(w) {
-        thread_ = std::thread([this] {
-            XState x;
-            if (!x.ok()) return;
-            QElapsedTimer clock;
-            clock.start();
-            while (!stop_) {
-                if (x.viewable(w_)) {
-                    const Place p{static_cast<double>(clock.nsecsElapsed()) / 1e6,
-                                  x.outerGeometry(w_), x.clientGeometry(w_)};
-                    std::lock_guard<std::mutex> hold(lock_);
-                    if (places_.empty() || !(places_.back().outer == p.outer) ||
-                        !(places_.back().inside == p.inside))
-                        places_.push_back(p);
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    explicit PlaceWatch(xcb_window_t w) {
+        start([this, w](XState& x, double ms) {
+            if (x.viewable(w)) {
+                const WindowPlace p{ms, x.outerGeometry(w), x.clientGeometry(w)};
+                const std::optional<WindowPlace> before = last();
+                if (!before || !(before->outer == p.outer) || !(before->inside == p.inside)) add(p);
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         });
     }
-    ~PlaceWatch() {
-        stop_ = true;
-        if (thread_.joinable()) thread_.join();
-    }
-    std::vector<Place> places() {
-        std::lock_guard<std::mutex> hold(lock_);
-        return places_;
-    }
-
-  private:
-    xcb_window_t w_;
-    std::atomic<bool> stop_{false};
-    std::mutex lock_;
-    std::vector<Place> places_;
-    std::thread thread_;
+    ~PlaceWatch() { stop(); }
 };
 
 bool overlap(const Rect& a, const Rect& b) {
@@ -1658,22 +1674,24 @@ class UnderAWindowManagerTwoMonitors : public UnderAWindowManager {
     std::string first_, second_;
 };
 
+// What a test moves, said: the screen and the two monitors.
+std::string moving(const Opening& opening, const TwoMonitors& monitors) {
+    return std::string(opening.program) + " " + opening.screen + " from " + shown(monitors.first) +
+           " to " + shown(monitors.second);
+}
+
 // The other monitor made primary while a screen is shown: the screen goes there whole, full
 // screen over it or maximised in its part of the work area, drawn at its scale.
 TEST_F(UnderAWindowManagerTwoMonitors, TheScreenMovesWholeToTheNewPrimaryMonitor) {
     std::vector<std::string> faults;
     for (const TwoMonitors& monitors : kMonitors) {
         for (const Opening& opening : kOpenings) {
-            const std::string said = std::string(opening.program) + " " + opening.screen +
-                                     " from " + shown(monitors.first) + " to " +
-                                     shown(monitors.second);
+            const std::string said = moving(opening, monitors);
             SCOPED_TRACE(said);
             std::string why;
             ASSERT_TRUE(lay(monitors, why)) << why;
             RealRun run(opening.program);
-            if (opening.click) run.click(opening.click);
-            ASSERT_EQ(run.front(), opening.screen);
-            const xcb_window_t w = xWindowOf(run.app().active());
+            const xcb_window_t w = opened(run, opening);
             ASSERT_NE(w, 0u);
             auto whole = [&](const Rect& m) {
                 return on(w, m, opening.fullScreen) && drawnFor(run, w, m);
@@ -1714,15 +1732,11 @@ TEST_F(UnderAWindowManagerTwoMonitors, ARefitToTheNewPrimaryLeavesTheKeyboardToT
         ASSERT_TRUE(monitors.first.contains(x.clientGeometry(o)))
             << "the other window not on the first monitor: " << describe(o);
         for (const Opening& opening : kOpenings) {
-            const std::string said = std::string(opening.program) + " " + opening.screen +
-                                     " from " + shown(monitors.first) + " to " +
-                                     shown(monitors.second);
+            const std::string said = moving(opening, monitors);
             SCOPED_TRACE(said);
             ASSERT_TRUE(lay(monitors, why)) << why;
             RealRun run(opening.program);
-            if (opening.click) run.click(opening.click);
-            ASSERT_EQ(run.front(), opening.screen);
-            const xcb_window_t w = xWindowOf(run.app().active());
+            const xcb_window_t w = opened(run, opening);
             ASSERT_NE(w, 0u);
             ASSERT_TRUE(waitFor(
                 [&] { return on(w, monitors.first, opening.fullScreen) && x.activeWindow() == w; },
@@ -1746,15 +1760,10 @@ TEST_F(UnderAWindowManagerTwoMonitors, ARefitToTheNewPrimaryLeavesTheKeyboardToT
             // program's, is a fault.
             std::string lost;
             auto watch = [&](const char* when, int ms, const std::function<bool()>& done) {
-                QElapsedTimer since;
-                since.start();
-                while (since.elapsed() < ms && !done()) {
-                    QTest::qWait(10);
-                    if (lost.empty() && !otherHasIt())
-                        lost = std::to_string(since.elapsed()) + " ms " + when + ": the other " +
-                               describe(o) + ", the keys going to " +
-                               std::to_string(x.inputFocus()) + "; the program's " + describe(w);
-                }
+                watchFor(when, ms, 10, done, otherHasIt, lost, [&] {
+                    return "the other " + describe(o) + ", the keys going to " +
+                           std::to_string(x.inputFocus()) + "; the program's " + describe(w);
+                });
             };
             watch("before the change", 300, [] { return false; });
             ASSERT_TRUE(makeSecondPrimary(monitors));
@@ -1837,10 +1846,10 @@ TEST_F(UnderAWindowManagerTwoMonitors, ScreensOpenedAfterThePrimaryMovedOpenOnIt
                                  "monitor within 3 s of its opening: " + where(run, w));
             (void)still(w);
             const Rect after = x.clientGeometry(w);
-            const auto places = watch.places();
+            const auto places = watch.records();
             std::string path;
             bool astray = false;
-            for (const PlaceWatch::Place& p : places) {
+            for (const WindowPlace& p : places) {
                 const bool oldMonitor =
                     overlap(p.outer, monitors.first) || overlap(p.inside, monitors.first);
                 auto sized = [&](const Rect& r) {
