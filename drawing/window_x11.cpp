@@ -111,6 +111,7 @@ class ManagedX11 : public WindowSystem {
         if (displayChanged) {
             asksLeft_ = kStateAsks;
             moved_ = false;
+            remaximised_ = false;
             framedSize_ = {};
         }
         // Full screen refused on a display: asked again on another, not at a change of its work
@@ -217,6 +218,8 @@ class ManagedX11 : public WindowSystem {
             // Once for a change of kind or of display: a window manager that keeps the window
             // off the primary monitor keeps it there.
             if (!moved_ && moveToPrimary()) return;
+            // The change of kind over before the window manager's size came, on a busy machine.
+            if (keptOtherMaximised(s)) return remaximise();
             asksLeft_ = kStateAsks;
             takeServerSize();
             // Maximised with borders: the size the next framed screens wait for.
@@ -294,6 +297,7 @@ class ManagedX11 : public WindowSystem {
     // Out of the maximised state, and maximised again once out.
     void remaximise() {
         remaximised_ = true;
+        asksLeft_ = kStateAsks;
         x11::setMaximised(w_, false);
     }
 

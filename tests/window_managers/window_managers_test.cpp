@@ -849,7 +849,19 @@ TEST_F(UnderAWindowManager, AChangeOfKindGoesStraightBetweenTheTwoSizes) {
             const ProgramWindow::Kind kindBefore = run.app().window()->kind();
             watch.clear();
             make(run, x, id, change);
-            QTest::qWait(800);
+            // Until the window manager has given the new kind's state, 3 s at most on a busy
+            // machine, and a little more for what comes after it.
+            const ProgramWindow* pw = run.app().window();
+            waitFor(
+                [&] {
+                    const WmState st = x.state(id);
+                    return pw->life() == ProgramWindow::Life::Shown &&
+                           (pw->kind() == ProgramWindow::Kind::FullScreen
+                                ? st.fullScreen
+                                : st.maximised() && !st.fullScreen);
+                },
+                3000);
+            QTest::qWait(300);
             ASSERT_EQ(run.front(), change.opens);
             if (run.app().ended() || run.app().window()->kind() == kindBefore) continue;
             ++changes;
