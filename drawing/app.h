@@ -65,11 +65,11 @@ class App {
     // The window's close box: the screen's closeBox handler when it is in front, then its
     // unload, as one event; queued like input while a handler or a wait runs.
     void closeByBox(Form& form);
-    // A close the window manager asks of a screen's window (its close box, Alt+F4: the two
-    // cannot be told apart): taken as the close box, unless it comes less than a second after
-    // a screen came to the front or less than half a second after the close asked before it,
-    // so that a held Alt+F4, whose key repeats, or a double click closes one screen, not every
-    // screen down to the end of the program.
+    // A close the window manager asks of the program's window while the screen is in front
+    // (its close box, Alt+F4: the two cannot be told apart): taken as the close box, unless it
+    // comes less than a second after a screen came to the front or less than half a second after
+    // the close asked before it, so that a held Alt+F4, whose key repeats, or a double click
+    // closes one screen, not every screen down to the end of the program.
     void closeByWindowManager(Form& form);
     // The window was destroyed from outside the program: the program ends, queued like input
     // while a handler or a wait runs.

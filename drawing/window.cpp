@@ -17,6 +17,7 @@
 #include "drawing/keys.h"
 #include "drawing/qt_internal.h"
 #include "drawing/view_scale.h"
+#include "drawing/window_system.h"
 #include "drawing/x11.h"
 
 namespace {
@@ -42,36 +43,9 @@ Qt::CursorShape shapeOf(Cursor c) {
     return Qt::ArrowCursor;
 }
 
-// The screen's geometry, a pixel wider or higher where Qt rounded the display's device pixels
-// to device-independent ones at a ratio that is not whole (1920 at 1.4 is 1371, and a window
-// of 1371 is 1919 device pixels): the window covers the display's last column and row.
-QRect coveringGeometry(const QScreen& s, QRect r) {
-    const double dpr = s.devicePixelRatio();
-    auto whole = [&](int px) { return std::abs(px * dpr - std::round(px * dpr)) < 1e-6; };
-    r.adjust(0, 0, whole(r.width()) ? 0 : 1, whole(r.height()) ? 0 : 1);
-    return r;
-}
-
-// A Wayland compositor sizes and places every window itself: the window only asks a state.
-bool onWayland() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-// Without a window manager on X11 (or off any window system, in tests), nothing else sizes
-// the window: the program does.
-bool sizedByHand() {
-    return !onWayland() && !x11::windowManagerRuns();
-}
-
 // The time a window manager or compositor has to give the window the new kind's state, its
 // passing states not taken as its own changes of the window meanwhile.
 constexpr int kKindChangeMs = 500;
-// The time the window manager's states take to settle: openbox says neither state for a moment
-// at every change of state.
-constexpr int kSettleMs = 60;
-// A move to the primary monitor: the state left, the move, each waited for at most
-// kMoveTicks ticks, and the state given back, all within kMoveMs.
-constexpr int kMoveTickMs = 50, kMoveTicks = 10, kMoveMs = 1500;
 // After a change of kind, the time a compositor may take to show the new screen once the X
 // server has it: a pupil's click meanwhile was aimed at the screen before.
 constexpr int kShownMs = 120;
@@ -87,11 +61,8 @@ ProgramWindow::ProgramWindow(App& app) : app_(app) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    stateCheck_.setSingleShot(true);
-    connect(&stateCheck_, &QTimer::timeout, this, &ProgramWindow::checkState);
     kindChange_.setSingleShot(true);
     connect(&kindChange_, &QTimer::timeout, this, &ProgramWindow::endKindChange);
-    connect(&move_, &QTimer::timeout, this, &ProgramWindow::moveOn);
     keyboard_.setSingleShot(true);
     connect(&keyboard_, &QTimer::timeout, this, [this] {
         if (!keyboardAt_.empty()) keyboardAt_.erase(keyboardAt_.begin());
@@ -122,37 +93,6 @@ QString ProgramWindow::title() const {
     return QGuiApplication::applicationDisplayName();
 }
 
-// The kind's state, or the nearest the window manager offers: maximised under full screen, so
-// that leaving full screen is one request that lands on the framed size; maximised alone where
-// full screen is not offered; a plain window where neither is.
-Qt::WindowStates ProgramWindow::wantedState() const {
-    const Qt::WindowStates framed = offers_.maximised ? Qt::WindowMaximized : Qt::WindowNoState;
-    if (kind_ == Kind::FullScreen && offers_.fullScreen && !refusedFullScreen_)
-        return framed | Qt::WindowFullScreen;
-    return framed;
-}
-
-// Whether Qt holds the window in the wanted state; at full screen, maximised under it or not,
-// as some window managers drop that state under full screen, or do not list it there.
-bool ProgramWindow::placedAsWanted() const {
-    const Qt::WindowStates placed = placedState(), wanted = wantedState();
-    if (wanted & Qt::WindowFullScreen)
-        return (placed & Qt::WindowFullScreen) && !(placed & Qt::WindowMinimized);
-    return placed == wanted;
-}
-
-// What the window manager says it offers: read again where the wanted state changes, from
-// what the layer keeps of it until an event says it changed.
-void ProgramWindow::readOffers() {
-    if (!x11::windowManagerRuns()) {
-        offers_ = {};
-        return;
-    }
-    offers_.fullScreen = x11::supports("_NET_WM_STATE_FULLSCREEN");
-    offers_.maximised = x11::supports("_NET_WM_STATE_MAXIMIZED_VERT") &&
-                        x11::supports("_NET_WM_STATE_MAXIMIZED_HORZ");
-}
-
 // The window's state but whether it is active.
 Qt::WindowStates ProgramWindow::placedState() const {
     return windowState() & ~Qt::WindowActive;
@@ -180,7 +120,7 @@ void ProgramWindow::showScreens(const std::vector<Form*>& screens) {
                                                    : Kind::Framed;
     // What the window shows now, kept as it is until the window manager has given the new
     // kind's size.
-    if (kind != kind_ && life_ == Life::Shown && !sizedByHand()) holdPicture();
+    if (kind != kind_ && life_ == Life::Shown && !system_->sizesAtOnce()) holdPicture();
     screens_ = screens;
     if (pressedOn_ && std::find(screens_.begin(), screens_.end(), pressedOn_) == screens_.end())
         pressedOn_ = nullptr;
@@ -197,38 +137,14 @@ void ProgramWindow::showScreens(const std::vector<Form*>& screens) {
     update();
 }
 
-// Placed and in its state before it is mapped: the window manager maps it so, and without one
-// it is already in place. A full-screen window is mapped maximised under full screen, which
-// KWin, marco and openbox keep; mutter and xfwm4 may drop it, and the first framed screen then
-// comes out of full screen at the place the window was given, the work area (mutter fits its
-// frame in it, the framed size; xfwm4 keeps it), and is maximised there.
+// Placed and in its state before it is mapped: the window system maps it so, and without one
+// it is already in place.
 void ProgramWindow::map() {
     winId();
-    if (onWayland()) {
-        windowHandle()->installEventFilter(this);
-        // The compositor shows the window on an output of its choosing: the screens fit it.
-        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* s) {
-            if (s && taking())
-                app_.screenChanged(s->geometry().width(), s->geometry().height(),
-                                   s->devicePixelRatio());
-        });
-    }
     showCaption();
     fittedTo_ = displayArea();
-    readOffers();
-    asksLeft_ = kStateAsks;
-    // Under a window manager, the work area is also where the window goes back to when taken
-    // out of its state, never a frame as large as the screen with its title bar off it. A
-    // Wayland compositor places the window itself.
-    if (!onWayland()) setGeometry(area(x11::windowManagerRuns() ? Kind::Framed : kind_));
-    x11::keepComposited(*this);
-    x11::setFunctions(*this);
-    setWindowState(wantedState());
-    if (x11::windowManagerRuns()) {
-        // The state the window is mapped with is the first request of it.
-        --asksLeft_;
-        if (wantedState() & Qt::WindowFullScreen) ++fullScreenAsks_;
-    }
+    system_ = windowSystemFor(*this);
+    system_->map();
     show();
     life_ = Life::Shown;
     bringForward();
@@ -244,48 +160,18 @@ void ProgramWindow::showTitle() {
     if (const QString t = title(); windowTitle() != t) setWindowTitle(t);
 }
 
-// A change of kind is a change of the window's state, which the window manager answers with
-// the new state's size; the window shows the screen before until then. Without a window
-// manager, the window is sized at once.
+// A change of kind is a change of the window's state, which the window system answers with
+// the new state's size; the window shows the screen before until then. Without one, the window
+// is sized at once.
 void ProgramWindow::changeKind(Kind kind) {
     kind_ = kind;
-    readOffers();
-    asksLeft_ = kStateAsks;
-    moved_ = false;
-    if (life_ == Life::Moving) endMove();
-    if (sizedByHand()) {
-        putInState();
-        return;
-    }
+    system_->newKind();
+    if (system_->sizesAtOnce()) return system_->putInState();
     life_ = Life::ChangingKind;
     pointer_ = Pointer::AfterPaint;
     kindChange_.start(kKindChangeMs);
-    putInState();
-    if (newKindInPlace()) endKindChange(); // back to the kind it still has
-}
-
-// Whether the window manager has given the window the wanted state's size: the whole screen at
-// full screen, the work area less a title bar at maximised.
-bool ProgramWindow::newKindInPlace() const {
-    const Qt::WindowStates wanted = wantedState();
-    const QScreen* s = screen();
-    if (wanted == Qt::WindowNoState || !s) return false;
-    const QSize whole = coveringGeometry(*s, s->geometry()).size();
-    const bool wholeSize =
-        std::abs(width() - whole.width()) <= 1 && std::abs(height() - whole.height()) <= 1;
-    // The new kind's size is enough, as the window manager may say the state after it gives
-    // the size: the whole screen, or the size it gave this display's framed screens before.
-    if (wanted & Qt::WindowFullScreen) return wholeSize;
-    const x11::States states = x11::states(*this);
-    // A Wayland compositor configures the state and the size together.
-    if (!states.known) return placedState() == Qt::WindowMaximized && !wholeSize;
-    if (size() == framedSize_) return true;
-    // The maximised size: the work area's width, its height less a title bar. The window
-    // manager may say the state before it gives the size (xfwm4) or takes the borders off
-    // (marco), or after it (mutter).
-    const QRect work = coveringGeometry(*s, s->availableGeometry());
-    return std::abs(width() - work.width()) <= 1 && height() < work.height() &&
-           frameGeometry().height() <= work.height() + 1;
+    system_->putInState();
+    if (system_->kindInPlace()) endKindChange(); // back to the kind it still has
 }
 
 void ProgramWindow::endKindChange() {
@@ -296,257 +182,35 @@ void ProgramWindow::endKindChange() {
     held_ = {};
     showCaption();
     update();
-    // Not in its state by the end of its time: checked once the states settle, and asked again
-    // within its count.
-    if (x11::windowManagerRuns()) stateCheck_.start(kSettleMs);
+    system_->kindChangeEnded();
 }
 
-// Whether the window is off the primary monitor, where the X server has it: Qt can hold the
-// place it asked, which the window manager did not give.
-bool ProgramWindow::offPrimary() const {
-    QPoint middle = geometry().center();
-    if (int x, y; x11::serverMiddle(*this, x, y)) {
-        const double dpr = devicePixelRatioF();
-        middle = QPoint(static_cast<int>(x / dpr), static_cast<int>(y / dpr));
-    }
-    return !area(kind_).contains(middle);
-}
-
-// A window put in its state off the primary monitor (marco takes a window out of full screen
-// back to where it was before, on the monitor that was the primary one then): out of its
-// state, moved once the window manager has taken it out, and in its state again once it is
-// there, which the window manager gives on the monitor the window is on. Step by step, as a
-// move asked while the window manager still restores the window is lost.
-bool ProgramWindow::moveToPrimary() {
-    if (!x11::windowManagerRuns() || !offPrimary()) return false;
-    life_ = Life::Moving;
-    moved_ = true;
-    moveStep_ = MoveStep::OutOfState;
-    moveTicks_ = 0;
-    moveEnds_.setRemainingTime(kMoveMs);
-    move_.start(kMoveTickMs);
-    x11::setFullScreen(*this, false);
-    x11::setMaximised(*this, false);
-    return true;
-}
-
-void ProgramWindow::moveOn() {
-    if (life_ != Life::Moving) return move_.stop();
-    if (moveEnds_.hasExpired()) return endMove();
-    const bool waited = ++moveTicks_ >= kMoveTicks;
-    if (moveStep_ == MoveStep::OutOfState) {
-        const x11::States s = x11::states(*this);
-        if ((s.maximised || s.fullScreen) && !waited) return;
-        moveStep_ = MoveStep::Moving;
-        moveTicks_ = 0;
-        // Smaller than the monitor, which marco would take for a window asking full screen.
-        const QRect a = area(kind_);
-        setGeometry(QRect(a.topLeft() + QPoint(a.width() / 4, a.height() / 4), a.size() / 2));
-    } else if (!offPrimary() || waited) {
-        endMove();
-    }
-}
-
-// The move's steps done, or its time over: in its state wherever the window is.
-void ProgramWindow::endMove() {
-    move_.stop();
-    if (life_ != Life::Moving) return;
-    life_ = Life::Shown;
-    askStates();
-    if (x11::windowManagerRuns()) stateCheck_.start(150);
-}
-
-// A window manager or a compositor places a maximised or full-screen window itself, and takes
-// one given a geometry out of its state; without one, nothing else sizes it.
-void ProgramWindow::putInState() {
-    if (sizedByHand()) {
-        if (!placedAsWanted()) setWindowState(wantedState());
-        if (const QRect a = area(kind_); geometry() != a) setGeometry(a);
-        return;
-    }
-    if (!placedAsWanted()) askState();
-    if (x11::windowManagerRuns()) stateCheck_.start(150);
-}
-
-// A window manager may drop a state request, or undo it, while Qt takes the window to be in its
-// state (marco after a full-screen window, openbox in its own restore): what the window manager
-// says decides, and the state is asked again, a few times in all, until it holds.
-void ProgramWindow::checkState() {
-    if (!x11::windowManagerRuns()) return;
-    const x11::States s = x11::states(*this);
-    if (!s.known) return;
-    if (life_ == Life::ChangingKind) {
-        // Out of full screen with no maximised state under it (mutter and xfwm4 may drop the
-        // one the window was mapped with), at the size it was mapped at, the work area's:
-        // maximised there. openbox says neither state for a moment at every change.
-        if (!s.fullScreen && !s.maximised && wantedState() == Qt::WindowMaximized) askState();
-        return;
-    }
-    if (life_ != Life::Shown) return;
-    // Rolled up by the title bar's button or the mouse wheel over it (which mutter also calls
-    // hidden): unrolled at once, in front with the keyboard, as the pupil chose no other
-    // program (openbox's wheel over the title bar also lowers the window and gives the keyboard
-    // away).
-    if (s.shaded) {
-        x11::unshade(*this);
-        bringBack();
-    }
-    // Minimised or hidden: put back when Qt sees it (changeEvent).
-    else if (s.hidden)
-        return;
-    const bool inState = wantedState() & Qt::WindowFullScreen  ? s.fullScreen
-                         : wantedState() & Qt::WindowMaximized ? s.maximised && !s.fullScreen
-                                                               : !s.maximised && !s.fullScreen;
-    if (inState) {
-        // Once for a change of kind or of display: a window manager that keeps the window off
-        // the primary monitor keeps it there.
-        if (!moved_ && moveToPrimary()) return;
-        asksLeft_ = kStateAsks;
-        takeServerSize();
-        // Maximised with borders: the size the next framed screens wait for.
-        if (wantedState() == Qt::WindowMaximized) framedSize_ = size();
-        return;
-    }
-    // Full screen asked its count of times in vain: refused, and not asked again until another
-    // display or window manager; the screen fills the maximised window.
-    if ((wantedState() & Qt::WindowFullScreen) && fullScreenAsks_ >= kStateAsks) {
-        refusedFullScreen_ = true;
-        asksLeft_ = kStateAsks;
-        askStates();
-        return;
-    }
-    askState();
-}
-
-// In its state, the window is the size the window manager gave it on the X server. Qt can be
-// left with another after a display change or a change of state on a busy machine (the size it
-// had before, 4 s on), and paint the screen for that size: it takes the server's, and the screen
-// is painted whole again.
-void ProgramWindow::takeServerSize() {
-    const x11::Size real = x11::serverSize(*this);
-    const double dpr = devicePixelRatioF();
-    const QSize server(static_cast<int>(std::lround(real.width / dpr)),
-                       static_cast<int>(std::lround(real.height / dpr)));
-    if (!server.isEmpty() && server != size()) resize(server);
-    update();
-}
-
-// One request of the wanted state, while some are left: a window manager that keeps refusing it
-// is left to size the window, and the screen fills what it gives. Under a window manager, a
-// change of kind is full screen added or removed alone, the maximised state under it kept: one
-// request, and the window goes straight between the two kinds' sizes.
-void ProgramWindow::askState() {
-    if (asksLeft_ <= 0) return;
-    --asksLeft_;
-    if (onWayland()) {
-        // Qt asks the compositor only the states that change.
-        if (!placedAsWanted()) setWindowState(wantedState());
-        return;
-    }
-    if (!x11::windowManagerRuns()) return;
-    const x11::States s = x11::states(*this);
-    const bool full = wantedState() & Qt::WindowFullScreen;
-    if (full && !s.fullScreen && !s.maximised && asksLeft_ == kStateAsks - 2)
-        // marco, having taken a window out of full screen, at times ignores every request to
-        // put it back until it is asked another state: maximised, then full screen again.
-        x11::setMaximised(*this, true);
-    else
-        askStates();
-    stateCheck_.start(400);
-}
-
-// The requests from the window manager's states to the wanted ones: maximised first, so that
-// full screen comes over it.
-void ProgramWindow::askStates() {
-    if (!x11::windowManagerRuns()) return;
-    const x11::States s = x11::states(*this);
-    const Qt::WindowStates wanted = wantedState();
-    if ((placedState() & Qt::WindowMinimized) || s.hidden) x11::unminimise(*this);
-    if (s.fullScreen && !(wanted & Qt::WindowFullScreen)) x11::setFullScreen(*this, false);
-    // Under full screen a window manager neither lists nor takes the maximised state.
-    if (!s.fullScreen && bool(wanted & Qt::WindowMaximized) != s.maximised)
-        x11::setMaximised(*this, wanted & Qt::WindowMaximized);
-    if (!s.fullScreen && (wanted & Qt::WindowFullScreen) && fullScreenAsks_ < kStateAsks) {
-        x11::setFullScreen(*this, true);
-        ++fullScreenAsks_;
-    }
-}
-
-// A window manager came or went. Gone, the window is sized by hand as where there is none; a
-// new one gets the window in the state of its kind.
+// A window manager came or went: the unit for the new one takes the window over. Gone, the
+// window is sized by hand as where there is none; a new one gets the window in the state of
+// its kind.
 void ProgramWindow::managerChanged() {
     if (!taking()) return;
     if (life_ == Life::ChangingKind) endKindChange();
-    if (life_ == Life::Moving) endMove();
-    readOffers();
-    asksLeft_ = kStateAsks;
-    refusedFullScreen_ = false;
-    fullScreenAsks_ = 0;
-    framedSize_ = {};
-    moved_ = false;
-    if (sizedByHand()) {
-        putInState();
-    } else {
-        // What the window manager found on the window is not what Qt holds: asked from the
-        // states it says.
-        askStates();
-        stateCheck_.start(150);
-    }
+    if (life_ == Life::Moving) life_ = Life::Shown;
+    system_ = windowSystemFor(*this);
+    system_->adopt();
     update();
 }
+
+void ProgramWindow::screenChanged(QScreen* s) {
+    if (s && taking())
+        app_.screenChanged(s->geometry().width(), s->geometry().height(), s->devicePixelRatio());
+}
+
 void ProgramWindow::refit() {
     if (!taking()) return;
-    const QRect wanted = area(kind_);
     update();
     const bool displayChanged = displayArea() != fittedTo_;
     const bool newScreen = displayArea().first != fittedTo_.first;
-    if (!displayChanged && placedAsWanted()) return;
+    if (!displayChanged && system_->inState()) return;
     fittedTo_ = displayArea();
     quietUntil_.setRemainingTime(1500);
-    readOffers();
-    // A new display is a new request; the same one still refused is not asked again.
-    if (displayChanged) {
-        asksLeft_ = kStateAsks;
-        moved_ = false;
-        framedSize_ = {};
-    }
-    // Full screen refused on a display: asked again on another, not at a change of its work area.
-    if (newScreen) {
-        refusedFullScreen_ = false;
-        fullScreenAsks_ = 0;
-    }
-    if (life_ == Life::Moving) endMove();
-    if (x11::windowManagerRuns() && !wanted.contains(geometry().center())) {
-        // On another monitor: out of its state, moved, and in its state again there, which the
-        // window manager takes on the monitor the window is on.
-        const Qt::WindowStates state = wantedState();
-        x11::setFullScreen(*this, false);
-        x11::setMaximised(*this, false);
-        setGeometry(wanted);
-        if (state & Qt::WindowMaximized) x11::setMaximised(*this, true);
-        if (state & Qt::WindowFullScreen) x11::setFullScreen(*this, true);
-        stateCheck_.start(150);
-    } else {
-        putInState();
-    }
-}
-
-// Out of full screen, mutter lets the client choose the maximised size, and Qt keeps the
-// full-screen one with its own title bar added, off the output: the window takes the output's
-// work area, title bar included.
-bool ProgramWindow::eventFilter(QObject* o, QEvent* e) {
-    if (o == windowHandle() && e->type() == QEvent::WindowStateChange &&
-        windowHandle()->windowStates() == Qt::WindowMaximized)
-        QTimer::singleShot(0, this, [this] { fitFrameToOutput(); });
-    return QWidget::eventFilter(o, e);
-}
-
-void ProgramWindow::fitFrameToOutput() {
-    const QWindow* w = windowHandle();
-    if (!taking() || !w || !w->screen() || w->windowStates() != Qt::WindowMaximized) return;
-    const QSize fit = w->screen()->availableGeometry().size().shrunkBy(w->frameMargins());
-    if (width() > fit.width() || height() > fit.height())
-        resize(std::min(width(), fit.width()), std::min(height(), fit.height()));
+    system_->refit(displayChanged, newScreen);
 }
 
 void ProgramWindow::forget(const Form& f) {
@@ -566,8 +230,7 @@ void ProgramWindow::stopShowing() {
     screens_.clear();
     pressedOn_ = nullptr;
     kindChange_.stop();
-    stateCheck_.stop();
-    move_.stop();
+    if (system_) system_->stop();
     keyboard_.stop();
     keyboardAt_.clear();
     held_ = {};
@@ -705,7 +368,11 @@ bool ProgramWindow::takesPointer() const {
 // The new state's size: the change of kind is done.
 void ProgramWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (life_ == Life::ChangingKind && newKindInPlace()) endKindChange();
+    if (life_ != Life::ChangingKind) return;
+    if (system_->kindInPlace())
+        endKindChange();
+    else
+        system_->resized();
 }
 
 void ProgramWindow::keyPressEvent(QKeyEvent* e) {
@@ -771,13 +438,13 @@ void ProgramWindow::changeEvent(QEvent* e) {
         // The window manager's state on the way to the new kind's, or a move's step: the change
         // waits for it, and for its size, not asking it again meanwhile.
         if (life_ == Life::ChangingKind) {
-            if (newKindInPlace()) endKindChange();
+            if (system_->kindInPlace()) endKindChange();
             return;
         }
         if (life_ == Life::Moving) return;
         const bool uncovered =
             static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized;
-        if (!placedAsWanted())
+        if (!system_->inState())
             QTimer::singleShot(0, this, [this] { comeBack(placedState() & Qt::WindowMinimized); });
         else if (uncovered || !isActiveWindow())
             // Shown again by the window manager, as some leave it without the keyboard.
@@ -793,11 +460,11 @@ void ProgramWindow::changeEvent(QEvent* e) {
 
 // `uncovered`: the window was minimised or hidden, and comes in front again.
 void ProgramWindow::comeBack(bool uncovered) {
-    if (life_ != Life::Shown || placedAsWanted()) return;
+    if (life_ != Life::Shown || system_->inState()) return;
     if (x11::showingDesktop()) x11::leaveShowingDesktop();
     // Shown again: a new request, not a refused one asked again.
-    if (uncovered) asksLeft_ = kStateAsks;
-    putInState();
+    if (uncovered) system_->askAnew();
+    system_->putInState();
     if (!uncovered || quiet()) return;
     bringBack();
 }
@@ -864,14 +531,7 @@ bool ProgramWindow::nativeEventFilter(const QByteArray& type, void* message, qin
     }
     if (seen.manager) QTimer::singleShot(0, this, [this] { managerChanged(); });
     if (seen.marked && pointer_ == Pointer::AfterMark) pointerShown();
-    // Rolled up, restored or taken out of full screen by the window manager: checked once its
-    // changes settle. On the way to a new kind, the new state may be the last thing it waits for.
-    if (seen.states) {
-        if (life_ == Life::ChangingKind && newKindInPlace())
-            endKindChange();
-        else if (life_ != Life::Moving)
-            stateCheck_.start(life_ == Life::ChangingKind ? kSettleMs : 100);
-    }
+    if (seen.states) system_->statesChanged();
     // The keyboard gone while Qt still takes the window for the active one, as when the window
     // manager gives it to a window of its own: back to the window if it is still the active one.
     else if (seen.keyboardLeft)

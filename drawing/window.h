@@ -1,4 +1,21 @@
 // The program's one window (real runs only; tests and the player make none).
+//
+// Its parts:
+// - ProgramWindow paints the screens it shows and routes the keyboard and pointer to them. It
+//   goes through the states of Life below; while a change of kind holds the screen before, and
+//   until the display shows the new screen, the pointer reaches no screen (takesPointer()): a
+//   click aimed at the screen before is dropped; keys typed ahead go to the new screen.
+// - A WindowSystem unit (window_system.h) holds the dialogue with what sizes and places the
+//   window, one unit for each: X11 with a window manager (window_x11.cpp), X11 without one or no
+//   window system (window_bare.cpp), a Wayland compositor (window_wayland.cpp). The window
+//   calls it to map, to change kind, to refit, and with the window manager's events; it asks
+//   the states and tells the window when the new kind's state has come. A window manager that
+//   comes or goes swaps the X11 units.
+// - x11.h: the requests of the X server and its window manager that Qt does not make.
+//
+// Timers belong to the state they serve and stop when it ends: the change of kind's time
+// (ChangingKind), the move's ticks and the state checks (the X11 unit's), the keyboard's retries
+// (Shown, stopped on release).
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -7,6 +24,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,6 +32,7 @@
 #include "drawing/form.h"
 
 class App;
+class WindowSystem;
 
 class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     Q_OBJECT
@@ -81,34 +100,22 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     void changeEvent(QEvent* e) override;
 
   private:
-    bool eventFilter(QObject* o, QEvent* e) override;
+    friend class WindowSystem;
+
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
     bool taking() const;
     Form* base() const;
-    Qt::WindowStates wantedState() const;
-    bool placedAsWanted() const;
     Qt::WindowStates placedState() const;
     QRect area(Kind kind) const;
     std::pair<QRect, QRect> displayArea() const;
     void map();
     void changeKind(Kind kind);
-    bool newKindInPlace() const;
     void endKindChange();
     void holdPicture();
-    void fitFrameToOutput();
-    bool offPrimary() const;
-    bool moveToPrimary();
-    void moveOn();
-    void endMove();
     void showCaption();
     void showTitle();
-    void readOffers();
-    void putInState();
-    void checkState();
-    void takeServerSize();
-    void askState();
-    void askStates();
     void managerChanged();
+    void screenChanged(QScreen* s);
     void setNativeBackground();
     void comeBack(bool uncovered);
     void takeKeyboard();
@@ -138,33 +145,15 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     // first paint, then the X server's word that it has it, then a compositor's frame.
     enum class Pointer { Taken, AfterPaint, AfterMark, Until } pointer_ = Pointer::Taken;
     QDeadlineTimer pointerFrom_;
-    // Moving: the state left, then the move, a step at each tick, within the move's time.
-    enum class MoveStep { OutOfState, Moving } moveStep_ = MoveStep::OutOfState;
-    QTimer move_;
-    int moveTicks_ = 0;
-    QDeadlineTimer moveEnds_;
-    bool moved_ = false; // moved for the change of kind under way
-    QSize framedSize_;   // the size the window manager gave framed screens on this display
     // Until then the window manager's changes of the window after a display change are taken
     // as the refit's own: they neither raise the window nor take the keyboard. Real time: the
     // window manager's.
     QDeadlineTimer quietUntil_;        // expired
     std::pair<QRect, QRect> fittedTo_; // the display the window was last fitted to
-    // Shown: reads the window manager's states once they settle.
-    QTimer stateCheck_;
     // The keyboard taken back, at each of these times from now, as some window managers give
     // it elsewhere once they have shown the window again.
     QTimer keyboard_;
     std::vector<QDeadlineTimer> keyboardAt_;
-    // The states the window manager lists as supported (all of them without one), but for full
-    // screen once it has refused it, until another display or window manager.
-    struct Offers {
-        bool fullScreen = true, maximised = true;
-    } offers_;
-    bool refusedFullScreen_ = false;
-    int fullScreenAsks_ = 0; // since the display or the window manager last changed
-    // Requests of the state left until it is in place; a new one wanted, or the window shown
-    // again, has them all.
-    static constexpr int kStateAsks = 3;
-    int asksLeft_ = kStateAsks;
+    // The dialogue with the window system, from the window's mapping on.
+    std::unique_ptr<WindowSystem> system_;
 };

@@ -1,6 +1,7 @@
 // Random play over every program, with the seeds and screens its add_programme records.
 // RANDOM_PLAY_EVENTS sets the events each program gets, shared by its seeds (the full run is
-// 200000), so that a program joining the list takes nothing from the others.
+// 200000), so that a program joining the list takes nothing from the others. RANDOM_PLAY_SEEDS
+// ("7 8 9") plays every program from those seeds instead.
 #include <gtest/gtest.h>
 
 #include "framework/line_editor.h"
@@ -36,8 +37,30 @@ TEST_P(RandomPlay, KeepsEveryRuleAndVisitsEveryScreen) {
         EXPECT_TRUE(visited.count(screen)) << plan.program << " never showed " << screen;
 }
 
-INSTANTIATE_TEST_SUITE_P(Programmes, RandomPlay, testing::ValuesIn(readPlans(RANDOM_PLAY_LIST)),
+INSTANTIATE_TEST_SUITE_P(Programmes, RandomPlay,
+                         testing::ValuesIn(readPlansToPlay(RANDOM_PLAY_LIST)),
                          [](const auto& info) { return info.param.program; });
+
+// RANDOM_PLAY_SEEDS: a text that is not all seeds stops the run rather than play other seeds.
+TEST(RandomPlay, ReadsTheSeedsGivenInsteadOfTheRecordedOnes) {
+    using Seeds = std::vector<std::uint64_t>;
+    const struct {
+        const char* text;
+        std::optional<Seeds> seeds;
+    } cas[] = {
+        {"20261216 20261217 20261218", Seeds{20261216, 20261217, 20261218}},
+        {" 0\t18446744073709551615 ", Seeds{0, 18446744073709551615ULL}},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"1,2", std::nullopt},
+        {"7 8x", std::nullopt},
+        {"-1", std::nullopt},
+        {"+1", std::nullopt},
+        {"18446744073709551616", std::nullopt},
+    };
+    for (const auto& k : cas)
+        EXPECT_EQ(parseSeeds(k.text), k.seeds) << '"' << k.text << '"';
+}
 
 TEST(RandomPlay, DrawsTheSameEventsForTheSameSeed) {
     Player a("bostnik", 5), b("bostnik", 5), c("bostnik", 6);

@@ -379,7 +379,7 @@ class RealWindows : public testing::TestWithParam<Plan> {};
 TEST_P(RealWindows, SurviveRandomPlay) {
     const Plan& plan = GetParam();
     ASSERT_FALSE(plan.seeds.empty());
-    const std::uint64_t seed = plan.seeds.front();
+    const std::uint64_t seed = plan.seeds.front(); // the first of RANDOM_PLAY_SEEDS when set
     RealWindowsRun run(plan.program, seed);
     const long long n = eventsPerProgram();
     const std::string fault = run.play(n);
@@ -388,7 +388,8 @@ TEST_P(RealWindows, SurviveRandomPlay) {
                          << lastEvents();
 }
 
-INSTANTIATE_TEST_SUITE_P(Programmes, RealWindows, testing::ValuesIn(readPlans(REAL_WINDOWS_LIST)),
+INSTANTIATE_TEST_SUITE_P(Programmes, RealWindows,
+                         testing::ValuesIn(readPlansToPlay(REAL_WINDOWS_LIST)),
                          [](const auto& info) { return info.param.program; });
 
 // A failure replays from its seed only if the windows answer alike from run to run.

@@ -922,6 +922,34 @@ TEST_F(UnderAWindowManager, AClickAimedAtTheOldScreenNeverReachesTheNewOne) {
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
 
+// Keys typed as a change of kind begins, before the pupil sees the new screen, go to it, each
+// once: Right opens a level from Bostnik's full-screen home, "1" comes at once and "2" 0 to
+// 200 ms later, and the level's answer is "12".
+TEST_F(UnderAWindowManager, KeysTypedAheadOfAChangeOfKindAreTakenOnce) {
+    std::vector<std::string> faults;
+    for (int delay : {0, 20, 50, 100, 200}) {
+        RealRun run("bostnik");
+        const xcb_window_t id = shownWindow(run);
+        ASSERT_NE(id, 0u);
+        ASSERT_TRUE(waitFor([&] { return x.state(id).fullScreen && x.inputFocus() == id; }, 5000))
+            << describe(id);
+        ASSERT_TRUE(still(id)) << describe(id);
+        ASSERT_TRUE(typeKey("Right"));
+        ASSERT_TRUE(typeKey("1"));
+        QTest::qWait(delay);
+        ASSERT_TRUE(typeKey("2"));
+        const bool taken = waitFor([&] { return run.variable("reponse") == "12"; }, 2000);
+        QTest::qWait(300);
+        const std::string answer = run.variable("reponse");
+        std::fprintf(stderr, "%s: \"2\" %d ms after \"1\": the answer \"%s\" on %s\n",
+                     wmName.c_str(), delay, answer.c_str(), run.front().c_str());
+        if (!taken || answer != "12")
+            faults.push_back("\"2\" " + std::to_string(delay) + " ms after \"1\": the answer \"" +
+                             answer + "\" on " + run.front() + ", " + describe(id));
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
+}
+
 // The window manager killed under a framed screen, as a crash or a session restarting it ends it:
 // the program sizes its window itself, over the work area with no strip of desktop where the
 // title bar was; started again, the window manager gets the window in the state of its kind, and
@@ -1385,6 +1413,59 @@ TEST_F(UnderAWindowManager, ADisplayChangeRefitsTheScreenBehindTheActiveWindow) 
             area = x.workArea();
         }
     }
+    EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
+}
+
+// The display switched to a smaller mode under a full-screen home: the first change of kind
+// after it brings the framed screen, maximised in the new work area and painted at its size,
+// within half a second, as any other change does; the same once the display is back.
+TEST_F(UnderAWindowManager, TheFirstChangeOfKindAfterADisplayChangeIsOnTime) {
+    constexpr qint64 kWithinMs = 500;
+    std::string why;
+    const SmallerMode smaller = smallerMode(why);
+    ASSERT_TRUE(why.empty()) << why;
+    const Rect before = x.screen();
+    std::vector<std::string> faults;
+    for (const int width : {smaller.width, before.width}) {
+        const int height = width == before.width ? before.height : smaller.height;
+        RealRun run("kestrum");
+        ProgramWindow* pw = run.app().window();
+        const xcb_window_t id = shownWindow(run);
+        ASSERT_NE(id, 0u);
+        ASSERT_TRUE(still(id)) << describe(id);
+        ASSERT_TRUE(switchMode(smaller.output, width, height));
+        ASSERT_TRUE(waitFor([&] { return x.screen().width == width; }, 3000));
+        panel->followDisplay();
+        ASSERT_TRUE(panel->reserved(5000, why)) << why;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return x.state(id).fullScreen && x.clientGeometry(id) == x.screen() && qtAgrees(id);
+            },
+            5000))
+            << "refitted to " << width << " x " << height << ": " << describe(id);
+        ASSERT_TRUE(still(id)) << describe(id);
+        area = x.workArea();
+        QElapsedTimer since;
+        since.start();
+        run.click("Picture2");
+        ASSERT_EQ(run.front(), "entrainement");
+        const bool onTime = waitFor(
+            [&] {
+                return maximised(id) && qtAgrees(id) && pw->life() == ProgramWindow::Life::Shown;
+            },
+            3000);
+        const qint64 ms = since.elapsed();
+        std::fprintf(stderr,
+                     "%s: the first framed screen after a change to %d x %d: %s in %lld ms\n",
+                     wmName.c_str(), width, height, onTime ? "shown" : "not shown",
+                     static_cast<long long>(ms));
+        if (!onTime || ms > kWithinMs)
+            faults.push_back("after a change to " + std::to_string(width) + " x " +
+                             std::to_string(height) + ": the framed screen " +
+                             (onTime ? "in " + std::to_string(ms) + " ms" : "not shown in 3 s") +
+                             ", " + describe(id));
+    }
+    area = x.workArea();
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
 

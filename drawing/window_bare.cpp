@@ -1,0 +1,32 @@
+// X11 without a window manager, or no window system at all (the tests' offscreen platform):
+// nothing else sizes the window, the program does, at once.
+#include "drawing/window_system.h"
+#include "drawing/x11.h"
+
+namespace {
+
+class BareWindow : public WindowSystem {
+  public:
+    using WindowSystem::WindowSystem;
+
+    // Placed and in its state before it is mapped: already in place.
+    void map() override {
+        w_.setGeometry(area(kind()));
+        x11::keepComposited(w_);
+        x11::setFunctions(w_);
+        w_.setWindowState(wantedState());
+    }
+    void adopt() override { putInState(); }
+    bool sizesAtOnce() const override { return true; }
+    void putInState() override {
+        if (!inState()) w_.setWindowState(wantedState());
+        if (const QRect a = area(kind()); w_.geometry() != a) w_.setGeometry(a);
+    }
+    bool kindInPlace() const override { return true; }
+};
+
+} // namespace
+
+std::unique_ptr<WindowSystem> bareWindow(ProgramWindow& w) {
+    return std::make_unique<BareWindow>(w);
+}

@@ -1,0 +1,363 @@
+// X11 with a window manager: the window manager sizes and places the window from the states the
+// window asks in messages (x11.h), one each, and says its states in events. It may drop a
+// request, undo it, or keep the window off the primary monitor: what it says decides, and the
+// state is asked again a few times in all.
+#include <QDeadlineTimer>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+
+#include "drawing/window_system.h"
+#include "drawing/x11.h"
+
+namespace {
+
+// The time the window manager's states take to settle: openbox says neither state for a moment
+// at every change of state.
+constexpr int kSettleMs = 60;
+// A move to the primary monitor: the state left, the move, each waited for at most
+// kMoveTicks ticks, and the state given back, all within kMoveMs.
+constexpr int kMoveTickMs = 50, kMoveTicks = 10, kMoveMs = 1500;
+
+class ManagedX11 : public WindowSystem {
+  public:
+    explicit ManagedX11(ProgramWindow& w) : WindowSystem(w) {
+        stateCheck_.setSingleShot(true);
+        connect(&stateCheck_, &QTimer::timeout, this, &ManagedX11::checkState);
+        connect(&move_, &QTimer::timeout, this, &ManagedX11::moveOn);
+        readOffers();
+    }
+
+    // Placed in the work area, where the window goes back to when taken out of its state, never
+    // a frame as large as the screen with its title bar off it. A full-screen window is mapped
+    // maximised under full screen, which KWin, marco and openbox keep; mutter and xfwm4 may drop
+    // it, and the first framed screen then comes out of full screen at the place the window was
+    // given, the work area (mutter fits its frame in it, the framed size; xfwm4 keeps it), and
+    // is maximised there. The state the window is mapped with is the first request of it.
+    void map() override {
+        w_.setGeometry(area(Kind::Framed));
+        x11::keepComposited(w_);
+        x11::setFunctions(w_);
+        w_.setWindowState(wantedState());
+        --asksLeft_;
+        if (wantedState() & Qt::WindowFullScreen) ++fullScreenAsks_;
+    }
+
+    // What the window manager found on the window is not what Qt holds: asked from the states it
+    // says.
+    void adopt() override {
+        askStates();
+        stateCheck_.start(150);
+    }
+
+    void newKind() override {
+        readOffers();
+        asksLeft_ = kStateAsks;
+        moved_ = false;
+        remaximised_ = false;
+        if (life() == Life::Moving) endMove();
+    }
+
+    void putInState() override {
+        if (!inState()) askState();
+        stateCheck_.start(150);
+    }
+
+    void askAnew() override { asksLeft_ = kStateAsks; }
+
+    // The whole screen at full screen, the work area less a title bar at maximised.
+    bool kindInPlace() const override {
+        const Qt::WindowStates wanted = wantedState();
+        const QScreen* s = w_.screen();
+        if (wanted == Qt::WindowNoState || !s) return false;
+        // The new kind's size is enough, as the window manager may say the state after it gives
+        // the size: the whole screen, or the size it gave this display's framed screens before.
+        if (wanted & Qt::WindowFullScreen) return wholeScreen();
+        if (w_.size() == framedSize_) return true;
+        // The maximised size: the work area's width, its height less a title bar. The window
+        // manager may say the state before it gives the size (xfwm4) or takes the borders off
+        // (marco), or after it (mutter).
+        const QRect work = coveringGeometry(*s, s->availableGeometry());
+        return std::abs(w_.width() - work.width()) <= 1 && w_.height() < work.height() &&
+               w_.frameGeometry().height() <= work.height() + 1;
+    }
+
+    // Not in its state by the end of its time: checked once the states settle, and asked again
+    // within its count.
+    void kindChangeEnded() override { stateCheck_.start(kSettleMs); }
+
+    void refit(bool displayChanged, bool newScreen) override {
+        const QRect wanted = area(kind());
+        readOffers();
+        // A new display is a new request; the same one still refused is not asked again.
+        if (displayChanged) {
+            asksLeft_ = kStateAsks;
+            moved_ = false;
+            framedSize_ = {};
+        }
+        // Full screen refused on a display: asked again on another, not at a change of its work
+        // area.
+        if (newScreen) {
+            refusedFullScreen_ = false;
+            fullScreenAsks_ = 0;
+        }
+        if (life() == Life::Moving) endMove();
+        if (wanted.contains(w_.geometry().center())) return putInState();
+        // On another monitor: out of its state, moved, and in its state again there, which the
+        // window manager takes on the monitor the window is on.
+        const Qt::WindowStates state = wantedState();
+        x11::setFullScreen(w_, false);
+        x11::setMaximised(w_, false);
+        w_.setGeometry(wanted);
+        if (state & Qt::WindowMaximized) x11::setMaximised(w_, true);
+        if (state & Qt::WindowFullScreen) x11::setFullScreen(w_, true);
+        stateCheck_.start(150);
+    }
+
+    // Rolled up, restored or taken out of full screen by the window manager: checked once its
+    // changes settle. On the way to a new kind, the new state may be the last thing it waits for.
+    void statesChanged() override {
+        if (life() == Life::ChangingKind && kindInPlace()) return endKindChange();
+        if (life() == Life::Moving) return;
+        if (life() == Life::ChangingKind) {
+            const x11::States s = x11::states(w_);
+            // Out of the maximised state the window manager kept from another display: maximised
+            // again at once, as this is the answer to the window's own request.
+            if (remaximised_ && !s.maximised && !s.fullScreen) return askState();
+            if (keptOtherMaximised(s)) return remaximise();
+        }
+        stateCheck_.start(life() == Life::ChangingKind ? kSettleMs : 100);
+    }
+
+    void resized() override {
+        if (life() == Life::ChangingKind && keptOtherMaximised(x11::states(w_))) remaximise();
+    }
+
+    void stop() override {
+        stateCheck_.stop();
+        move_.stop();
+    }
+
+    // Maximised under full screen; maximised alone where full screen is not offered, or was
+    // refused; a plain window where neither is offered.
+    Qt::WindowStates wantedState() const override {
+        const Qt::WindowStates framed = offers_.maximised ? Qt::WindowMaximized : Qt::WindowNoState;
+        if (kind() == Kind::FullScreen && offers_.fullScreen && !refusedFullScreen_)
+            return framed | Qt::WindowFullScreen;
+        return framed;
+    }
+
+  private:
+    // What the window manager says it offers: read again where the wanted state changes, from
+    // what the layer keeps of it until an event says it changed.
+    void readOffers() {
+        offers_.fullScreen = x11::supports("_NET_WM_STATE_FULLSCREEN");
+        offers_.maximised = x11::supports("_NET_WM_STATE_MAXIMIZED_VERT") &&
+                            x11::supports("_NET_WM_STATE_MAXIMIZED_HORZ");
+    }
+
+    // A window manager may drop a state request, or undo it, while Qt takes the window to be in
+    // its state (marco after a full-screen window, openbox in its own restore): what the window
+    // manager says decides, and the state is asked again, a few times in all, until it holds.
+    void checkState() {
+        const x11::States s = x11::states(w_);
+        if (!s.known) return;
+        if (life() == Life::ChangingKind) {
+            // Out of full screen with no maximised state under it (mutter and xfwm4 may drop the
+            // one the window was mapped with), at the size it was mapped at, the work area's:
+            // maximised there. openbox says neither state for a moment at every change.
+            if (s.fullScreen || wantedState() != Qt::WindowMaximized) return;
+            if (!s.maximised) return askState();
+            if (keptOtherMaximised(s)) remaximise();
+            return;
+        }
+        if (life() != Life::Shown) return;
+        // Rolled up by the title bar's button or the mouse wheel over it (which mutter also
+        // calls hidden): unrolled at once, in front with the keyboard, as the pupil chose no
+        // other program (openbox's wheel over the title bar also lowers the window and gives the
+        // keyboard away).
+        if (s.shaded) {
+            x11::unshade(w_);
+            bringBack();
+        }
+        // Minimised or hidden: put back when Qt sees it (the window's changeEvent).
+        else if (s.hidden)
+            return;
+        const Qt::WindowStates wanted = wantedState();
+        const bool inState = wanted & Qt::WindowFullScreen  ? s.fullScreen
+                             : wanted & Qt::WindowMaximized ? s.maximised && !s.fullScreen
+                                                            : !s.maximised && !s.fullScreen;
+        if (inState) {
+            // Once for a change of kind or of display: a window manager that keeps the window
+            // off the primary monitor keeps it there.
+            if (!moved_ && moveToPrimary()) return;
+            asksLeft_ = kStateAsks;
+            takeServerSize();
+            // Maximised with borders: the size the next framed screens wait for.
+            if (wanted == Qt::WindowMaximized) framedSize_ = w_.size();
+            return;
+        }
+        // Full screen asked its count of times in vain: refused, and not asked again until
+        // another display or window manager; the screen fills the maximised window.
+        if ((wanted & Qt::WindowFullScreen) && fullScreenAsks_ >= kStateAsks) {
+            refusedFullScreen_ = true;
+            asksLeft_ = kStateAsks;
+            askStates();
+            return;
+        }
+        askState();
+    }
+
+    // In its state, the window is the size the window manager gave it on the X server. Qt can
+    // be left with another after a display change or a change of state on a busy machine (the
+    // size it had before, 4 s on), and paint the screen for that size: it takes the server's,
+    // and the screen is painted whole again.
+    void takeServerSize() {
+        const x11::Size real = x11::serverSize(w_);
+        const double dpr = w_.devicePixelRatioF();
+        const QSize server(static_cast<int>(std::lround(real.width / dpr)),
+                           static_cast<int>(std::lround(real.height / dpr)));
+        if (!server.isEmpty() && server != w_.size()) w_.resize(server);
+        w_.update();
+    }
+
+    // One request of the wanted state, while some are left: a window manager that keeps
+    // refusing it is left to size the window, and the screen fills what it gives. A change of
+    // kind is full screen added or removed alone, the maximised state under it kept: one
+    // request, and the window goes straight between the two kinds' sizes.
+    void askState() {
+        if (asksLeft_ <= 0) return;
+        --asksLeft_;
+        const x11::States s = x11::states(w_);
+        const bool full = wantedState() & Qt::WindowFullScreen;
+        if (full && !s.fullScreen && !s.maximised && asksLeft_ == kStateAsks - 2)
+            // marco, having taken a window out of full screen, at times ignores every request to
+            // put it back until it is asked another state: maximised, then full screen again.
+            x11::setMaximised(w_, true);
+        else
+            askStates();
+        stateCheck_.start(400);
+    }
+
+    // The requests from the window manager's states to the wanted ones: maximised first, so
+    // that full screen comes over it.
+    void askStates() {
+        const x11::States s = x11::states(w_);
+        const Qt::WindowStates wanted = wantedState();
+        if ((placedState() & Qt::WindowMinimized) || s.hidden) x11::unminimise(w_);
+        if (s.fullScreen && !(wanted & Qt::WindowFullScreen)) x11::setFullScreen(w_, false);
+        // Under full screen a window manager neither lists nor takes the maximised state.
+        if (!s.fullScreen && bool(wanted & Qt::WindowMaximized) != s.maximised)
+            x11::setMaximised(w_, wanted & Qt::WindowMaximized);
+        if (!s.fullScreen && (wanted & Qt::WindowFullScreen) && fullScreenAsks_ < kStateAsks) {
+            x11::setFullScreen(w_, true);
+            ++fullScreenAsks_;
+        }
+    }
+
+    // Out of full screen at the maximised size of the display or work area there was when full
+    // screen came: mutter, xfwm4 and KWin keep it under full screen through a display change.
+    // Not the whole screen's size, which the window has until the window manager sizes it.
+    bool keptOtherMaximised(const x11::States& s) const {
+        return !remaximised_ && s.maximised && !s.fullScreen &&
+               wantedState() == Qt::WindowMaximized && !wholeScreen() && !fitsWorkArea();
+    }
+    // Out of the maximised state, and maximised again once out.
+    void remaximise() {
+        remaximised_ = true;
+        x11::setMaximised(w_, false);
+    }
+
+    // Whether the window, with its frame, has the work area's width and lies within its height.
+    bool fitsWorkArea() const {
+        const QScreen* s = w_.screen();
+        if (!s) return true;
+        const QRect work = coveringGeometry(*s, s->availableGeometry());
+        return std::abs(w_.width() - work.width()) <= 1 &&
+               w_.frameGeometry().height() <= work.height() + 1;
+    }
+
+    // Whether the window is off the primary monitor, where the X server has it: Qt can hold the
+    // place it asked, which the window manager did not give.
+    bool offPrimary() const {
+        QPoint middle = w_.geometry().center();
+        if (int x, y; x11::serverMiddle(w_, x, y)) {
+            const double dpr = w_.devicePixelRatioF();
+            middle = QPoint(static_cast<int>(x / dpr), static_cast<int>(y / dpr));
+        }
+        return !area(kind()).contains(middle);
+    }
+
+    // A window put in its state off the primary monitor (marco takes a window out of full
+    // screen back to where it was before, on the monitor that was the primary one then): out of
+    // its state, moved once the window manager has taken it out, and in its state again once it
+    // is there, which the window manager gives on the monitor the window is on. Step by step, as
+    // a move asked while the window manager still restores the window is lost.
+    bool moveToPrimary() {
+        if (!offPrimary()) return false;
+        setLife(Life::Moving);
+        moved_ = true;
+        moveStep_ = MoveStep::OutOfState;
+        moveTicks_ = 0;
+        moveEnds_.setRemainingTime(kMoveMs);
+        move_.start(kMoveTickMs);
+        x11::setFullScreen(w_, false);
+        x11::setMaximised(w_, false);
+        return true;
+    }
+
+    void moveOn() {
+        if (life() != Life::Moving) return move_.stop();
+        if (moveEnds_.hasExpired()) return endMove();
+        const bool waited = ++moveTicks_ >= kMoveTicks;
+        if (moveStep_ == MoveStep::OutOfState) {
+            const x11::States s = x11::states(w_);
+            if ((s.maximised || s.fullScreen) && !waited) return;
+            moveStep_ = MoveStep::Moving;
+            moveTicks_ = 0;
+            // Smaller than the monitor, which marco would take for a window asking full screen.
+            const QRect a = area(kind());
+            w_.setGeometry(
+                QRect(a.topLeft() + QPoint(a.width() / 4, a.height() / 4), a.size() / 2));
+        } else if (!offPrimary() || waited) {
+            endMove();
+        }
+    }
+
+    // The move's steps done, or its time over: in its state wherever the window is.
+    void endMove() {
+        move_.stop();
+        if (life() != Life::Moving) return;
+        setLife(Life::Shown);
+        askStates();
+        stateCheck_.start(150);
+    }
+
+    // Reads the window manager's states once they settle.
+    QTimer stateCheck_;
+    // The states the window manager lists as supported, but for full screen once it has
+    // refused it, until another display or window manager.
+    struct Offers {
+        bool fullScreen = true, maximised = true;
+    } offers_;
+    bool refusedFullScreen_ = false;
+    int fullScreenAsks_ = 0; // since the display or the window manager last changed
+    // Requests of the state left until it is in place; a new one wanted, or the window shown
+    // again, has them all.
+    static constexpr int kStateAsks = 3;
+    int asksLeft_ = kStateAsks;
+    // Moving: the state left, then the move, a step at each tick, within the move's time.
+    enum class MoveStep { OutOfState, Moving } moveStep_ = MoveStep::OutOfState;
+    QTimer move_;
+    int moveTicks_ = 0;
+    QDeadlineTimer moveEnds_;
+    bool moved_ = false;       // moved for the change of kind or display under way
+    bool remaximised_ = false; // maximised again for the change of kind under way
+    QSize framedSize_;         // the size the window manager gave framed screens on this display
+};
+
+} // namespace
+
+std::unique_ptr<WindowSystem> managedX11(ProgramWindow& w) {
+    return std::make_unique<ManagedX11>(w);
+}
