@@ -482,13 +482,15 @@ void ProtocolDump::take(const std::string& line) {
 std::map<int, OutputSize> ProtocolDump::outputSizes() const {
     std::map<int, OutputSize> out;
     for (const auto& [id, mode] : outputs_) {
-        if (const auto l = logicalSizes_.find(id); l != logicalSizes_.end()) {
-            out[id] = l->second;
-            continue;
-        }
         const auto s = outputScales_.find(id);
         const int scale = s == outputScales_.end() ? 1 : s->second;
-        out[id] = {mode.width / scale, mode.height / scale};
+        // mutter's physical layout gives the mode as the logical size, whatever the scale.
+        const auto l = logicalSizes_.find(id);
+        if (l != logicalSizes_.end() &&
+            !(scale > 1 && l->second.width == mode.width && l->second.height == mode.height))
+            out[id] = l->second;
+        else
+            out[id] = {mode.width / scale, mode.height / scale};
     }
     return out;
 }
