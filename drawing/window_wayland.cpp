@@ -85,11 +85,20 @@ class WaylandWindow : public WindowSystem {
         if (out && !(placed & Qt::WindowMinimized)) {
             w_.setUpdatesEnabled(false);
             if (const QSize s = sizeOfKind(); w_.size() != s) w_.resize(s);
-            QTimer::singleShot(0, this, [this] { putInState(); });
-        } else if (!out && !w_.updatesEnabled()) {
-            w_.setUpdatesEnabled(true);
-            w_.update();
+            QTimer::singleShot(0, this, [this] {
+                putInState();
+                if (inState()) paintAgain();
+            });
+            // Never longer than a change of kind: the screen shows again whatever the state.
+            QTimer::singleShot(kHeldMs, this, [this] { paintAgain(); });
+        } else if (!out) {
+            paintAgain();
         }
+    }
+    void paintAgain() {
+        if (w_.updatesEnabled()) return;
+        w_.setUpdatesEnabled(true);
+        w_.update();
     }
 
     // The kind's size on the window's output: the last one the compositor gave framed screens
@@ -103,6 +112,7 @@ class WaylandWindow : public WindowSystem {
     }
 
     static constexpr int kStateAsks = 3;
+    static constexpr int kHeldMs = 500;
     int asksLeft_ = kStateAsks;
     // Mapped maximised, until its first frame is on the surface.
     bool fullScreenAfterMap_ = false;
