@@ -21,6 +21,7 @@ class WaylandWindow : public WindowSystem {
     // keep the maximised state under full screen.
     void map() override {
         w_.installEventFilter(this);
+        w_.windowHandle()->installEventFilter(this);
         // The compositor shows the window on an output of its choosing: the screens fit it.
         connect(w_.windowHandle(), &QWindow::screenChanged, this, [this](QScreen* s) {
             framedSize_ = {};
@@ -58,6 +59,12 @@ class WaylandWindow : public WindowSystem {
 
   private:
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == w_.windowHandle() && e->type() == QEvent::Expose && recovering_ && inState()) {
+            // The state back at the same size: Qt puts nothing new on the surface for the
+            // configure it answered, which the compositor takes with the next frame.
+            recovering_ = false;
+            w_.update();
+        }
         if (o != &w_) return WindowSystem::eventFilter(o, e);
         if (e->type() == QEvent::Paint && fullScreenAfterMap_) {
             // Full screen asked once Qt has put this first paint on the surface.
@@ -83,6 +90,7 @@ class WaylandWindow : public WindowSystem {
             framedSize_ = w_.size();
         const bool out = !(placed & (Qt::WindowMaximized | Qt::WindowFullScreen));
         if (out && !(placed & Qt::WindowMinimized)) {
+            recovering_ = true;
             w_.setUpdatesEnabled(false);
             if (const QSize s = sizeOfKind(); w_.size() != s) w_.resize(s);
             QTimer::singleShot(0, this, [this] {
@@ -116,6 +124,8 @@ class WaylandWindow : public WindowSystem {
     int asksLeft_ = kStateAsks;
     // Mapped maximised, until its first frame is on the surface.
     bool fullScreenAfterMap_ = false;
+    // Out of its states since the compositor last configured it in them.
+    bool recovering_ = false;
     QSize framedSize_; // the size the compositor gave framed screens on this output
 };
 
