@@ -60,9 +60,10 @@ class WaylandWindow : public WindowSystem {
   private:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == w_.windowHandle() && e->type() == QEvent::Expose && recovering_ && inState()) {
-            // The state back at the same size: Qt puts nothing new on the surface for the
-            // configure it answered, which the compositor takes with the next frame.
+            // The compositor gave the state back: painted again, also at the same size, as Qt
+            // puts nothing new on the surface for the configure it answered otherwise.
             recovering_ = false;
+            paintAgain();
             w_.update();
         }
         if (o != &w_) return WindowSystem::eventFilter(o, e);
@@ -93,14 +94,9 @@ class WaylandWindow : public WindowSystem {
             recovering_ = true;
             w_.setUpdatesEnabled(false);
             if (const QSize s = sizeOfKind(); w_.size() != s) w_.resize(s);
-            QTimer::singleShot(0, this, [this] {
-                putInState();
-                if (inState()) paintAgain();
-            });
+            QTimer::singleShot(0, this, [this] { putInState(); });
             // Never longer than a change of kind: the screen shows again whatever the state.
             QTimer::singleShot(kHeldMs, this, [this] { paintAgain(); });
-        } else if (!out) {
-            paintAgain();
         }
     }
     void paintAgain() {

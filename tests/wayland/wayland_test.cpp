@@ -399,17 +399,29 @@ TEST_F(OnACompositor, QtsTitleBarBoxesLeaveTheFramedScreenMaximised) {
         << describeAll(before) << "\n  " << qtSays(qtView(run));
     QWindow* w = run.app().window()->windowHandle();
     if (w->frameMargins().top() == 0) GTEST_SKIP() << compositorName << " draws the title bar";
-    const std::size_t from = mine()->committed.size() - 1;
     const WaylandSize framed = mine()->committed.back();
     std::vector<std::string> faults;
+    // The sizes committed since the `from`th, but the framed one.
+    auto others = [&](std::size_t from, const std::string& when) {
+        const auto t = mine();
+        std::vector<WaylandSize> out;
+        for (std::size_t i = from; t && i < t->committed.size(); ++i)
+            if (!(t->committed[i] == framed)) out.push_back(t->committed[i]);
+        if (!out.empty())
+            faults.push_back(when + ", committed " + listed(out, 20) + " besides the framed " +
+                             shown(framed));
+    };
     // The maximise box, as Qt's title bar asks it.
+    std::size_t from = mine()->committed.size() - 1;
     answered = configures(before);
     w->setWindowStates(w->windowStates() ^ Qt::WindowMaximized);
     if (!settledAs(Kind::Framed, answered, 4000))
         faults.push_back("after the maximise box: " + describeAll(before) + "\n  " +
                          qtSays(qtView(run)));
-    // The minimise box: the window stays maximised for the compositor, which shows it so when
-    // the pupil brings it back.
+    others(from, "after the maximise box");
+    // The minimise box: the window is asked maximised again as soon as the compositor
+    // configures it, and shows so when the pupil brings it back.
+    from = mine()->committed.size();
     w->setWindowState(Qt::WindowMinimized);
     const bool maximisedAgain = holds(
         [&] {
@@ -425,14 +437,7 @@ TEST_F(OnACompositor, QtsTitleBarBoxesLeaveTheFramedScreenMaximised) {
     if (!maximisedAgain)
         faults.push_back("after the minimise box, not asked maximised again: " +
                          describeAll(before));
-    const auto t = mine();
-    ASSERT_TRUE(t);
-    std::vector<WaylandSize> others;
-    for (std::size_t i = from; i < t->committed.size(); ++i)
-        if (!(t->committed[i] == framed)) others.push_back(t->committed[i]);
-    if (!others.empty())
-        faults.push_back("committed " + listed(others, 20) + " besides the framed " +
-                         shown(framed));
+    others(from, "minimised by the minimise box");
     EXPECT_EQ(faults, std::vector<std::string>{}) << compositorName;
 }
 
