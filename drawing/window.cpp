@@ -147,6 +147,7 @@ void ProgramWindow::map() {
     system_->map();
     show();
     life_ = Life::Shown;
+    system_->shown();
     bringForward();
 }
 
@@ -167,11 +168,16 @@ void ProgramWindow::changeKind(Kind kind) {
     kind_ = kind;
     system_->newKind();
     if (system_->sizesAtOnce()) return system_->putInState();
+    startKindChange();
+    system_->putInState();
+    if (system_->kindInPlace()) endKindChange(); // back to the kind it still has
+}
+
+// Waits for the window system to give the kind's state and size, the screen before held.
+void ProgramWindow::startKindChange() {
     life_ = Life::ChangingKind;
     pointer_ = Pointer::AfterPaint;
     kindChange_.start(kKindChangeMs);
-    system_->putInState();
-    if (system_->kindInPlace()) endKindChange(); // back to the kind it still has
 }
 
 void ProgramWindow::endKindChange() {

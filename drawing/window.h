@@ -110,6 +110,7 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     std::pair<QRect, QRect> displayArea() const;
     void map();
     void changeKind(Kind kind);
+    void startKindChange();
     void endKindChange();
     void holdPicture();
     void showCaption();

@@ -28,6 +28,8 @@ class WindowSystem : public QObject {
 
     // Places the window and gives it its kind's state before it is mapped.
     virtual void map() = 0;
+    // The window was just shown.
+    virtual void shown() {}
     // Takes over the shown window from another unit, as a window manager came or went.
     virtual void adopt() = 0;
     // Whether the program sizes the window itself, at once: nothing else gives it a size.
@@ -65,6 +67,8 @@ class WindowSystem : public QObject {
     QRect area(Kind k) const { return w_.area(k); }
     Qt::WindowStates placedState() const { return w_.placedState(); }
     void endKindChange() { w_.endKindChange(); }
+    void holdPicture() { w_.holdPicture(); }
+    void startKindChange() { w_.startKindChange(); }
     void bringBack() { w_.bringBack(); }
     void screenChanged(QScreen* s) { w_.screenChanged(s); }
     bool wholeScreen() const;

@@ -1,11 +1,10 @@
 // A Wayland compositor sizes and places every window itself: the window only asks a state,
-// which Qt asks of the compositor as the states that change, and the compositor configures
-// the state and the size together.
+// which Qt asks of the compositor as the states that changed since its last configure, and the
+// compositor configures the state and the size together.
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <algorithm>
 
 #include "drawing/window_system.h"
 
@@ -15,12 +14,27 @@ class WaylandWindow : public WindowSystem {
   public:
     using WindowSystem::WindowSystem;
 
+    // Mapped maximised: mutter drops the maximised state of a window mapped full screen, and
+    // leaves the size to the client when it leaves full screen (Qt then keeps the full-screen
+    // size with its title bar around it). Full screen is added once the compositor has the
+    // window's first frame; KWin, mutter and weston then go straight between the two sizes and
+    // keep the maximised state under full screen.
     void map() override {
+        w_.installEventFilter(this);
         w_.windowHandle()->installEventFilter(this);
         // The compositor shows the window on an output of its choosing: the screens fit it.
-        connect(w_.windowHandle(), &QWindow::screenChanged, this,
-                [this](QScreen* s) { screenChanged(s); });
-        w_.setWindowState(wantedState());
+        connect(w_.windowHandle(), &QWindow::screenChanged, this, [this](QScreen* s) {
+            framedSize_ = {};
+            screenChanged(s);
+        });
+        w_.setWindowState(Qt::WindowMaximized);
+        fullScreenAfterMap_ = kind() == Kind::FullScreen;
+    }
+    // Until full screen comes, the window shows the screen's background.
+    void shown() override {
+        if (!fullScreenAfterMap_) return;
+        holdPicture();
+        startKindChange();
     }
     void adopt() override { putInState(); }
     void newKind() override { asksLeft_ = kStateAsks; }
@@ -29,10 +43,10 @@ class WaylandWindow : public WindowSystem {
         if (displayChanged) asksLeft_ = kStateAsks;
         putInState();
     }
-    // Asked a few times in all: a compositor that keeps refusing it sizes the window, and the
-    // screen fills what it gives.
+    // Asked a few times since the window was last in its state: a compositor that keeps
+    // refusing it sizes the window, and the screen fills what it gives.
     void putInState() override {
-        if (inState() || asksLeft_ <= 0) return;
+        if (fullScreenAfterMap_ || inState() || asksLeft_ <= 0) return;
         --asksLeft_;
         w_.setWindowState(wantedState());
     }
@@ -41,28 +55,74 @@ class WaylandWindow : public WindowSystem {
         if (wantedState() & Qt::WindowFullScreen) return wholeScreen();
         return placedState() == Qt::WindowMaximized && !wholeScreen();
     }
+    void stop() override { fullScreenAfterMap_ = false; }
 
   private:
-    // Out of full screen, mutter lets the client choose the maximised size, and Qt keeps the
-    // full-screen one with its own title bar added, off the output: the window takes the
-    // output's work area, title bar included.
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == w_.windowHandle() && e->type() == QEvent::WindowStateChange &&
-            w_.windowHandle()->windowStates() == Qt::WindowMaximized)
-            QTimer::singleShot(0, this, [this] { fitFrameToOutput(); });
+        if (o == w_.windowHandle() && e->type() == QEvent::Expose && recovering_ && inState()) {
+            // The compositor gave the state back: painted again, also at the same size, as Qt
+            // puts nothing new on the surface for the configure it answered otherwise.
+            recovering_ = false;
+            paintAgain();
+            w_.update();
+        }
+        if (o != &w_) return WindowSystem::eventFilter(o, e);
+        if (e->type() == QEvent::Paint && fullScreenAfterMap_) {
+            // Full screen asked once Qt has put this first paint on the surface.
+            fullScreenAfterMap_ = false;
+            QTimer::singleShot(0, this, [this] {
+                if (life() == Life::ChangingKind) putInState();
+            });
+        } else if (e->type() == QEvent::Resize || e->type() == QEvent::WindowStateChange) {
+            keepSize();
+        }
         return WindowSystem::eventFilter(o, e);
     }
-    void fitFrameToOutput() {
-        const QWindow* h = w_.windowHandle();
-        if (!h || !h->screen() || h->windowStates() != Qt::WindowMaximized) return;
+
+    // Out of maximised and full screen (Qt's minimise and maximise boxes, a compositor that
+    // dropped the state), the compositor leaves the size to Qt, which takes its first one,
+    // 640 x 480, or gives one of its own: the window keeps its kind's size, paints nothing
+    // until its state is back, and asks it again.
+    void keepSize() {
         if (life() == Life::NotMapped || life() == Life::Released) return;
-        const QSize fit = h->screen()->availableGeometry().size().shrunkBy(h->frameMargins());
-        if (w_.width() > fit.width() || w_.height() > fit.height())
-            w_.resize(std::min(w_.width(), fit.width()), std::min(w_.height(), fit.height()));
+        const Qt::WindowStates placed = placedState();
+        if (inState()) asksLeft_ = kStateAsks;
+        if (placed == Qt::WindowMaximized && kind() == Kind::Framed && !wholeScreen())
+            framedSize_ = w_.size();
+        const bool out = !(placed & (Qt::WindowMaximized | Qt::WindowFullScreen));
+        if (out && !(placed & Qt::WindowMinimized)) {
+            recovering_ = true;
+            w_.setUpdatesEnabled(false);
+            if (const QSize s = sizeOfKind(); w_.size() != s) w_.resize(s);
+            QTimer::singleShot(0, this, [this] { putInState(); });
+            // Never longer than a change of kind: the screen shows again whatever the state.
+            QTimer::singleShot(kHeldMs, this, [this] { paintAgain(); });
+        }
+    }
+    void paintAgain() {
+        if (w_.updatesEnabled()) return;
+        w_.setUpdatesEnabled(true);
+        w_.update();
+    }
+
+    // The kind's size on the window's output: the last one the compositor gave framed screens
+    // there, or the output's, with Qt's title bar in it for a framed screen.
+    QSize sizeOfKind() const {
+        const QScreen* s = w_.screen();
+        if (!s) return w_.size();
+        if (kind() == Kind::FullScreen) return s->geometry().size();
+        if (framedSize_.isValid()) return framedSize_;
+        return s->availableGeometry().size().shrunkBy(w_.windowHandle()->frameMargins());
     }
 
     static constexpr int kStateAsks = 3;
+    static constexpr int kHeldMs = 500;
     int asksLeft_ = kStateAsks;
+    // Mapped maximised, until its first frame is on the surface.
+    bool fullScreenAfterMap_ = false;
+    // Out of its states since the compositor last configured it in them.
+    bool recovering_ = false;
+    QSize framedSize_; // the size the compositor gave framed screens on this output
 };
 
 } // namespace

@@ -343,6 +343,13 @@ bool aboutRuntimeDir(const std::string& message) {
             message.find("runtime directory") != std::string::npos);
 }
 
+bool aboutBufferIntegration(const std::string& message) {
+    // Qt's words (qwaylandintegration.cpp).
+    return message == "Failed to load client buffer integration: \"" +
+                          std::string(kWaylandBufferIntegration) + "\"" ||
+           message.starts_with("Available client buffer integrations: ");
+}
+
 std::size_t saidByFailedPlatforms(const std::vector<std::string>& said) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < said.size(); ++i)

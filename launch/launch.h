@@ -90,6 +90,15 @@ std::optional<std::string> displayLost(const std::string& message, const Request
 // not a directory): Qt then takes a directory of its own, and the program runs as well.
 bool aboutRuntimeDir(const std::string& message);
 
+// The client buffer integration a program asks of Qt's Wayland platform: none, as its windows
+// are drawn in shared memory only. Qt otherwise loads EGL and Mesa (LLVM's 44 MB with
+// llvmpipe) at its start, which no widget of the programs uses.
+inline constexpr const char* kWaylandBufferIntegration = "none";
+
+// Whether the message is Qt's warning that it has no client buffer integration of the name
+// asked, or its list of those it has, when the name asked is the programs' own.
+bool aboutBufferIntegration(const std::string& message);
+
 // How long Qt has to start its platform: it waits for its display's answers without a limit.
 inline constexpr std::chrono::seconds kPlatformPatience{10};
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <iostream>
 #include <mutex>
@@ -128,9 +129,16 @@ void platformStarted() {
     w.stage = Watch::Stage::Running;
 }
 
+// Whether the programs' own buffer integration is the one Qt is asked (not one of the user's).
+bool& asksNoBufferIntegration() {
+    static bool asks = false;
+    return asks;
+}
+
 void handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     const std::string said = text.toStdString();
     if (type != QtFatalMsg && aboutRuntimeDir(said)) return;
+    if (type == QtWarningMsg && asksNoBufferIntegration() && aboutBufferIntegration(said)) return;
     Watch& w = watch();
     std::unique_lock hold(w.lock);
     if (w.stage == Watch::Stage::Starting && type == QtFatalMsg) {
@@ -178,6 +186,10 @@ std::optional<int> prepare(const Identity& identity, int argc, const char* const
             close(w.keptFd);
             w.keptFd = -1;
         }
+    }
+    if (!std::getenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION")) {
+        ::setenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", kWaylandBufferIntegration, 1);
+        asksNoBufferIntegration() = true;
     }
     w.stage = Watch::Stage::Starting;
     w.previous = qInstallMessageHandler(handler);

@@ -392,6 +392,22 @@ TEST(AboutRuntimeDir, TellsQtsWarningsAboutXdgRuntimeDirFromTheRest) {
         EXPECT_EQ(launch::aboutRuntimeDir(c.message), c.about) << c.message;
 }
 
+// Qt's two warnings when it has no client buffer integration of the name the programs ask, and
+// no other message.
+TEST(AboutBufferIntegration, TellsQtsWordsForTheIntegrationAsked) {
+    const struct {
+        std::string message;
+        bool about;
+    } cases[] = {
+        {"Failed to load client buffer integration: \"none\"", true},
+        {"Available client buffer integrations: QList(\"wayland-egl\")", true},
+        {"Failed to load client buffer integration: \"wayland-egl\"", false},
+        {"Failed to initialize EGL display", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(launch::aboutBufferIntegration(c.message), c.about) << c.message;
+}
+
 // A display that takes the connection and never answers, as a stopped X server does, is given
 // up after the time allowed; one where nothing listens is told at once.
 TEST(OpenX11Display, GivesUpOnADisplayThatNeverAnswers) {

@@ -1,7 +1,14 @@
 #include "tests/support/compositeur_wayland.h"
 
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+
 #include <chrono>
+#include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +45,61 @@ bool listening(const std::string& path) {
     return ok;
 }
 
+// What a command printed, and whether it ended well.
+bool run(const std::string& command, std::string& out) {
+    out.clear();
+    FILE* p = ::popen(command.c_str(), "r");
+    if (!p) return false;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;)
+        out.append(buffer, n);
+    return ::pclose(p) == 0;
+}
+
+// Every virtual monitor of mutter's at the scale, side by side, over its D-Bus display
+// configuration (temporarily: nothing is written). Empty, or why it could not.
+std::string scaleMutter(double scale, const std::vector<OutputSize>& outputs) {
+    const std::string call = "gdbus call --session --dest org.gnome.Mutter.DisplayConfig "
+                             "--object-path /org/gnome/Mutter/DisplayConfig --method "
+                             "org.gnome.Mutter.DisplayConfig.";
+    std::string state;
+    if (!run(call + "GetCurrentState 2>&1", state)) return "GetCurrentState failed: " + state;
+    std::smatch m;
+    if (!std::regex_search(state, m, std::regex(R"(^\(uint32 (\d+))")))
+        return "no serial in " + state;
+    const std::string serial = m[1];
+    // Each monitor's connector, then its modes: the current one is its.
+    static const std::regex item{
+        R"(\(\('([^']+)', '[^']*', '[^']*', '[^']*'\)|\('([^']+)', \d+, \d+, [\d.]+, [\d.]+, \[[^\]]*\], \{([^}]*)\}\))"};
+    std::vector<std::pair<std::string, std::string>> monitors; // connector, current mode
+    for (auto it = std::sregex_iterator(state.begin(), state.end(), item);
+         it != std::sregex_iterator(); ++it) {
+        if ((*it)[1].matched)
+            monitors.emplace_back((*it)[1], "");
+        else if (!monitors.empty() &&
+                 (*it)[3].str().find("'is-current': <true>") != std::string::npos)
+            monitors.back().second = (*it)[2];
+    }
+    if (monitors.size() != outputs.size()) return "not the monitors asked in " + state;
+    std::ostringstream config;
+    config << "[";
+    int x = 0;
+    for (std::size_t i = 0; i < monitors.size(); ++i) {
+        config << (i ? ", " : "") << "(" << x << ", 0, " << scale << ", 0, "
+               << (i ? "false" : "true") << ", [('" << monitors[i].first << "', '"
+               << monitors[i].second << "', @a{sv} {})])";
+        // The physical layout: places in device pixels.
+        x += static_cast<int>(outputs[i].width * scale);
+    }
+    config << "]";
+    std::string said;
+    if (!run(call + "ApplyMonitorsConfig " + serial + " 1 \"" + config.str() +
+                 "\" \"@a{sv} {}\" 2>&1",
+             said))
+        return "ApplyMonitorsConfig failed: " + said;
+    return {};
+}
+
 std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
@@ -47,7 +109,8 @@ std::string readAll(const std::string& path) {
 
 } // namespace
 
-Compositor::Compositor(const std::string& name, const std::vector<OutputSize>& outputs)
+Compositor::Compositor(const std::string& name, const std::vector<OutputSize>& outputs,
+                       double scale)
     : name_(name) {
     const std::string dir = runtimeDir();
     if (dir.empty()) {
@@ -58,7 +121,20 @@ Compositor::Compositor(const std::string& name, const std::vector<OutputSize>& o
     socket_ = "wayland-test-" + std::to_string(::getpid()) + "-" + std::to_string(++made);
     log_ = dir + "/" + socket_ + ".log";
     std::vector<std::string> args;
+    // Output sizes in device pixels.
+    auto pixels = [&](const OutputSize& o) {
+        return std::to_string(static_cast<int>(o.width * scale)) + "x" +
+               std::to_string(static_cast<int>(o.height * scale));
+    };
+    if (outputs.empty()) {
+        error_ = "no output asked";
+        return;
+    }
     if (name == "weston") {
+        if (scale != 1) {
+            error_ = "weston's headless back end is started here at scale 1 only";
+            return;
+        }
         if (outputs.size() != 1) {
             error_ = "weston's headless back end makes one output";
             return;
@@ -77,11 +153,53 @@ Compositor::Compositor(const std::string& name, const std::vector<OutputSize>& o
                 "--width=" + std::to_string(outputs[0].width),
                 "--height=" + std::to_string(outputs[0].height)};
     } else if (name == "mutter") {
+        // Its layout is physical: only whole scales.
+        if (scale != std::floor(scale)) {
+            error_ = "mutter scales its outputs by whole factors only without its experimental "
+                     "features";
+            return;
+        }
         args = {"mutter", "--headless", "--wayland", "--no-x11", "--wayland-display=" + socket_};
         for (const OutputSize& o : outputs) {
             args.push_back("--virtual-monitor");
-            args.push_back(std::to_string(o.width) + "x" + std::to_string(o.height));
+            args.push_back(pixels(o));
         }
+    } else if (name == "kwin") {
+        for (const OutputSize& o : outputs)
+            if (o.width != outputs[0].width || o.height != outputs[0].height) {
+                error_ = "KWin's virtual back end makes outputs of one size";
+                return;
+            }
+        // A copy: the installed binary carries a file capability, which makes the loader drop
+        // the environment and a child process unable to trace or dump it.
+        namespace fs = std::filesystem;
+        const fs::path copy = fs::path(dir) / "kwin_wayland";
+        std::error_code failed;
+        if (!fs::exists(copy)) {
+            std::string where;
+            if (!run("command -v kwin_wayland", where) || where.empty()) {
+                error_ = "no kwin_wayland (the kwin-wayland package)";
+                return;
+            }
+            where.erase(where.find_last_not_of("\n") + 1);
+            fs::copy_file(where, copy, failed);
+            if (failed) {
+                error_ = "could not copy " + where + ": " + failed.message();
+                return;
+            }
+        }
+        // Its fake input takes clicks and keys from any client.
+        ::setenv("KWIN_WAYLAND_NO_PERMISSION_CHECKS", "1", 1);
+        std::ostringstream s;
+        s << scale;
+        args = {copy.string(),
+                "--virtual",
+                "--no-lockscreen",
+                "--socket=" + socket_,
+                "--width=" + std::to_string(outputs[0].width),
+                "--height=" + std::to_string(outputs[0].height),
+                "--scale=" + s.str(),
+                "--output-count=" + std::to_string(outputs.size())};
     } else {
         error_ = "no compositor named " + name;
         return;
@@ -113,6 +231,10 @@ Compositor::Compositor(const std::string& name, const std::vector<OutputSize>& o
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (name == "mutter" && scale != 1) {
+        if (const std::string why = scaleMutter(scale, outputs); !why.empty())
+            error_ = "mutter's outputs not scaled by " + std::to_string(scale) + ": " + why;
     }
 }
 
@@ -173,6 +295,34 @@ std::string Compositor::screenshot(std::string& why) const {
     return {};
 }
 
+std::string Compositor::pressKeys(const std::vector<unsigned>& keysyms) {
+    if (name_ != "mutter") return name_ + " takes no keys from the tests";
+    const QString service = "org.gnome.Mutter.RemoteDesktop";
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return "no session bus";
+    // One session for the test's run: it ends with the connection.
+    if (remoteSession_.empty()) {
+        QDBusInterface desktop(service, "/org/gnome/Mutter/RemoteDesktop", service, bus);
+        const QDBusReply<QDBusObjectPath> made = desktop.call("CreateSession");
+        if (!made.isValid()) return "CreateSession: " + made.error().message().toStdString();
+        QDBusInterface session(service, made.value().path(), service + ".Session", bus);
+        const QDBusReply<void> started = session.call("Start");
+        if (!started.isValid()) return "Start: " + started.error().message().toStdString();
+        remoteSession_ = made.value().path().toStdString();
+    }
+    QDBusInterface session(service, QString::fromStdString(remoteSession_), service + ".Session",
+                           bus);
+    auto key = [&](unsigned keysym, bool down) -> std::string {
+        const QDBusReply<void> r = session.call("NotifyKeyboardKeysym", keysym, down);
+        return r.isValid() ? std::string() : r.error().message().toStdString();
+    };
+    for (unsigned k : keysyms)
+        if (const std::string why = key(k, true); !why.empty()) return why;
+    for (auto k = keysyms.rbegin(); k != keysyms.rend(); ++k)
+        if (const std::string why = key(*k, false); !why.empty()) return why;
+    return {};
+}
+
 // An acknowledgement answers every configure up to it; one sent later of the same size needs no
 // other commit.
 std::optional<WaylandSize> Toplevel::answeredConfigure() const {
@@ -226,7 +376,8 @@ void ProtocolDump::take(const std::string& line) {
     const int id = std::stoi(m[3]);
     // Only what the tests read is kept.
     if (interface != "xdg_surface" && interface != "xdg_toplevel" && interface != "wl_surface" &&
-        interface != "wl_output" && interface != "xdg_wm_base")
+        interface != "wl_output" && interface != "xdg_wm_base" &&
+        interface != "zxdg_output_manager_v1" && interface != "zxdg_output_v1")
         return;
     lines_.push_back(line);
     auto numbers = [&] {
@@ -313,5 +464,33 @@ void ProtocolDump::take(const std::string& line) {
     } else if (interface == "wl_output" && name == "mode") {
         const auto n = numbers(); // flags, width, height, refresh
         if (n.size() >= 3 && (n[0] & 1)) outputs_[id] = {n[1], n[2]};
+    } else if (interface == "wl_output" && name == "scale") {
+        const auto n = numbers();
+        if (!n.empty() && n[0] > 0) outputScales_[id] = n[0];
+    } else if (interface == "zxdg_output_manager_v1" && name == "get_xdg_output") {
+        // The interface's own name has a digit.
+        static const std::regex ids{R"(zxdg_output_v1@(\d+), wl_output@(\d+))"};
+        if (std::smatch i; std::regex_search(args, i, ids))
+            xdgOutputOf_[std::stoi(i[1])] = std::stoi(i[2]);
+    } else if (interface == "zxdg_output_v1" && name == "logical_size") {
+        const auto n = numbers();
+        if (const auto o = xdgOutputOf_.find(id); o != xdgOutputOf_.end() && n.size() >= 2)
+            logicalSizes_[o->second] = {n[0], n[1]};
     }
+}
+
+std::map<int, OutputSize> ProtocolDump::outputSizes() const {
+    std::map<int, OutputSize> out;
+    for (const auto& [id, mode] : outputs_) {
+        const auto s = outputScales_.find(id);
+        const int scale = s == outputScales_.end() ? 1 : s->second;
+        // mutter's physical layout gives the mode as the logical size, whatever the scale.
+        const auto l = logicalSizes_.find(id);
+        if (l != logicalSizes_.end() &&
+            !(scale > 1 && l->second.width == mode.width && l->second.height == mode.height))
+            out[id] = l->second;
+        else
+            out[id] = {mode.width / scale, mode.height / scale};
+    }
+    return out;
 }

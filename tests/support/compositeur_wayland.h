@@ -1,4 +1,4 @@
-// A headless Wayland compositor of the test's own, weston or mutter, and what it says of its
+// A headless Wayland compositor of the test's own, weston, mutter or KWin, and what it says of its
 // clients' windows: it runs with libwayland's server-side protocol dump, so the tests read the
 // sizes it configured and the window geometry each client committed from the compositor's side.
 #pragma once
@@ -13,12 +13,14 @@ struct OutputSize {
     int width = 0, height = 0;
 };
 
-// weston's headless back end (one output) or mutter's headless virtual monitors (one or more),
-// in the session directories startDesktopSession() made; Qt's Wayland platform is pointed at it.
+// weston's headless back end (one output), mutter's headless virtual monitors (one or more) or
+// KWin's virtual back end (outputs of one size), in the session directories startDesktopSession()
+// made; Qt's Wayland platform is pointed at it. The outputs' sizes are logical, at the scale given
+// (mutter takes only whole ones, set over its D-Bus display configuration).
 class Compositor {
   public:
-    // "weston" or "mutter".
-    Compositor(const std::string& name, const std::vector<OutputSize>& outputs);
+    // "weston", "mutter" or "kwin".
+    Compositor(const std::string& name, const std::vector<OutputSize>& outputs, double scale = 1);
     ~Compositor();
     Compositor(const Compositor&) = delete;
     Compositor& operator=(const Compositor&) = delete;
@@ -34,10 +36,15 @@ class Compositor {
     // The whole output as the compositor shows it (weston only: its screenshooter, which it
     // allows with --debug); empty, with `why`, when it cannot.
     std::string screenshot(std::string& why) const;
+    // Keys (X keysyms) pressed together, then released, as on the keyboard: mutter's remote
+    // desktop session, which takes the compositor's own shortcuts too (mutter only). Empty, or
+    // why not.
+    std::string pressKeys(const std::vector<unsigned>& keysyms);
 
   private:
     std::string name_, socket_, log_, error_;
     pid_t pid_ = -1;
+    std::string remoteSession_; // mutter's remote desktop session, once started
 };
 
 // One rectangle of a client's: a configured size or a committed window geometry.
@@ -75,8 +82,9 @@ class ProtocolDump {
     void read();
     // The toplevels created so far, oldest first.
     const std::vector<Toplevel>& toplevels() const { return toplevels_; }
-    // The mode each output announced, by its id (per client: the ids of the last binding).
-    const std::map<int, OutputSize>& outputSizes() const { return outputs_; }
+    // Each output's logical size, by its id (per client: the ids of the last binding): the one
+    // xdg-output gave, or its mode over its scale.
+    std::map<int, OutputSize> outputSizes() const;
     // Each line read, for a failure's message.
     std::string tail(std::size_t lines) const;
 
@@ -96,5 +104,8 @@ class ProtocolDump {
     std::map<int, WaylandSize> pendingGeometry_;  // wl_surface id -> set, not yet committed
     std::map<int, unsigned> acked_;               // wl_surface id -> serial, not yet committed
     std::map<int, WaylandSize> pendingConfigure_; // xdg_toplevel id -> size, serial to come
-    std::map<int, OutputSize> outputs_;
+    std::map<int, OutputSize> outputs_;           // wl_output id -> mode
+    std::map<int, int> outputScales_;             // wl_output id -> scale
+    std::map<int, int> xdgOutputOf_;              // zxdg_output_v1 id -> wl_output id
+    std::map<int, OutputSize> logicalSizes_;      // wl_output id -> xdg-output's logical size
 };

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@ namespace {
 
 std::string compositorName = "weston";
 std::vector<OutputSize> outputSizes = {{1600, 900}};
+double outputScale = 1;
 Compositor* compositor = nullptr;
 ProtocolDump* dump = nullptr;
 std::string unavailable; // why no compositor runs here: every test is skipped, saying it
@@ -85,17 +87,19 @@ class OnACompositor : public testing::Test {
     // The output the compositor has the toplevel's surface on, when it is on one only.
     static std::optional<OutputSize> outputOf(const Toplevel& t) {
         if (t.outputs.size() != 1) return std::nullopt;
-        const auto it = dump->outputSizes().find(t.outputs.front());
-        if (it == dump->outputSizes().end()) return std::nullopt;
+        const auto all = dump->outputSizes();
+        const auto it = all.find(t.outputs.front());
+        if (it == all.end()) return std::nullopt;
         return it->second;
     }
     static std::string describe(const Toplevel& t) {
         std::string outputs;
+        const auto all = dump->outputSizes();
         for (int id : t.outputs) {
-            const auto it = dump->outputSizes().find(id);
-            outputs += (outputs.empty() ? "" : ", ") + (it == dump->outputSizes().end()
-                                                            ? "an unknown output"
-                                                            : "the output of " + shown(it->second));
+            const auto it = all.find(id);
+            outputs +=
+                (outputs.empty() ? "" : ", ") +
+                (it == all.end() ? "an unknown output" : "the output of " + shown(it->second));
         }
         return "app id \"" + t.appId + "\", asked " + listed(t.requests) + "; configured " +
                listed(sizes(t.configures)) + "; committed " + listed(t.committed) + "; on " +
@@ -258,13 +262,17 @@ struct Journey {
     const char* home;
     std::vector<Step> steps;
 };
+// Kestrum's home and its training screen, ten times each way.
+std::vector<Step> roundTrips(int n) {
+    std::vector<Step> out;
+    for (int i = 0; i < n; ++i) {
+        out.push_back({"Picture2", "entrainement", Kind::Framed});
+        out.push_back({"Picture2", "Accueil", Kind::FullScreen});
+    }
+    return out;
+}
 const Journey kJourneys[] = {
-    {"kestrum",
-     "Accueil",
-     {{"Picture2", "entrainement", Kind::Framed},
-      {"Picture2", "Accueil", Kind::FullScreen},
-      {"Picture2", "entrainement", Kind::Framed},
-      {"Picture2", "Accueil", Kind::FullScreen}}},
+    {"kestrum", "Accueil", roundTrips(10)},
     {"bostnik",
      "lignes",
      {{"Commande1", "lignes2", Kind::Framed},
@@ -286,12 +294,15 @@ void take(RealRun& run, const Step& step) {
 
 // The full-screen home fills the output, and each framed screen after it lies within the
 // output, in the size the compositor configured; all on the toplevel the program made first,
-// never destroyed while it runs.
+// never destroyed while it runs. Once the first screen is in place, no frame is committed at a
+// size but the two kinds' (Qt's title bar around the full-screen size, its default size).
 TEST_F(OnACompositor, TheHomeFillsTheOutputAndAFramedScreenLiesWithinIt) {
     std::vector<std::string> faults;
     for (const Journey& journey : kJourneys) {
         SCOPED_TRACE(journey.program);
         const std::size_t before = made().size();
+        std::size_t firstSettled = 0; // the first commit of the settled first screen
+        std::vector<WaylandSize> kindSizes;
         RealRun run(journey.program);
         ASSERT_EQ(run.front(), journey.home);
         std::string from = journey.home;
@@ -326,9 +337,14 @@ TEST_F(OnACompositor, TheHomeFillsTheOutputAndAFramedScreenLiesWithinIt) {
                                  "\n  " + qtSays(qtView(run)));
                 continue;
             }
-            if (const auto t = mine(); t && (i == 0 || step.kind == Kind::Framed)) {
-                std::fprintf(stderr, "%s: %s: %s\n", compositorName.c_str(), said.c_str(),
-                             describe(*t).c_str());
+            if (const auto t = mine(); t) {
+                if (i == 0) firstSettled = t->committed.size() - 1;
+                if (std::find(kindSizes.begin(), kindSizes.end(), t->committed.back()) ==
+                    kindSizes.end())
+                    kindSizes.push_back(t->committed.back());
+                if (i <= 2)
+                    std::fprintf(stderr, "%s: %s: %s\n", compositorName.c_str(), said.c_str(),
+                                 describe(*t).c_str());
             }
             // What the output shows, where the compositor lets a client see it: with no panel,
             // a full-screen or a maximised window covers all of it.
@@ -340,10 +356,88 @@ TEST_F(OnACompositor, TheHomeFillsTheOutputAndAFramedScreenLiesWithinIt) {
                              why.c_str());
         }
         const auto all = made();
-        if (all.size() != before + 1 || all.back().destroyed)
+        if (all.size() != before + 1 || all.back().destroyed) {
             faults.push_back(std::string(journey.program) +
                              ": not one toplevel for the whole run: " + describeAll(before));
+            continue;
+        }
+        std::vector<WaylandSize> others;
+        const auto& committed = all.back().committed;
+        for (std::size_t i = firstSettled; i < committed.size(); ++i)
+            if (std::find(kindSizes.begin(), kindSizes.end(), committed[i]) == kindSizes.end())
+                others.push_back(committed[i]);
+        if (!others.empty())
+            faults.push_back(std::string(journey.program) + ": committed " + listed(others, 20) +
+                             " besides the kinds' " + listed(kindSizes));
     }
+    EXPECT_EQ(faults, std::vector<std::string>{}) << compositorName;
+}
+
+// What Qt's own title bar does with its minimise and maximise boxes (mutter and weston, where the
+// compositor draws none): the maximise box toggles the maximised state, the minimise box asks
+// the window minimised, and the pupil brings it back later. Either way the framed screen comes
+// back maximised within the output, with no frame committed at another size.
+TEST_F(OnACompositor, QtsTitleBarBoxesLeaveTheFramedScreenMaximised) {
+    const std::size_t before = made().size();
+    RealRun run("kestrum");
+    auto mine = [&] {
+        const auto all = made();
+        return all.size() == before + 1 ? std::optional<Toplevel>(all.back()) : std::nullopt;
+    };
+    auto settledAs = [&](Kind kind, std::size_t answered, int ms) {
+        return holds(
+            [&] {
+                const auto t = mine();
+                return t && !t->destroyed && settled(*t, outputOf(*t), kind, qtView(run), answered);
+            },
+            ms);
+    };
+    ASSERT_TRUE(settledAs(Kind::FullScreen, 0, 4000)) << describeAll(before);
+    std::size_t answered = configures(before);
+    run.click("Picture2");
+    ASSERT_TRUE(settledAs(Kind::Framed, answered, 4000))
+        << describeAll(before) << "\n  " << qtSays(qtView(run));
+    QWindow* w = run.app().window()->windowHandle();
+    if (w->frameMargins().top() == 0) GTEST_SKIP() << compositorName << " draws the title bar";
+    const WaylandSize framed = mine()->committed.back();
+    std::vector<std::string> faults;
+    // The sizes committed since the `from`th, but the framed one.
+    auto others = [&](std::size_t from, const std::string& when) {
+        const auto t = mine();
+        std::vector<WaylandSize> out;
+        for (std::size_t i = from; t && i < t->committed.size(); ++i)
+            if (!(t->committed[i] == framed)) out.push_back(t->committed[i]);
+        if (!out.empty())
+            faults.push_back(when + ", committed " + listed(out, 20) + " besides the framed " +
+                             shown(framed));
+    };
+    // The maximise box, as Qt's title bar asks it.
+    std::size_t from = mine()->committed.size() - 1;
+    answered = configures(before);
+    w->setWindowStates(w->windowStates() ^ Qt::WindowMaximized);
+    if (!settledAs(Kind::Framed, answered, 4000))
+        faults.push_back("after the maximise box: " + describeAll(before) + "\n  " +
+                         qtSays(qtView(run)));
+    others(from, "after the maximise box");
+    // The minimise box: the window is asked maximised again as soon as the compositor
+    // configures it, and shows so when the pupil brings it back.
+    from = mine()->committed.size();
+    w->setWindowState(Qt::WindowMinimized);
+    const bool maximisedAgain = holds(
+        [&] {
+            const auto t = mine();
+            if (!t) return false;
+            const auto last =
+                std::find_if(t->requests.rbegin(), t->requests.rend(), [](const std::string& r) {
+                    return r.find("maximized") != std::string::npos;
+                });
+            return last != t->requests.rend() && *last == "set_maximized";
+        },
+        2000);
+    if (!maximisedAgain)
+        faults.push_back("after the minimise box, not asked maximised again: " +
+                         describeAll(before));
+    others(from, "minimised by the minimise box");
     EXPECT_EQ(faults, std::vector<std::string>{}) << compositorName;
 }
 
@@ -464,6 +558,70 @@ TEST_F(OnACompositorTwoOutputs, TheWindowIsSizedToTheOutputItIsOn) {
     EXPECT_EQ(faults, std::vector<std::string>{}) << compositorName;
 }
 
+// The pupil moves the full-screen home to the other output with the compositor's shortcut
+// (Super+Shift+arrow): the home fills that output, and the framed screen opened there and the
+// home after it stay on it, each sized to it.
+TEST_F(OnACompositorTwoOutputs, TheWindowStaysOnTheOutputThePupilMovedItTo) {
+    ASSERT_EQ(outputSizes.size(), 2u);
+    const std::size_t before = made().size();
+    RealRun run("kestrum");
+    auto mine = [&] {
+        const auto all = made();
+        return all.size() == before + 1 ? std::optional<Toplevel>(all.back()) : std::nullopt;
+    };
+    auto same = [](const std::optional<OutputSize>& a, const OutputSize& b) {
+        return a && a->width == b.width && a->height == b.height;
+    };
+    // Settled in the kind on the output of that size.
+    auto settledOn = [&](const OutputSize& output, Kind kind, std::size_t answered) {
+        return holds(
+            [&] {
+                const auto t = mine();
+                if (!t || t->destroyed || !same(outputOf(*t), output)) return false;
+                const QtView qt = qtView(run);
+                return qt.screen == QSize(output.width, output.height) &&
+                       settled(*t, outputOf(*t), kind, qt, answered);
+            },
+            5000);
+    };
+    std::optional<OutputSize> first;
+    ASSERT_TRUE(holds(
+        [&] {
+            const auto t = mine();
+            if (!t) return false;
+            first = outputOf(*t);
+            return first && settled(*t, first, Kind::FullScreen, qtView(run), 0);
+        },
+        5000))
+        << describeAll(before);
+    const OutputSize other = outputSizes[same(first, outputSizes[0]) ? 1 : 0];
+    std::size_t answered = configures(before);
+    // The compositor lays the outputs out as it likes: to the right, and else to the left.
+    const unsigned super = 0xffeb, shift = 0xffe1, left = 0xff51, right = 0xff53;
+    bool moved = false;
+    for (unsigned arrow : {right, left}) {
+        if (const std::string why = compositor->pressKeys({super, shift, arrow}); !why.empty())
+            GTEST_SKIP() << "no keys for " << compositorName << ": " << why;
+        if ((moved = settledOn(other, Kind::FullScreen, answered))) break;
+    }
+    ASSERT_TRUE(moved) << "the home not moved to the output of " << shown(other) << ": "
+                       << describeAll(before);
+    std::vector<std::string> faults;
+    const Step steps[] = {{"Picture2", "entrainement", Kind::Framed},
+                          {"Picture2", "Accueil", Kind::FullScreen},
+                          {"Picture2", "entrainement", Kind::Framed}};
+    for (const Step& step : steps) {
+        answered = configures(before);
+        run.click(step.click);
+        ASSERT_EQ(run.front(), step.opens);
+        if (!settledOn(other, step.kind, answered))
+            faults.push_back(std::string(step.opens) + " not on the output of " + shown(other) +
+                             " it was moved to: " + describeAll(before) + "\n  " +
+                             qtSays(qtView(run)));
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{}) << compositorName;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -472,6 +630,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--compositor=", 13) == 0) {
             compositorName = argv[i] + 13;
+        } else if (std::strncmp(argv[i], "--scale=", 8) == 0) {
+            outputScale = std::atof(argv[i] + 8);
         } else if (std::strncmp(argv[i], "--outputs=", 10) == 0) {
             outputSizes.clear();
             std::istringstream list(argv[i] + 10);
@@ -489,7 +649,7 @@ int main(int argc, char** argv) {
     }
     int code;
     {
-        Compositor running(compositorName, outputSizes);
+        Compositor running(compositorName, outputSizes, outputScale);
         ProtocolDump read(running.log());
         compositor = &running;
         dump = &read;
