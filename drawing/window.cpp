@@ -47,8 +47,9 @@ Qt::CursorShape shapeOf(Cursor c) {
 // passing states not taken as its own changes of the window meanwhile.
 constexpr int kKindChangeMs = 500;
 // After a change of kind, the time a compositor may take to show the new screen once the X
-// server has it: a pupil's click meanwhile was aimed at the screen before.
-constexpr int kShownMs = 120;
+// server has it, on a busy machine: a pupil's click meanwhile was aimed at the screen before,
+// as none can aim at a screen sooner than this after seeing it.
+constexpr int kShownMs = 200;
 
 } // namespace
 
@@ -507,11 +508,23 @@ void ProgramWindow::takeKeyboard() {
         x11::giveKeyboard(*this);
         return;
     }
+    // Another program's window under this one took it, the pupil seeing only this one; one
+    // above it, or on another monitor, keeps it.
     if (x11::showingDesktop())
         x11::leaveShowingDesktop();
-    else if (!x11::noWindowActive() && !x11::onTop(*this))
+    else if (!x11::noWindowActive() && !(x11::onTop(*this) && activeOnItsMonitor()))
         return;
     bringForward();
+}
+
+// Whether another window is active on the monitor the window is on.
+bool ProgramWindow::activeOnItsMonitor() const {
+    const QScreen* s = screen();
+    if (!s) return true;
+    const QRect m = s->geometry();
+    const double dpr = devicePixelRatioF();
+    auto px = [dpr](int v) { return static_cast<int>(std::lround(v * dpr)); };
+    return x11::activeOverlaps(*this, px(m.x()), px(m.y()), px(m.width()), px(m.height()));
 }
 
 void ProgramWindow::closeEvent(QCloseEvent* e) {

@@ -120,6 +120,7 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     void setNativeBackground();
     void comeBack(bool uncovered);
     void takeKeyboard();
+    bool activeOnItsMonitor() const;
     void takeKeyboardIn(std::initializer_list<int> ms);
     void bringForward();
     void bringBack();

@@ -387,19 +387,43 @@ Size serverSize(const QWidget& w) {
     return {g->width, g->height};
 }
 
-bool serverMiddle(const QWidget& w, int& x, int& y) {
-    xcb_connection_t* c = connection();
-    if (!c) return false;
-    const xcb_window_t window = windowOf(w);
+namespace {
+
+struct Place {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Where a window is on the display, in device pixels (false when unknown).
+bool placeOf(xcb_connection_t* c, xcb_window_t window, Place& p) {
     // Both asked before either reply is waited for.
     const auto geometryCookie = xcb_get_geometry(c, window);
     const auto placeCookie = xcb_translate_coordinates(c, window, root(c), 0, 0);
     const auto g = reply(xcb_get_geometry_reply(c, geometryCookie, nullptr));
     const auto t = reply(xcb_translate_coordinates_reply(c, placeCookie, nullptr));
     if (!g || g->width == 0 || !t) return false;
-    x = t->dst_x + g->width / 2;
-    y = t->dst_y + g->height / 2;
+    p = {t->dst_x, t->dst_y, g->width, g->height};
     return true;
+}
+
+} // namespace
+
+bool serverMiddle(const QWidget& w, int& x, int& y) {
+    xcb_connection_t* c = connection();
+    Place p;
+    if (!c || !placeOf(c, windowOf(w), p)) return false;
+    x = p.x + p.width / 2;
+    y = p.y + p.height / 2;
+    return true;
+}
+
+bool activeOverlaps(const QWidget& w, int x, int y, int width, int height) {
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    const auto active = property(c, root(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    if (active.empty() || active[0] == XCB_WINDOW_NONE || active[0] == windowOf(w)) return false;
+    Place a;
+    if (!placeOf(c, active[0], a)) return false;
+    return a.x < x + width && x < a.x + a.width && a.y < y + height && y < a.y + a.height;
 }
 
 } // namespace x11

@@ -71,6 +71,9 @@ void giveKeyboard(const QWidget& w);
 
 // Whether the window is above every other window the window manager stacks.
 bool onTop(const QWidget& w);
+// Whether the window manager's active window is another one than the window, in part at least
+// within that rectangle of the display (device pixels).
+bool activeOverlaps(const QWidget& w, int x, int y, int width, int height);
 
 // Whether the window manager shows the desktop, every window hidden or put behind it.
 bool showingDesktop();
