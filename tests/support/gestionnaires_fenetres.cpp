@@ -326,24 +326,40 @@ bool Panel::reserved(int ms, std::string& why) {
     return false;
 }
 
-OtherWindow::OtherWindow() {
+OtherWindow::OtherWindow(int x, int y) {
     if (!x_.ok()) return;
     xcb_connection_t* c = x_.connection();
     window_ = xcb_generate_id(c);
     const std::uint32_t values[] = {0x202020, XCB_EVENT_MASK_KEY_PRESS};
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, window_, x_.root(), 100, 100, 640, 400, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
-                      XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window_, x_.root(), static_cast<std::int16_t>(x),
+                      static_cast<std::int16_t>(y), 640, 400, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
     nameWindow(c, window_, "terminal", "Terminal");
     // flags (input), input: it takes the keyboard when the window manager gives it.
     const std::uint32_t hints[] = {1, 1, 0, 0, 0, 0, 0, 0, 0};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
                         9, hints);
-    // Its place the user's, as a terminal given -geometry: on the first monitor of two, where the
+    // Its place the user's, as a terminal given -geometry: on the monitor asked, not where the
     // window manager would place it by the pointer or the active window.
     constexpr std::uint32_t usPosition = 1;
-    const std::uint32_t place[] = {usPosition, 100, 100, 640, 400, 0, 0, 0, 0,
-                                   0,          0,   0,   0,   0,   0, 0, 0, 0};
+    const std::uint32_t place[] = {usPosition,
+                                   static_cast<std::uint32_t>(x),
+                                   static_cast<std::uint32_t>(y),
+                                   640,
+                                   400,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_NORMAL_HINTS,
                         XCB_ATOM_WM_SIZE_HINTS, 32, 18, place);
     const std::uint32_t maximised[] = {x_.atom("_NET_WM_STATE_MAXIMIZED_VERT"),

@@ -80,7 +80,8 @@ class Panel {
 // connection of its own, maximised from its mapping; it counts the keys it receives.
 class OtherWindow {
   public:
-    OtherWindow();
+    // At (x, y) of the display, the user's place.
+    explicit OtherWindow(int x = 100, int y = 100);
     // Until the window manager has mapped it maximised; false, with `why`, when it was not so
     // within `ms`.
     bool managed(int ms, std::string& why);

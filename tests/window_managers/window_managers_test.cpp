@@ -1797,6 +1797,41 @@ TEST_F(UnderAWindowManagerTwoMonitors, ARefitToTheNewPrimaryLeavesTheKeyboardToT
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
 
+// A teacher's window active on the other monitor beside the full-screen home: it keeps the
+// keyboard, though a window manager may stack the full-screen window above it there.
+TEST_F(UnderAWindowManagerTwoMonitors, AWindowActiveOnTheOtherMonitorKeepsTheKeyboard) {
+    const TwoMonitors& monitors = kMonitors[0];
+    std::string why;
+    ASSERT_TRUE(lay(monitors, why)) << why;
+    OtherWindow other(monitors.second.x + 100, monitors.second.y + 100);
+    ASSERT_TRUE(other.managed(5000, why)) << why;
+    const xcb_window_t o = other.window();
+    ASSERT_TRUE(monitors.second.contains(x.clientGeometry(o)))
+        << "the other window not on the second monitor: " << describe(o);
+    RealRun run(kOpenings[0].program);
+    const xcb_window_t w = opened(run, kOpenings[0]);
+    ASSERT_NE(w, 0u);
+    ASSERT_TRUE(waitFor(
+        [&] { return on(w, monitors.first, kOpenings[0].fullScreen) && x.activeWindow() == w; },
+        3000))
+        << where(run, w);
+    ASSERT_TRUE(still(w)) << describe(w);
+    x.activate(o);
+    auto otherHasIt = [&] { return x.activeWindow() == o && x.inputFocus() == o; };
+    ASSERT_TRUE(waitFor(otherHasIt, 3000))
+        << "the other window never took the keyboard: " << describe(o) << "; the program's "
+        << describe(w);
+    std::string lost;
+    watchFor(
+        "after the other window took the keyboard", 1500, 10, [] { return false; }, otherHasIt,
+        lost,
+        [&] {
+            return "the other " + describe(o) + ", the keys going to " +
+                   std::to_string(x.inputFocus()) + "; the program's " + describe(w);
+        });
+    EXPECT_EQ(lost, "") << wmName;
+}
+
 // The other monitor made primary while Bostnik's full-screen home is shown: every screen opened
 // after it, its framed levels and its home between them, opens whole on the new primary, and
 // the window never shows on the old monitor on the way, nor at another size than the two
