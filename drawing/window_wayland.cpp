@@ -10,15 +10,26 @@
 
 namespace {
 
+// Whether the session names GNOME among its desktops, as GNOME's own sessions do
+// ("GNOME", "ubuntu:GNOME"): its compositor is mutter.
+bool underGnome() {
+    const QByteArray desktops = qgetenv("XDG_CURRENT_DESKTOP");
+    for (const QByteArray& d : desktops.split(':'))
+        if (d.compare("GNOME", Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 class WaylandWindow : public WindowSystem {
   public:
     using WindowSystem::WindowSystem;
 
-    // Mapped maximised: mutter drops the maximised state of a window mapped full screen, and
-    // leaves the size to the client when it leaves full screen (Qt then keeps the full-screen
-    // size with its title bar around it). Full screen is added once the compositor has the
-    // window's first frame; KWin, mutter and weston then go straight between the two sizes and
-    // keep the maximised state under full screen.
+    // Under GNOME, mapped maximised: mutter drops the maximised state of a window mapped full
+    // screen, and leaves the size to the client when it leaves full screen (Qt then keeps the
+    // full-screen size with its title bar around it). Full screen is added once the compositor
+    // has the window's first frame; mutter then goes straight between the two sizes and keeps
+    // the maximised state under full screen. Elsewhere mapped in both states at once, as weston
+    // ends a client that Qt, mapped maximised with its own title bar, makes commit a frame of
+    // the wrong size when full screen comes on a busy machine.
     void map() override {
         w_.installEventFilter(this);
         w_.windowHandle()->installEventFilter(this);
@@ -27,8 +38,9 @@ class WaylandWindow : public WindowSystem {
             framedSize_ = {};
             screenChanged(s);
         });
-        w_.setWindowState(Qt::WindowMaximized);
-        fullScreenAfterMap_ = kind() == Kind::FullScreen;
+        const bool maximisedFirst = underGnome();
+        w_.setWindowState(maximisedFirst ? Qt::WindowMaximized : wantedState());
+        fullScreenAfterMap_ = maximisedFirst && kind() == Kind::FullScreen;
     }
     // Until full screen comes, the window shows the screen's background.
     void shown() override {

@@ -647,6 +647,10 @@ int main(int argc, char** argv) {
             }
         }
     }
+    // The desktop each compositor's session names, as GNOME's and KDE Plasma's do: the programs
+    // run in this process.
+    if (compositorName == "mutter") setenv("XDG_CURRENT_DESKTOP", "GNOME", 1);
+    if (compositorName == "kwin") setenv("XDG_CURRENT_DESKTOP", "KDE", 1);
     std::string why;
     if (!startDesktopSession(why)) {
         std::fprintf(stderr, "wayland: %s\n", why.c_str());
