@@ -70,10 +70,7 @@ class ManagedX11 : public WindowSystem {
             // Out of full screen where the window manager would put it back, on the monitor it
             // was moved from: maximised where it is instead, in one go.
             restoresElsewhere_ = false;
-            x11::setFullScreen(w_, false);
-            x11::setMaximised(w_, false);
-            askPlace(halfOf(area(Kind::Framed)));
-            x11::setMaximised(w_, true);
+            placeInState(halfOf(area(Kind::Framed)), Qt::WindowMaximized);
             --asksLeft_;
         } else if (!inState()) {
             askState();
@@ -132,11 +129,7 @@ class ManagedX11 : public WindowSystem {
         } else {
             // On another monitor: out of its state, moved, and in its state again there, which
             // the window manager takes on the monitor the window is on and goes back to.
-            x11::setFullScreen(w_, false);
-            x11::setMaximised(w_, false);
-            askPlace(state == Qt::WindowNoState ? wanted : halfOf(wanted));
-            if (state & Qt::WindowMaximized) x11::setMaximised(w_, true);
-            if (state & Qt::WindowFullScreen) x11::setFullScreen(w_, true);
+            placeInState(state == Qt::WindowNoState ? wanted : halfOf(wanted), state);
             restoresElsewhere_ = false;
         }
         stateCheck_.start(150);
@@ -308,6 +301,16 @@ class ManagedX11 : public WindowSystem {
         const QRect work = coveringGeometry(*s, s->availableGeometry());
         return std::abs(w_.width() - work.width()) <= 1 &&
                w_.frameGeometry().height() <= work.height() + 1;
+    }
+
+    // Out of both states, placed there, and in those states again, which the window manager
+    // gives on the monitor the window is then on.
+    void placeInState(const QRect& r, Qt::WindowStates state) {
+        x11::setFullScreen(w_, false);
+        x11::setMaximised(w_, false);
+        askPlace(r);
+        if (state & Qt::WindowMaximized) x11::setMaximised(w_, true);
+        if (state & Qt::WindowFullScreen) x11::setFullScreen(w_, true);
     }
 
     // Asks the window manager for that place, in device-independent pixels, the window's states
