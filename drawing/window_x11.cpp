@@ -72,6 +72,13 @@ class ManagedX11 : public WindowSystem {
             restoresElsewhere_ = false;
             placeInState(halfOf(area(Kind::Framed)), Qt::WindowMaximized);
             --asksLeft_;
+        } else if (life() == Life::ChangingKind && maximisedForOtherDisplay()) {
+            // The maximised state under full screen was given for the display before, and some
+            // window managers go back to its size: out of both, and maximised again once out
+            // (statesChanged), two requests where waiting for that size would take three.
+            otherDisplay_ = false;
+            x11::setFullScreen(w_, false);
+            remaximise();
         } else if (!inState()) {
             askState();
         }
@@ -110,6 +117,7 @@ class ManagedX11 : public WindowSystem {
             moved_ = false;
             remaximised_ = false;
             framedSize_ = {};
+            otherDisplay_ = kind() == Kind::FullScreen;
         }
         // Full screen refused on a display: asked again on another, not at a change of its work
         // area.
@@ -216,7 +224,10 @@ class ManagedX11 : public WindowSystem {
             asksLeft_ = kStateAsks;
             takeServerSize();
             // Maximised with borders: the size the next framed screens wait for.
-            if (wanted == Qt::WindowMaximized) framedSize_ = w_.size();
+            if (wanted == Qt::WindowMaximized) {
+                framedSize_ = w_.size();
+                otherDisplay_ = false;
+            }
             return;
         }
         // Full screen asked its count of times in vain: refused, and not asked again until
@@ -286,6 +297,12 @@ class ManagedX11 : public WindowSystem {
     bool keptOtherMaximised(const x11::States& s) const {
         return !remaximised_ && s.maximised && !s.fullScreen &&
                wantedState() == Qt::WindowMaximized && !wholeScreen() && !fitsWorkArea();
+    }
+    // Leaving full screen, maximised under it since the display changed.
+    bool maximisedForOtherDisplay() const {
+        if (!otherDisplay_ || wantedState() != Qt::WindowMaximized) return false;
+        const x11::States s = x11::states(w_);
+        return s.fullScreen && s.maximised;
     }
     // Out of the maximised state, and maximised again once out.
     void remaximise() {
@@ -392,8 +409,9 @@ class ManagedX11 : public WindowSystem {
     QTimer move_;
     int moveTicks_ = 0;
     QDeadlineTimer moveEnds_;
-    bool moved_ = false;       // moved for the change of kind or display under way
-    bool remaximised_ = false; // maximised again for the change of kind under way
+    bool moved_ = false;        // moved for the change of kind or display under way
+    bool remaximised_ = false;  // maximised again for the change of kind under way
+    bool otherDisplay_ = false; // the display changed under full screen, not yet framed since
     // Moved to another monitor in full screen: the window manager would take it out of full
     // screen back on the monitor it came from.
     bool restoresElsewhere_ = false;
