@@ -361,15 +361,26 @@ void ProgramWindow::paintEvent(QPaintEvent*) {
     }
 }
 
-// The X server has the new screen's pixels: a compositor shows them at its next frame.
-void ProgramWindow::pointerShown() {
+// The X server has the new screen's pixels, at its time if it says it: a compositor shows them
+// at its next frame.
+void ProgramWindow::pointerShown(std::uint32_t serverTime) {
     pointer_ = Pointer::Until;
     pointerFrom_.setRemainingTime(kShownMs);
+    pointerFromServer_ = serverTime ? std::optional(serverTime + kShownMs) : std::nullopt;
+    serverTimeHolds_.setRemainingTime(std::chrono::minutes(1));
 }
 
-bool ProgramWindow::takesPointer() const {
+bool ProgramWindow::takesPointer(std::uint64_t madeAt) const {
     if (!taking() || holdsScreenBefore()) return false;
-    return pointer_ == Pointer::Taken || (pointer_ == Pointer::Until && pointerFrom_.hasExpired());
+    if (pointer_ == Pointer::Taken) return true;
+    if (pointer_ != Pointer::Until) return false;
+    // By the X server's clock, where both times are its: an event made before the display could
+    // show the new screen is dropped however late the program reads it. That clock wraps after
+    // 49 days: past a minute, the program's own decides.
+    if (pointerFromServer_ && madeAt && !serverTimeHolds_.hasExpired())
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(madeAt) -
+                                         *pointerFromServer_) >= 0;
+    return pointerFrom_.hasExpired();
 }
 
 // The new state's size: the change of kind is done.
@@ -393,7 +404,7 @@ void ProgramWindow::keyPressEvent(QKeyEvent* e) {
 // reaches only the screens the pupil sees: a press aimed at the screen before a change of kind
 // is dropped, with its release and the moves meanwhile.
 void ProgramWindow::mousePressEvent(QMouseEvent* e) {
-    if (!takesPointer()) return;
+    if (!takesPointer(e->timestamp())) return;
     QPointF at;
     Form* f = screenAt(e->position(), &at);
     if (!f) return;
@@ -411,7 +422,7 @@ void ProgramWindow::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void ProgramWindow::mouseMoveEvent(QMouseEvent* e) {
-    if (!takesPointer()) return;
+    if (!takesPointer(e->timestamp())) return;
     QPointF at;
     Form* f = screenAt(e->position(), &at);
     if (!f) return;
@@ -549,7 +560,7 @@ bool ProgramWindow::nativeEventFilter(const QByteArray& type, void* message, qin
         return false;
     }
     if (seen.manager) QTimer::singleShot(0, this, [this] { managerChanged(); });
-    if (seen.marked && pointer_ == Pointer::AfterMark) pointerShown();
+    if (seen.marked && pointer_ == Pointer::AfterMark) pointerShown(seen.time);
     if (seen.states) system_->statesChanged();
     // The keyboard gone while Qt still takes the window for the active one, as when the window
     // manager gives it to a window of its own: back to the window if it is still the active one.

@@ -23,6 +23,7 @@
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -55,8 +56,9 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     // Changing kind, the window shows the screen it showed before, untouched, not its screens.
     bool holdsScreenBefore() const { return life_ == Life::ChangingKind && held_.on; }
     // Whether a press, a release or a move of the pointer reaches the screens: not while the
-    // screen before is held, nor until the display shows the new one.
-    bool takesPointer() const;
+    // screen before is held, nor until the display shows the new one; for an event made at the
+    // window system's time `madeAt` (its timestamp; 0: now), not made before.
+    bool takesPointer(std::uint64_t madeAt = 0) const;
 
     // Shows the screens given, bottom to top: the first fills the window unless none does; the
     // window takes its kind and caption. The first call maps the window and makes it active;
@@ -126,7 +128,7 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     void bringBack();
     void stopShowing();
     bool quiet() const;
-    void pointerShown();
+    void pointerShown(std::uint32_t serverTime = 0);
 
     App& app_;
     Life life_ = Life::NotMapped;
@@ -147,6 +149,8 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     // first paint, then the X server's word that it has it, then a compositor's frame.
     enum class Pointer { Taken, AfterPaint, AfterMark, Until } pointer_ = Pointer::Taken;
     QDeadlineTimer pointerFrom_;
+    std::optional<std::uint32_t> pointerFromServer_; // the same by the X server's clock
+    QDeadlineTimer serverTimeHolds_;
     // Until then the window manager's changes of the window after a display change are taken
     // as the refit's own: they neither raise the window nor take the keyboard. Real time: the
     // window manager's.

@@ -597,7 +597,8 @@ double unlike(const std::vector<std::uint32_t>& a, const std::vector<std::uint32
 // What the window is at each of its events of one type, as they come.
 template <class Record> class WindowLog : public QObject {
   public:
-    WindowLog(ProgramWindow& w, QEvent::Type type, std::function<Record(const ProgramWindow&)> take)
+    WindowLog(ProgramWindow& w, QEvent::Type type,
+              std::function<Record(const ProgramWindow&, QEvent*)> take)
         : w_(w), type_(type), take_(std::move(take)) {
         w_.installEventFilter(this);
     }
@@ -606,12 +607,12 @@ template <class Record> class WindowLog : public QObject {
 
   private:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == &w_ && e->type() == type_) records.push_back(take_(w_));
+        if (o == &w_ && e->type() == type_) records.push_back(take_(w_, e));
         return false;
     }
     ProgramWindow& w_;
     QEvent::Type type_;
-    std::function<Record(const ProgramWindow&)> take_;
+    std::function<Record(const ProgramWindow&, QEvent*)> take_;
 };
 
 // The window's paints: whether it paints its screens, at what size, and the screen below.
@@ -677,10 +678,11 @@ TEST_F(UnderAWindowManager, AChangeOfKindShowsTheOldScreenOrTheNewWhole) {
             const std::string from = run.front() + " (" + kindOf(run) + ")";
             const std::vector<std::uint32_t> before = FrameSampler::columns(stillDisplay(x, step));
             const ProgramWindow::Kind kindBefore = run.app().window()->kind();
-            WindowLog<Paint> log(*run.app().window(), QEvent::Paint, [](const ProgramWindow& w) {
-                return Paint{!w.holdsScreenBefore(), w.size(),
-                             w.screens().empty() ? nullptr : w.screens().front()};
-            });
+            WindowLog<Paint> log(
+                *run.app().window(), QEvent::Paint, [](const ProgramWindow& w, QEvent*) {
+                    return Paint{!w.holdsScreenBefore(), w.size(),
+                                 w.screens().empty() ? nullptr : w.screens().front()};
+                });
             FrameSampler sampler(step);
             sampler.start(700);
             make(run, x, id, change);
@@ -938,8 +940,9 @@ TEST_F(UnderAWindowManager, AClickAimedAtTheOldScreenNeverReachesTheNewOne) {
         ASSERT_TRUE(runTool({"xdotool", "mousemove", sx.c_str(), sy.c_str(), "click", "1"}));
         QTest::qWait(delay);
         // Whether the window gave each press to its screens.
-        WindowLog<bool> log(*pw, QEvent::MouseButtonPress,
-                            [](const ProgramWindow& w) { return w.takesPointer(); });
+        WindowLog<bool> log(*pw, QEvent::MouseButtonPress, [](const ProgramWindow& w, QEvent* e) {
+            return w.takesPointer(static_cast<QInputEvent*>(e)->timestamp());
+        });
         // In the middle of the display, inside the window whatever its kind. The program's events
         // wait meanwhile: the display grabbed once the click is sent is at least as new as what
         // the pupil saw when it was made, as neither the X server nor a compositor goes back.
