@@ -1,17 +1,19 @@
 #!/bin/bash
 # bench/wayland_memory.sh BUILD COMPOSITOR [SCALE] [PROGRAM...]: resident memory (VmRSS, MB as /proc
 # counts, in MiB) of clients of a headless compositor of the script's own, mutter or kwin, on one
-# output of 1600 x 900 logical pixels at SCALE (mutter: 1 or 2): a bare Qt window
-# (bench/bare_window) as Qt starts it, the same with no client buffer integration (as the
-# programs ask it), and each program (Bostnik, Kestrum and Zintor by default) on its first
-# screen, 4 s after its start, as it runs and with Qt's own integration (wayland-egl, as before
-# the programs asked none). Three runs each; the median is printed.
+# output of 1600 x 900 logical pixels at SCALE (mutter: 1 or 2), in the session GNOME or KDE
+# Plasma name: a bare Qt window (bench/bare_window) as Qt starts it, the same with no client
+# buffer integration (as the programs ask it under KDE Plasma), and each program (Bostnik,
+# Kestrum and Zintor by default) on its first screen, 4 s after its start, as it runs and with
+# Qt's own integration (wayland-egl). Three runs each; the median is printed.
 set -eu
 build=$(realpath "$1"); compositor=$2; scale=${3:-1}; shift $(( $# < 3 ? $# : 3 ))
 programs=("$@"); [ ${#programs[@]} -gt 0 ] || programs=(bostnik kestrum zintor)
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then exec dbus-run-session -- "$0" "$build" "$compositor" "$scale" "${programs[@]}"; fi
 runtime=$(mktemp -d); chmod 700 "$runtime"; export XDG_RUNTIME_DIR=$runtime
 trap 'kill $server 2>/dev/null; wait 2>/dev/null; rm -rf "$runtime"' EXIT
+# The desktop each compositor's session names, which the programs read.
+case $compositor in mutter) export XDG_CURRENT_DESKTOP=GNOME ;; kwin) export XDG_CURRENT_DESKTOP=KDE ;; esac
 case $compositor in
   mutter) w=$(( 1600 * scale )); h=$(( 900 * scale ))
     mutter --headless --wayland --no-x11 --wayland-display=bench --virtual-monitor ${w}x${h} >"$runtime/log" 2>&1 & ;;

@@ -6,17 +6,15 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "drawing/session.h"
 #include "drawing/window_system.h"
 
 namespace {
 
-// Whether the session names GNOME among its desktops, as GNOME's own sessions do
-// ("GNOME", "ubuntu:GNOME"): its compositor is mutter.
+// Whether the session names GNOME among its desktops, as GNOME's own sessions do: its
+// compositor is mutter.
 bool underGnome() {
-    const QByteArray desktops = qgetenv("XDG_CURRENT_DESKTOP");
-    for (const QByteArray& d : desktops.split(':'))
-        if (d.compare("GNOME", Qt::CaseInsensitive) == 0) return true;
-    return false;
+    return sessionNames(qgetenv("XDG_CURRENT_DESKTOP").toStdString(), "GNOME");
 }
 
 class WaylandWindow : public WindowSystem {

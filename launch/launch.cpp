@@ -1,5 +1,7 @@
 #include "launch/launch.h"
 
+#include "drawing/session.h"
+
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -341,6 +343,18 @@ bool aboutRuntimeDir(const std::string& message) {
     return message.starts_with("QStandardPaths: ") &&
            (message.find("XDG_RUNTIME_DIR") != std::string::npos ||
             message.find("runtime directory") != std::string::npos);
+}
+
+bool asksNoBufferIntegration(const char* named, const char* desktops) {
+    return !named && desktops && sessionNames(desktops, "KDE");
+}
+
+bool askBufferIntegration() {
+    if (!asksNoBufferIntegration(std::getenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"),
+                                 std::getenv("XDG_CURRENT_DESKTOP")))
+        return false;
+    ::setenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", kWaylandBufferIntegration, 1);
+    return true;
 }
 
 bool aboutBufferIntegration(const std::string& message) {

@@ -90,10 +90,20 @@ std::optional<std::string> displayLost(const std::string& message, const Request
 // not a directory): Qt then takes a directory of its own, and the program runs as well.
 bool aboutRuntimeDir(const std::string& message);
 
-// The client buffer integration a program asks of Qt's Wayland platform: none, as its windows
-// are drawn in shared memory only. Qt otherwise loads EGL and Mesa (LLVM's 44 MB with
-// llvmpipe) at its start, which no widget of the programs uses.
+// The client buffer integration a program asks of Qt's Wayland platform under KDE Plasma: none,
+// as its windows are drawn in shared memory only. Qt otherwise loads EGL and Mesa (LLVM's 44 MB
+// with llvmpipe) at its start, which no widget of the programs uses; but without one Qt draws
+// no title bars, which KWin draws instead, and mutter and weston do not.
 inline constexpr const char* kWaylandBufferIntegration = "none";
+
+// Whether the program asks for kWaylandBufferIntegration, from the integration the user named
+// (QT_WAYLAND_CLIENT_BUFFER_INTEGRATION) and the session's desktops (XDG_CURRENT_DESKTOP), either
+// null where unset: under KDE Plasma, where the user named none.
+bool asksNoBufferIntegration(const char* named, const char* desktops);
+
+// Asks Qt's Wayland platform, through the environment, for the programs' own integration where
+// asksNoBufferIntegration says so; true when asked. Before Qt starts.
+bool askBufferIntegration();
 
 // Whether the message is Qt's warning that it has no client buffer integration of the name
 // asked, or its list of those it has, when the name asked is the programs' own.

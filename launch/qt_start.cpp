@@ -130,7 +130,7 @@ void platformStarted() {
 }
 
 // Whether the programs' own buffer integration is the one Qt is asked (not one of the user's).
-bool& asksNoBufferIntegration() {
+bool& asksOwnBufferIntegration() {
     static bool asks = false;
     return asks;
 }
@@ -138,7 +138,7 @@ bool& asksNoBufferIntegration() {
 void handler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     const std::string said = text.toStdString();
     if (type != QtFatalMsg && aboutRuntimeDir(said)) return;
-    if (type == QtWarningMsg && asksNoBufferIntegration() && aboutBufferIntegration(said)) return;
+    if (type == QtWarningMsg && asksOwnBufferIntegration() && aboutBufferIntegration(said)) return;
     Watch& w = watch();
     std::unique_lock hold(w.lock);
     if (w.stage == Watch::Stage::Starting && type == QtFatalMsg) {
@@ -187,10 +187,7 @@ std::optional<int> prepare(const Identity& identity, int argc, const char* const
             w.keptFd = -1;
         }
     }
-    if (!std::getenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION")) {
-        ::setenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", kWaylandBufferIntegration, 1);
-        asksNoBufferIntegration() = true;
-    }
+    asksOwnBufferIntegration() = askBufferIntegration();
     w.stage = Watch::Stage::Starting;
     w.previous = qInstallMessageHandler(handler);
     qAddPreRoutine(platformStarted);

@@ -408,6 +408,23 @@ TEST(AboutBufferIntegration, TellsQtsWordsForTheIntegrationAsked) {
         EXPECT_EQ(launch::aboutBufferIntegration(c.message), c.about) << c.message;
 }
 
+// No integration under KDE Plasma, whose KWin draws the title bars, unless the user named one;
+// Qt's elsewhere, as Qt draws no title bar without one.
+TEST(AsksNoBufferIntegration, UnderKdePlasmaOnlyAndNeverOverTheUsersOwn) {
+    const struct {
+        const char *named, *desktops;
+        bool asks;
+    } cases[] = {
+        {nullptr, "KDE", true},          {nullptr, "kde", true},
+        {nullptr, "GNOME", false},       {nullptr, "ubuntu:GNOME", false},
+        {nullptr, "XFCE:KDEish", false}, {nullptr, "Unity:KDE", true},
+        {nullptr, nullptr, false},       {"wayland-egl", "KDE", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(launch::asksNoBufferIntegration(c.named, c.desktops), c.asks)
+            << (c.named ? c.named : "-") << " " << (c.desktops ? c.desktops : "-");
+}
+
 // A display that takes the connection and never answers, as a stopped X server does, is given
 // up after the time allowed; one where nothing listens is told at once.
 TEST(OpenX11Display, GivesUpOnADisplayThatNeverAnswers) {

@@ -22,6 +22,7 @@
 #include <sstream>
 #include <sys/wait.h>
 
+#include "launch/launch.h"
 #include "tests/support/compositeur_wayland.h"
 #include "tests/support/gestionnaires_fenetres.h"
 #include "tests/support/programme_reel.h"
@@ -346,6 +347,10 @@ TEST_F(OnACompositor, TheHomeFillsTheOutputAndAFramedScreenLiesWithinIt) {
                     std::fprintf(stderr, "%s: %s: %s\n", compositorName.c_str(), said.c_str(),
                                  describe(*t).c_str());
             }
+            // A title bar over a framed screen: Qt's, where the compositor draws none.
+            if (step.kind == Kind::Framed && compositorName != "kwin" &&
+                qtView(run).frame.top() <= 0)
+                faults.push_back(said + ": no title bar");
             // What the output shows, where the compositor lets a client see it: with no panel,
             // a full-screen or a maximised window covers all of it.
             std::string why;
@@ -397,8 +402,9 @@ TEST_F(OnACompositor, QtsTitleBarBoxesLeaveTheFramedScreenMaximised) {
     run.click("Picture2");
     ASSERT_TRUE(settledAs(Kind::Framed, answered, 4000))
         << describeAll(before) << "\n  " << qtSays(qtView(run));
+    if (compositorName == "kwin") GTEST_SKIP() << "KWin draws the title bar";
     QWindow* w = run.app().window()->windowHandle();
-    if (w->frameMargins().top() == 0) GTEST_SKIP() << compositorName << " draws the title bar";
+    ASSERT_GT(w->frameMargins().top(), 0) << "no title bar over the framed screen";
     const WaylandSize framed = mine()->committed.back();
     std::vector<std::string> faults;
     // The sizes committed since the `from`th, but the framed one.
@@ -651,6 +657,8 @@ int main(int argc, char** argv) {
     // run in this process.
     if (compositorName == "mutter") setenv("XDG_CURRENT_DESKTOP", "GNOME", 1);
     if (compositorName == "kwin") setenv("XDG_CURRENT_DESKTOP", "KDE", 1);
+    // Qt's Wayland platform as the programs start it.
+    launch::askBufferIntegration();
     std::string why;
     if (!startDesktopSession(why)) {
         std::fprintf(stderr, "wayland: %s\n", why.c_str());
