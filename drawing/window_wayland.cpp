@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "drawing/session.h"
 #include "drawing/window_system.h"
+#include "launch/session.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "launch/launch.h"
 
-#include "drawing/session.h"
+#include "launch/session.h"
 
 #include <array>
 #include <cctype>
