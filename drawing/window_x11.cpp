@@ -127,6 +127,8 @@ class ManagedX11 : public WindowSystem {
         }
         if (life() == Life::Moving) endMove();
         if (wanted.contains(w_.geometry().center())) return putInState();
+        // Put in its states again on the new monitor, maximised for it.
+        otherDisplay_ = false;
         const Qt::WindowStates state = wantedState();
         if ((state & Qt::WindowFullScreen) && x11::states(w_).fullScreen && !x11::isActive(w_)) {
             // Behind another window: moved in full screen, as openbox gives the keyboard to a
