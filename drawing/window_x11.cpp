@@ -74,11 +74,13 @@ class ManagedX11 : public WindowSystem {
             --asksLeft_;
         } else if (life() == Life::ChangingKind && maximisedForOtherDisplay()) {
             // The maximised state under full screen was given for the display before, and some
-            // window managers go back to its size: out of both, and maximised again once out
-            // (statesChanged), two requests where waiting for that size would take three.
+            // window managers go back to its size: out of both and maximised again, asked
+            // together, which a window manager handles in turn without waiting on the window.
+            // Should the last be lost, the window is maximised once out (statesChanged).
             otherDisplay_ = false;
             x11::setFullScreen(w_, false);
             remaximise();
+            x11::setMaximised(w_, true);
         } else if (!inState()) {
             askState();
         }
