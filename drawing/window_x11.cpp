@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 
 #include "drawing/window_system.h"
@@ -103,7 +104,7 @@ class ManagedX11 : public WindowSystem {
         // (marco), or after it (mutter).
         const QRect work = coveringGeometry(*s, s->availableGeometry());
         return std::abs(w_.width() - work.width()) <= 1 && w_.height() < work.height() &&
-               w_.frameGeometry().height() <= work.height() + 1;
+               framedHeight() <= work.height() + 1;
     }
 
     // Not in its state by the end of its time: checked once the states settle, and asked again
@@ -320,8 +321,14 @@ class ManagedX11 : public WindowSystem {
         const QScreen* s = w_.screen();
         if (!s) return true;
         const QRect work = coveringGeometry(*s, s->availableGeometry());
-        return std::abs(w_.width() - work.width()) <= 1 &&
-               w_.frameGeometry().height() <= work.height() + 1;
+        return std::abs(w_.width() - work.width()) <= 1 && framedHeight() <= work.height() + 1;
+    }
+    // The window's height with the frame the window manager last said it has: the widget's
+    // frame is Qt's of the last move, and marco takes the borders off a maximised window after
+    // it gives the size.
+    int framedHeight() const {
+        const QMargins m = w_.windowHandle() ? w_.windowHandle()->frameMargins() : QMargins();
+        return w_.height() + m.top() + m.bottom();
     }
 
     // Out of both states, placed there, and in those states again, which the window manager

@@ -180,6 +180,8 @@ Seen see(const void* event, const QWidget& w) {
         if (p->window == window && p->atom == atom(c, "_NET_WM_STATE")) {
             k.states.erase(window);
             seen.states = true;
+        } else if (p->window == window && p->atom == atom(c, "_NET_FRAME_EXTENTS")) {
+            seen.frame = true;
         } else if (p->window == window && p->atom == atom(c, kMark)) {
             seen.marked = true;
             seen.time = p->time;

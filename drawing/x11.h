@@ -25,6 +25,7 @@ struct Seen {
     bool states = false;       // the window manager changed the window's states
     bool manager = false;      // a window manager came, went, or changed what it supports
     bool keyboardLeft = false; // the keyboard's focus left the window
+    bool frame = false;        // the window manager changed the window's frame extents
     // The window was destroyed, by another client since the program destroys it only as it
     // ends, or a request failed as the window is gone.
     bool destroyed = false;
