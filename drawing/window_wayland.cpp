@@ -1,6 +1,8 @@
 // A Wayland compositor sizes and places every window itself: the window only asks a state,
 // which Qt asks of the compositor as the states that changed since its last configure, and the
 // compositor configures the state and the size together.
+#include <QBackingStore>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
@@ -19,7 +21,10 @@ bool underGnome() {
 
 class WaylandWindow : public WindowSystem {
   public:
-    using WindowSystem::WindowSystem;
+    explicit WaylandWindow(ProgramWindow& w) : WindowSystem(w) {
+        compact_.setSingleShot(true);
+        connect(&compact_, &QTimer::timeout, this, &WaylandWindow::compactBuffers);
+    }
 
     // Under GNOME, mapped maximised: mutter drops the maximised state of a window mapped full
     // screen, and leaves the size to the client when it leaves full screen (Qt then keeps the
@@ -65,10 +70,25 @@ class WaylandWindow : public WindowSystem {
         if (wantedState() & Qt::WindowFullScreen) return wholeScreen();
         return placedState() == Qt::WindowMaximized && !wholeScreen();
     }
-    void stop() override { fullScreenAfterMap_ = false; }
+    void kindChangeEnded() override {
+        if (!compacts_) return;
+        compactDue_ = true;
+        compact_.start(kCompactMs);
+    }
+    void stop() override {
+        fullScreenAfterMap_ = false;
+        compact_.stop();
+    }
 
   private:
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == &w_ && e->type() == QEvent::Paint && compacts_ && !compacting_) {
+            // Paints in quick succession may each have found the last buffer still with the
+            // compositor: a compaction once painting pauses.
+            if (lastPaint_.isValid() && !lastPaint_.hasExpired(kBurstMs)) compactDue_ = true;
+            lastPaint_.start();
+            if (compactDue_) compact_.start(kCompactMs);
+        }
         if (o == w_.windowHandle() && e->type() == QEvent::Expose && recovering_ && inState()) {
             // The compositor gave the state back: painted again, also at the same size, as Qt
             // puts nothing new on the surface for the configure it answered otherwise.
@@ -115,6 +135,27 @@ class WaylandWindow : public WindowSystem {
         w_.update();
     }
 
+    // Qt keeps for the window's life every buffer of its size it painted into while the
+    // compositor still held the last one (mutter, at times, as a screen comes or paints follow
+    // each other): a whole window's memory each. Once painting has paused, a paint at another
+    // size lets go of those the compositor is done with, and the screen is painted again, into
+    // one. Only under GNOME: mutter lets a buffer go once it has copied it, where KWin and
+    // weston hold the one shown until the next, so that two is their least.
+    void compactBuffers() {
+        QBackingStore* store = w_.backingStore();
+        if (life() != Life::Shown || !store || !w_.updatesEnabled() || !w_.isVisible()) return;
+        const QSize size = store->size();
+        if (size.isEmpty()) return;
+        compactDue_ = false;
+        compacting_ = true;
+        store->resize(QSize(1, 1));
+        store->beginPaint(QRegion(0, 0, 1, 1));
+        store->endPaint();
+        store->resize(size);
+        w_.repaint();
+        compacting_ = false;
+    }
+
     // The kind's size on the window's output: the last one the compositor gave framed screens
     // there, or the output's, with Qt's title bar in it for a framed screen.
     QSize sizeOfKind() const {
@@ -127,6 +168,13 @@ class WaylandWindow : public WindowSystem {
 
     static constexpr int kStateAsks = 3;
     static constexpr int kHeldMs = 500;
+    // Painting paused this long, the compositor is done with the buffers before; paints
+    // closer than kBurstMs may have needed one more.
+    static constexpr int kCompactMs = 1000, kBurstMs = 100;
+    QTimer compact_;
+    QElapsedTimer lastPaint_;
+    bool compactDue_ = false, compacting_ = false;
+    const bool compacts_ = underGnome();
     int asksLeft_ = kStateAsks;
     // Mapped maximised, until its first frame is on the surface.
     bool fullScreenAfterMap_ = false;

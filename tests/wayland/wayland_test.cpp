@@ -124,6 +124,19 @@ class OnACompositor : public testing::Test {
     std::size_t first_ = 0;
 };
 
+// The shared-memory buffers of the process of at least that many bytes: Qt's of the window.
+int buffersOf(std::size_t bytes) {
+    std::ifstream maps("/proc/self/maps");
+    int n = 0;
+    for (std::string line; std::getline(maps, line);) {
+        unsigned long from = 0, to = 0;
+        if (line.find("wayland-shm") != std::string::npos &&
+            std::sscanf(line.c_str(), "%lx-%lx", &from, &to) == 2 && to - from >= bytes)
+            ++n;
+    }
+    return n;
+}
+
 // The kind of window each screen is shown in, for the tests that look at one of each.
 enum class Kind { FullScreen, Framed };
 
@@ -346,6 +359,21 @@ TEST_F(OnACompositor, TheHomeFillsTheOutputAndAFramedScreenLiesWithinIt) {
                 if (i <= 2)
                     std::fprintf(stderr, "%s: %s: %s\n", compositorName.c_str(), said.c_str(),
                                  describe(*t).c_str());
+            }
+            // Under mutter, which lets a buffer go once it has copied it, the window keeps one
+            // buffer of its size once painting pauses, whatever it painted while mutter held
+            // the last.
+            if (compositorName == "mutter") {
+                const QtView v = qtView(run);
+                const double dpr = run.app().window()->devicePixelRatioF();
+                const auto bytes = static_cast<std::size_t>(
+                    (v.geometry.width() + v.frame.left() + v.frame.right()) * dpr *
+                    (v.geometry.height() + v.frame.top() + v.frame.bottom()) * dpr * 4);
+                int kept = 0;
+                const bool one = waitFor([&] { return (kept = buffersOf(bytes)) <= 1; }, 3000);
+                if (!one)
+                    faults.push_back(said + ": " + std::to_string(kept) +
+                                     " buffers of the window's size kept");
             }
             // A title bar over a framed screen: Qt's, where the compositor draws none.
             if (step.kind == Kind::Framed && compositorName != "kwin" &&
