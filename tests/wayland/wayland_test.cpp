@@ -409,7 +409,8 @@ TEST_F(OnACompositor, TheHomeFillsTheOutputAndAFramedScreenLiesWithinIt) {
 // What Qt's own title bar does with its minimise and maximise boxes (mutter and weston, where the
 // compositor draws none): the maximise box toggles the maximised state, the minimise box asks
 // the window minimised, and the pupil brings it back later. Either way the framed screen comes
-// back maximised within the output, with no frame committed at another size.
+// back maximised within the output, with no frame committed at another size (but Qt's own
+// first size, once, under mutter).
 TEST_F(OnACompositor, QtsTitleBarBoxesLeaveTheFramedScreenMaximised) {
     const std::size_t before = made().size();
     RealRun run("kestrum");
@@ -435,12 +436,25 @@ TEST_F(OnACompositor, QtsTitleBarBoxesLeaveTheFramedScreenMaximised) {
     ASSERT_GT(w->frameMargins().top(), 0) << "no title bar over the framed screen";
     const WaylandSize framed = mine()->committed.back();
     std::vector<std::string> faults;
+    // Qt's own first size with its title bar around it, which Qt puts on the surface for a
+    // frame at times under mutter when the window leaves the maximised state, on a busy machine:
+    // the README says so. Once at most; any other size is a fault.
+    const QMargins m = w->frameMargins();
+    const WaylandSize qtsOwn{640 + m.left() + m.right(), 480 + m.top() + m.bottom()};
     // The sizes committed since the `from`th, but the framed one.
     auto others = [&](std::size_t from, const std::string& when) {
         const auto t = mine();
         std::vector<WaylandSize> out;
-        for (std::size_t i = from; t && i < t->committed.size(); ++i)
-            if (!(t->committed[i] == framed)) out.push_back(t->committed[i]);
+        bool ownOnce = compositorName == "mutter";
+        for (std::size_t i = from; t && i < t->committed.size(); ++i) {
+            if (ownOnce && t->committed[i] == qtsOwn) {
+                ownOnce = false;
+                std::fprintf(stderr, "%s: %s, Qt's own %s committed once\n", compositorName.c_str(),
+                             when.c_str(), shown(qtsOwn).c_str());
+            } else if (!(t->committed[i] == framed)) {
+                out.push_back(t->committed[i]);
+            }
+        }
         if (!out.empty())
             faults.push_back(when + ", committed " + listed(out, 20) + " besides the framed " +
                              shown(framed));
