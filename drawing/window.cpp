@@ -561,12 +561,8 @@ bool ProgramWindow::nativeEventFilter(const QByteArray& type, void* message, qin
     }
     if (seen.manager) QTimer::singleShot(0, this, [this] { managerChanged(); });
     if (seen.marked && pointer_ == Pointer::AfterMark) pointerShown(seen.time);
-    // The frame the window manager put around the new kind's size: the change may be over,
-    // checked once Qt, after this filter, takes its margins for out of date.
-    if (seen.frame && life_ == Life::ChangingKind)
-        QTimer::singleShot(0, this, [this] {
-            if (life_ == Life::ChangingKind && system_->kindInPlace()) endKindChange();
-        });
+    // The frame the window manager put around the new kind's size: the change may be over.
+    if (seen.frame && life_ == Life::ChangingKind && system_->kindInPlace()) endKindChange();
     if (seen.states) system_->statesChanged();
     // The keyboard gone while Qt still takes the window for the active one, as when the window
     // manager gives it to a window of its own: back to the window if it is still the active one.

@@ -102,9 +102,8 @@ class ManagedX11 : public WindowSystem {
         // The maximised size: the work area's width, its height less a title bar. The window
         // manager may say the state before it gives the size (xfwm4) or takes the borders off
         // (marco), or after it (mutter).
-        const QRect work = coveringGeometry(*s, s->availableGeometry());
-        return std::abs(w_.width() - work.width()) <= 1 && w_.height() < work.height() &&
-               framedHeight() <= work.height() + 1;
+        return fitsWorkArea() &&
+               w_.height() < coveringGeometry(*s, s->availableGeometry()).height();
     }
 
     // Not in its state by the end of its time: checked once the states settle, and asked again
@@ -226,8 +225,18 @@ class ManagedX11 : public WindowSystem {
             if (!moved_ && moveToPrimary()) return;
             // The change of kind over before the window manager's size came, on a busy machine.
             if (keptOtherMaximised(s)) return remaximise();
-            asksLeft_ = kStateAsks;
             takeServerSize();
+            // Said full screen at another size: mutter, dropping on a busy machine the maximised
+            // state asked under full screen, gives the window its restored size and leaves it
+            // full screen. Its screen's whole place is asked, which a full-screen window gets.
+            if ((wanted & Qt::WindowFullScreen) && !wholeScreen() && asksLeft_ > 0) {
+                --asksLeft_;
+                if (const QScreen* on = w_.screen())
+                    askPlace(coveringGeometry(*on, on->geometry()));
+                stateCheck_.start(400);
+                return;
+            }
+            asksLeft_ = kStateAsks;
             // Maximised with borders: the size the next framed screens wait for.
             if (wanted == Qt::WindowMaximized) {
                 framedSize_ = w_.size();
@@ -323,10 +332,13 @@ class ManagedX11 : public WindowSystem {
         const QRect work = coveringGeometry(*s, s->availableGeometry());
         return std::abs(w_.width() - work.width()) <= 1 && framedHeight() <= work.height() + 1;
     }
-    // The window's height with the frame the window manager last said it has: the widget's
-    // frame is Qt's of the last move, and marco takes the borders off a maximised window after
-    // it gives the size.
+    // The window's height with the frame the window manager last said it has (marco takes the
+    // borders off a maximised window after it gives the size). Qt's margins are worked out from
+    // the size Qt holds, which lags behind the server's on a busy machine, and kept until the
+    // frame changes again: theirs only where the window manager says none.
     int framedHeight() const {
+        if (const int frame = x11::frameHeight(w_); frame >= 0)
+            return w_.height() + static_cast<int>(std::lround(frame / w_.devicePixelRatioF()));
         const QMargins m = w_.windowHandle() ? w_.windowHandle()->frameMargins() : QMargins();
         return w_.height() + m.top() + m.bottom();
     }

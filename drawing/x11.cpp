@@ -68,6 +68,7 @@ struct Kept {
     xcb_window_t check = XCB_WINDOW_NONE; // the window manager's check window, watched
     std::optional<std::vector<uint32_t>> supported;
     std::map<xcb_window_t, States> states;
+    std::map<xcb_window_t, int> frameHeights;
 };
 
 void forget(Kept& k, xcb_connection_t* c) {
@@ -181,6 +182,7 @@ Seen see(const void* event, const QWidget& w) {
             k.states.erase(window);
             seen.states = true;
         } else if (p->window == window && p->atom == atom(c, "_NET_FRAME_EXTENTS")) {
+            k.frameHeights.erase(window);
             seen.frame = true;
         } else if (p->window == window && p->atom == atom(c, kMark)) {
             seen.marked = true;
@@ -348,6 +350,21 @@ States states(const QWidget& w) {
     s.hidden = has("_NET_WM_STATE_HIDDEN");
     k.states[window] = s;
     return s;
+}
+
+int frameHeight(const QWidget& w) {
+    xcb_connection_t* c = connection();
+    if (!c) return -1;
+    Kept& k = kept(c);
+    const xcb_window_t window = windowOf(w);
+    if (const auto it = k.frameHeights.find(window); it != k.frameHeights.end()) return it->second;
+    // Left, right, top, bottom.
+    const auto e = property(c, window, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    constexpr uint32_t most = 0xFFFF;
+    const int height =
+        e.size() == 4 ? static_cast<int>(std::min(e[2], most) + std::min(e[3], most)) : -1;
+    k.frameHeights[window] = height;
+    return height;
 }
 
 void setFullScreen(const QWidget& w, bool on) {

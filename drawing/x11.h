@@ -100,6 +100,10 @@ void unminimise(const QWidget& w);
 // Asks the window manager to unroll the window.
 void unshade(const QWidget& w);
 
+// The height the window manager says its frame adds to the window (`_NET_FRAME_EXTENTS`, top and
+// bottom, device pixels), kept until it says another; -1 where it says none, or off X11.
+int frameHeight(const QWidget& w);
+
 // The window's size on the X server, in device pixels (0 x 0 when unknown or off X11).
 struct Size {
     int width = 0, height = 0;
