@@ -72,6 +72,8 @@ class WindowSystem : public QObject {
     void bringBack() { w_.bringBack(); }
     void screenChanged(QScreen* s) { w_.screenChanged(s); }
     bool wholeScreen() const;
+    // Within the time after a display change when the window manager refits the window.
+    bool refitting() const { return w_.quiet(); }
 
     ProgramWindow& w_;
 };

@@ -226,10 +226,12 @@ class ManagedX11 : public WindowSystem {
             // The change of kind over before the window manager's size came, on a busy machine.
             if (keptOtherMaximised(s)) return remaximise();
             takeServerSize();
-            // Said full screen at another size: mutter, dropping on a busy machine the maximised
-            // state asked under full screen, gives the window its restored size and leaves it
-            // full screen. Its screen's whole place is asked, which a full-screen window gets.
-            if ((wanted & Qt::WindowFullScreen) && !wholeScreen() && asksLeft_ > 0) {
+            // Said full screen at another size, the display unchanged: mutter, dropping on a
+            // busy machine the maximised state asked under full screen, gives the window its
+            // restored size and leaves it full screen. Its screen's whole place is asked, which
+            // a full-screen window gets.
+            if ((wanted & Qt::WindowFullScreen) && !s.maximised && !wholeScreen() && !refitting() &&
+                asksLeft_ > 0) {
                 --asksLeft_;
                 if (const QScreen* on = w_.screen())
                     askPlace(coveringGeometry(*on, on->geometry()));
