@@ -64,6 +64,7 @@ void SurfaceImpl::ensure(int widthPx, int heightPx, double density, QColor back)
 }
 
 QPainter& SurfaceImpl::painter() {
+    if (cible) return *cible;
     if (!painter_.isActive()) painter_.begin(&image);
     return painter_;
 }

@@ -10,7 +10,7 @@
 class Form;
 
 // A picture of width x height pixels drawn by `dessin` on a form in pixel scale whose
-// surface starts transparent; drawn when first shown, at the screen's density.
+// surface starts transparent; drawn at each paint, at the device's density.
 void enregistreImage(const Picture& nom, int largeur, int hauteur,
                      std::function<void(Form&)> dessin);
 bool imageConnue(const Picture& nom);

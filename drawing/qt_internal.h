@@ -52,13 +52,15 @@ Police& police(const FontSpec& spec);
 QString substituteFamily(const QString& family);
 
 class App;
-// A registered picture (null when the name is unknown), made on first use.
-QImage pictureImage(const App& app, const Picture& nom);
+// A registered picture drawn with its top left at `at`, within its own size; nothing when the
+// name is unknown.
+void drawPicture(const App& app, const Picture& nom, QPainter& p, QPoint at);
 
 class SurfaceImpl {
   public:
     QImage image;      // device pixels at the screen's density; null until something is drawn
     bool fixe = false; // a picture's surface: its size never follows the screen
+    QPainter* cible = nullptr; // a picture's: drawn straight with another surface's painter
     ~SurfaceImpl();
     void ensure(int widthPx, int heightPx, double density, QColor back);
     // One painter serves every drawing of an event; it is ended before the image is filled,

@@ -137,17 +137,15 @@ void drawControl(const Control& c, QPainter& p) {
         break;
     case ControlKind::Image: {
         const auto& i = static_cast<const Image&>(c);
-        const QImage img = pictureImage(c.form().app(), i.picture);
-        if (!img.isNull()) p.drawImage(px(c), img);
+        drawPicture(c.form().app(), i.picture, p, px(c).topLeft());
         break;
     }
     case ControlKind::PictureBox: {
         const auto& b = static_cast<const PictureBox&>(c);
         const QRect r = px(c);
         p.fillRect(r, qc(b.backColor));
-        const QImage img = pictureImage(c.form().app(), b.picture);
-        if (!img.isNull())
-            p.drawImage(r.topLeft() + QPoint(b.border ? 2 : 0, b.border ? 2 : 0), img);
+        drawPicture(c.form().app(), b.picture, p,
+                    r.topLeft() + QPoint(b.border ? 2 : 0, b.border ? 2 : 0));
         if (b.border) {
             p.setPen(QPen(Qt::darkGray, 2));
             p.setBrush(Qt::NoBrush);
