@@ -60,7 +60,7 @@ class ManagedX11 : public WindowSystem {
     void newKind() override {
         readOffers();
         asksLeft_ = kStateAsks;
-        moved_ = false;
+        moved_ = movedInState_ = false;
         remaximised_ = false;
         if (life() == Life::Moving) endMove();
     }
@@ -116,7 +116,7 @@ class ManagedX11 : public WindowSystem {
         // A new display is a new request; the same one still refused is not asked again.
         if (displayChanged) {
             asksLeft_ = kStateAsks;
-            moved_ = false;
+            moved_ = movedInState_ = false;
             remaximised_ = false;
             framedSize_ = {};
             otherDisplay_ = kind() == Kind::FullScreen;
@@ -132,12 +132,13 @@ class ManagedX11 : public WindowSystem {
         // Put in its states again on the new monitor, maximised for it.
         otherDisplay_ = false;
         const Qt::WindowStates state = wantedState();
-        if ((state & Qt::WindowFullScreen) && x11::states(w_).fullScreen && !x11::isActive(w_)) {
-            // Behind another window: moved in full screen, as openbox gives the keyboard to a
-            // window taken out of full screen or put in it. The window manager would take it
-            // out of full screen back on the monitor it came from.
-            askPlace(wanted);
-            restoresElsewhere_ = true;
+        if (behindInState()) {
+            // Behind another window: moved in its state, as openbox gives the keyboard to a
+            // window taken out of full screen or put in it, and marco raises a window at every
+            // request of the maximised state. Both maximise a maximised window again on the
+            // monitor it is moved to. The window manager would take it out of full screen back
+            // on the monitor it came from.
+            moveInState(wanted);
         } else {
             // On another monitor: out of its state, moved, and in its state again there, which
             // the window manager takes on the monitor the window is on and goes back to.
@@ -363,6 +364,25 @@ class ManagedX11 : public WindowSystem {
         x11::place(w_, px(r.x()), px(r.y()), px(r.width()), px(r.height()));
     }
 
+    // Whether another window is active, this one in the state its kind wants, maximised or full
+    // screen.
+    bool behindInState() const {
+        if (x11::isActive(w_)) return false;
+        const x11::States s = x11::states(w_);
+        const Qt::WindowStates state = wantedState();
+        return (state & Qt::WindowFullScreen)
+                   ? s.fullScreen
+                   : state == Qt::WindowMaximized && s.maximised && !s.fullScreen;
+    }
+
+    // A move to the monitor of `a` in the window's state: full screen over the whole of it,
+    // maximised from half of it.
+    void moveInState(const QRect& a) {
+        const bool full = wantedState() & Qt::WindowFullScreen;
+        askPlace(full ? a : halfOf(a));
+        restoresElsewhere_ = full;
+    }
+
     // Whether the window is off the primary monitor, where the X server has it: Qt can hold the
     // place it asked, which the window manager did not give.
     bool offPrimary() const {
@@ -381,6 +401,14 @@ class ManagedX11 : public WindowSystem {
     // a move asked while the window manager still restores the window is lost.
     bool moveToPrimary() {
         if (!offPrimary()) return false;
+        // Behind another window, asked once more in its state first (refit), in case the window
+        // manager had not yet seen the new monitors.
+        if (!movedInState_ && behindInState()) {
+            movedInState_ = true;
+            moveInState(area(kind()));
+            stateCheck_.start(400);
+            return true;
+        }
         setLife(Life::Moving);
         moved_ = true;
         moveStep_ = MoveStep::OutOfState;
@@ -435,6 +463,7 @@ class ManagedX11 : public WindowSystem {
     int moveTicks_ = 0;
     QDeadlineTimer moveEnds_;
     bool moved_ = false;        // moved for the change of kind or display under way
+    bool movedInState_ = false; // asked a move in its state for the same, behind another window
     bool remaximised_ = false;  // maximised again for the change of kind under way
     bool otherDisplay_ = false; // the display changed under full screen, not yet framed since
     // Moved to another monitor in full screen: the window manager would take it out of full
