@@ -9,8 +9,8 @@
 
 class Form;
 
-// A picture of width x height pixels drawn by `dessin` on a form in pixel scale whose
-// surface starts transparent; drawn at each paint, at the device's density.
+// A picture of width x height pixels drawn by `dessin` on a form in pixel scale, over what lies
+// under it (its background is transparent); drawn at each paint, at the device's density.
 void enregistreImage(const Picture& nom, int largeur, int hauteur,
                      std::function<void(Form&)> dessin);
 bool imageConnue(const Picture& nom);

@@ -1760,10 +1760,13 @@ TEST_F(UnderAWindowManagerTwoMonitors, ARefitToTheNewPrimaryLeavesTheKeyboardToT
             ASSERT_TRUE(still(w)) << "the program's window never kept still: " << describe(w);
             x.activate(o);
             // Above the program's window where the two meet: a window manager may stack a
-            // full-screen window on another monitor above the active one, which no one sees.
+            // full-screen window on another monitor above the active one, which no one sees. A
+            // framed one stays below it wherever it is: raised on its way, it would show above
+            // the other window while the two still meet.
             auto otherHasIt = [&] {
                 return x.activeWindow() == o && x.inputFocus() == o &&
-                       (!overlap(x.outerGeometry(o), x.outerGeometry(w)) || x.stackedAbove(o, w));
+                       (x.stackedAbove(o, w) ||
+                        (opening.fullScreen && !overlap(x.outerGeometry(o), x.outerGeometry(w))));
             };
             if (!waitFor(otherHasIt, 3000)) {
                 faults.push_back(said + ": the other window, given the keyboard, did not take " +
