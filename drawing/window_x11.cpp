@@ -217,10 +217,7 @@ class ManagedX11 : public WindowSystem {
         else if (s.hidden)
             return;
         const Qt::WindowStates wanted = wantedState();
-        const bool inState = wanted & Qt::WindowFullScreen  ? s.fullScreen
-                             : wanted & Qt::WindowMaximized ? s.maximised && !s.fullScreen
-                                                            : !s.maximised && !s.fullScreen;
-        if (inState) {
+        if (inWantedState(s)) {
             // Once for a change of kind or of display: a window manager that keeps the window
             // off the primary monitor keeps it there.
             if (!moved_ && moveToPrimary()) return;
@@ -367,12 +364,16 @@ class ManagedX11 : public WindowSystem {
     // Whether another window is active, this one in the state its kind wants, maximised or full
     // screen.
     bool behindInState() const {
-        if (x11::isActive(w_)) return false;
-        const x11::States s = x11::states(w_);
-        const Qt::WindowStates state = wantedState();
-        return (state & Qt::WindowFullScreen)
-                   ? s.fullScreen
-                   : state == Qt::WindowMaximized && s.maximised && !s.fullScreen;
+        return wantedState() != Qt::WindowNoState && !x11::isActive(w_) &&
+               inWantedState(x11::states(w_));
+    }
+
+    // Whether the states the window manager says are those the window's kind wants.
+    bool inWantedState(const x11::States& s) const {
+        const Qt::WindowStates wanted = wantedState();
+        return wanted & Qt::WindowFullScreen  ? s.fullScreen
+               : wanted & Qt::WindowMaximized ? s.maximised && !s.fullScreen
+                                              : !s.maximised && !s.fullScreen;
     }
 
     // A move to the monitor of `a` in the window's state: full screen over the whole of it,
