@@ -50,6 +50,9 @@ constexpr int kKindChangeMs = 500;
 // server has it, on a busy machine: a pupil's click meanwhile was aimed at the screen before,
 // as none can aim at a screen sooner than this after seeing it.
 constexpr int kShownMs = 200;
+// The time a window manager replacing another takes from the old one's going to the new one's
+// saying what it supports.
+constexpr int kManagerSettlesMs = 150;
 
 } // namespace
 
@@ -64,6 +67,8 @@ ProgramWindow::ProgramWindow(App& app) : app_(app) {
     setFocusPolicy(Qt::StrongFocus);
     kindChange_.setSingleShot(true);
     connect(&kindChange_, &QTimer::timeout, this, &ProgramWindow::endKindChange);
+    managerSettles_.setSingleShot(true);
+    connect(&managerSettles_, &QTimer::timeout, this, &ProgramWindow::managerChanged);
     keyboard_.setSingleShot(true);
     connect(&keyboard_, &QTimer::timeout, this, [this] {
         if (!keyboardAt_.empty()) keyboardAt_.erase(keyboardAt_.begin());
@@ -237,6 +242,7 @@ void ProgramWindow::stopShowing() {
     screens_.clear();
     pressedOn_ = nullptr;
     kindChange_.stop();
+    managerSettles_.stop();
     if (system_) system_->stop();
     keyboard_.stop();
     keyboardAt_.clear();
@@ -454,10 +460,12 @@ void ProgramWindow::changeEvent(QEvent* e) {
     if (!taking()) return;
     if (e->type() == QEvent::WindowStateChange) {
         // The window manager's state on the way to the new kind's, or a move's step: the change
-        // waits for it, and for its size, not asking it again meanwhile.
+        // waits for it, and for its size, not asking it again meanwhile. Minimised meanwhile,
+        // the change is over: the window is brought back as at any other time.
         if (life_ == Life::ChangingKind) {
-            if (system_->kindInPlace()) endKindChange();
-            return;
+            const bool minimised = placedState() & Qt::WindowMinimized;
+            if (system_->kindInPlace() || minimised) endKindChange();
+            if (!minimised) return;
         }
         if (life_ == Life::Moving) return;
         const bool uncovered =
@@ -506,7 +514,7 @@ void ProgramWindow::takeKeyboardIn(std::initializer_list<int> ms) {
 
 // In front, the active window, with the keyboard.
 void ProgramWindow::bringForward() {
-    raise();
+    if (system_->raises()) raise();
     activateWindow();
     setFocus();
 }
@@ -559,7 +567,8 @@ bool ProgramWindow::nativeEventFilter(const QByteArray& type, void* message, qin
         app_.windowDestroyed();
         return false;
     }
-    if (seen.manager) QTimer::singleShot(0, this, [this] { managerChanged(); });
+    // A window manager replaced says so in several events: one swap once they settle.
+    if (seen.manager) managerSettles_.start(kManagerSettlesMs);
     if (seen.marked && pointer_ == Pointer::AfterMark) pointerShown(seen.time);
     // The frame the window manager put around the new kind's size: the change may be over.
     if (seen.frame && life_ == Life::ChangingKind && system_->kindInPlace()) endKindChange();

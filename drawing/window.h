@@ -156,6 +156,8 @@ class ProgramWindow : public QWidget, private QAbstractNativeEventFilter {
     // window manager's.
     QDeadlineTimer quietUntil_;        // expired
     std::pair<QRect, QRect> fittedTo_; // the display the window was last fitted to
+    // The window manager's events settling after one came, went or changed what it offers.
+    QTimer managerSettles_;
     // The keyboard taken back, at each of these times from now, as some window managers give
     // it elsewhere once they have shown the window again.
     QTimer keyboard_;

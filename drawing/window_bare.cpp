@@ -1,5 +1,7 @@
 // X11 without a window manager, or no window system at all (the tests' offscreen platform):
 // nothing else sizes the window, the program does, at once.
+#include <QGuiApplication>
+
 #include "drawing/window_system.h"
 #include "drawing/x11.h"
 
@@ -18,6 +20,7 @@ class BareWindow : public WindowSystem {
     }
     void adopt() override { putInState(); }
     bool sizesAtOnce() const override { return true; }
+    bool raises() const override { return QGuiApplication::platformName() == QLatin1String("xcb"); }
     void putInState() override {
         if (!inState()) w_.setWindowState(wantedState());
         if (const QRect a = area(kind()); w_.geometry() != a) w_.setGeometry(a);

@@ -17,6 +17,13 @@ bool onWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+void StateAsks::asked() {
+    // The one before, still waiting, was not granted: the window found it missing.
+    if (waiting_) ++refusals_;
+    waiting_ = true;
+    due_.setRemainingTime(answerMs_);
+}
+
 void WindowSystem::refit(bool, bool) {
     putInState();
 }

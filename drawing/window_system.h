@@ -3,6 +3,7 @@
 // when the new kind's state has come.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QRect>
 #include <memory>
@@ -19,6 +20,40 @@ QRect coveringGeometry(const QScreen& s, QRect r);
 // Whether the program runs on Wayland: the compositor sizes and places every window itself.
 bool onWayland();
 
+// The requests of one state and what came of them: granted, the state came; refused, a
+// request's time passed without it, or the window asked it again meanwhile. Retries are bounded
+// by the refusals since the state last came, never by the requests: a state granted at every
+// change of kind is asked at every change, however many.
+class StateAsks {
+  public:
+    StateAsks(int limit, int answerMs) : limit_(limit), answerMs_(answerMs) {}
+
+    // A request made now.
+    void asked();
+    // The state came: every request before is answered.
+    void granted() { clear(); }
+    // Asking it anew (a new kind, display or window manager, the window shown again): what came
+    // of the requests before does not count.
+    void clear() {
+        refusals_ = 0;
+        waiting_ = false;
+    }
+    // Requests refused since the state last came.
+    int refusals() const { return refusals_ + (waiting_ && due_.hasExpired()); }
+    // Requests since then, answered or still within their time.
+    int asks() const { return refusals_ + waiting_; }
+    // Whether another request may be made: fewer than the limit asked in vain or waiting.
+    bool mayAsk() const { return asks() < limit_; }
+    // Whether the limit of refusals is reached: the state is not to be had.
+    bool refused() const { return refusals() >= limit_; }
+
+  private:
+    int limit_, answerMs_;
+    int refusals_ = 0;
+    bool waiting_ = false;
+    QDeadlineTimer due_;
+};
+
 class WindowSystem : public QObject {
   public:
     using Kind = ProgramWindow::Kind;
@@ -34,6 +69,8 @@ class WindowSystem : public QObject {
     virtual void adopt() = 0;
     // Whether the program sizes the window itself, at once: nothing else gives it a size.
     virtual bool sizesAtOnce() const { return false; }
+    // Whether the window can be put above others: not on a platform without windows of others.
+    virtual bool raises() const { return true; }
     // The window changes kind: the new kind's state is a new request, and a move under way ends.
     virtual void newKind() {}
     // Asks the state of the window's kind, where the window is not in it.

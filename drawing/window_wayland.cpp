@@ -52,17 +52,17 @@ class WaylandWindow : public WindowSystem {
         startKindChange();
     }
     void adopt() override { putInState(); }
-    void newKind() override { asksLeft_ = kStateAsks; }
-    void askAnew() override { asksLeft_ = kStateAsks; }
+    void newKind() override { state_.clear(); }
+    void askAnew() override { state_.clear(); }
     void refit(bool displayChanged, bool) override {
-        if (displayChanged) asksLeft_ = kStateAsks;
+        if (displayChanged) state_.clear();
         putInState();
     }
-    // Asked a few times since the window was last in its state: a compositor that keeps
-    // refusing it sizes the window, and the screen fills what it gives.
+    // Asked again while refused fewer than a few times since the window was last in its state: a
+    // compositor that keeps refusing it sizes the window, and the screen fills what it gives.
     void putInState() override {
-        if (fullScreenAfterMap_ || inState() || asksLeft_ <= 0) return;
-        --asksLeft_;
+        if (fullScreenAfterMap_ || inState() || !state_.mayAsk()) return;
+        state_.asked();
         w_.setWindowState(wantedState());
     }
     bool kindInPlace() const override {
@@ -116,7 +116,7 @@ class WaylandWindow : public WindowSystem {
     void keepSize() {
         if (life() == Life::NotMapped || life() == Life::Released) return;
         const Qt::WindowStates placed = placedState();
-        if (inState()) asksLeft_ = kStateAsks;
+        if (inState()) state_.granted();
         if (placed == Qt::WindowMaximized && kind() == Kind::Framed && !wholeScreen())
             framedSize_ = w_.size();
         const bool out = !(placed & (Qt::WindowMaximized | Qt::WindowFullScreen));
@@ -168,6 +168,7 @@ class WaylandWindow : public WindowSystem {
 
     static constexpr int kStateAsks = 3;
     static constexpr int kHeldMs = 500;
+    StateAsks state_{kStateAsks, kHeldMs};
     // Painting paused this long, the compositor is done with the buffers before; paints
     // closer than kBurstMs may have needed one more.
     static constexpr int kCompactMs = 1000, kBurstMs = 100;
@@ -175,7 +176,6 @@ class WaylandWindow : public WindowSystem {
     QElapsedTimer lastPaint_;
     bool compactDue_ = false, compacting_ = false;
     const bool compacts_ = underGnome();
-    int asksLeft_ = kStateAsks;
     // Mapped maximised, until its first frame is on the surface.
     bool fullScreenAfterMap_ = false;
     // Out of its states since the compositor last configured it in them.

@@ -46,8 +46,8 @@ class ManagedX11 : public WindowSystem {
         x11::keepComposited(w_);
         x11::setFunctions(w_);
         w_.setWindowState(wantedState());
-        --asksLeft_;
-        if (wantedState() & Qt::WindowFullScreen) ++fullScreenAsks_;
+        state_.asked();
+        if (wantedState() & Qt::WindowFullScreen) fullScreen_.asked();
     }
 
     // What the window manager found on the window is not what Qt holds: asked from the states it
@@ -59,7 +59,7 @@ class ManagedX11 : public WindowSystem {
 
     void newKind() override {
         readOffers();
-        asksLeft_ = kStateAsks;
+        state_.clear();
         moved_ = movedInState_ = false;
         remaximised_ = false;
         if (life() == Life::Moving) endMove();
@@ -72,7 +72,7 @@ class ManagedX11 : public WindowSystem {
             // was moved from: maximised where it is instead, in one go.
             restoresElsewhere_ = false;
             placeInState(halfOf(area(Kind::Framed)), Qt::WindowMaximized);
-            --asksLeft_;
+            state_.asked();
         } else if (life() == Life::ChangingKind && maximisedForOtherDisplay()) {
             // The maximised state under full screen was given for the display before, and some
             // window managers go back to its size: out of both and maximised again, asked
@@ -88,7 +88,7 @@ class ManagedX11 : public WindowSystem {
         stateCheck_.start(150);
     }
 
-    void askAnew() override { asksLeft_ = kStateAsks; }
+    void askAnew() override { state_.clear(); }
 
     // The whole screen at full screen, the work area less a title bar at maximised.
     bool kindInPlace() const override {
@@ -115,7 +115,7 @@ class ManagedX11 : public WindowSystem {
         readOffers();
         // A new display is a new request; the same one still refused is not asked again.
         if (displayChanged) {
-            asksLeft_ = kStateAsks;
+            state_.clear();
             moved_ = movedInState_ = false;
             remaximised_ = false;
             framedSize_ = {};
@@ -125,7 +125,7 @@ class ManagedX11 : public WindowSystem {
         // area.
         if (newScreen) {
             refusedFullScreen_ = false;
-            fullScreenAsks_ = 0;
+            fullScreen_.clear();
         }
         if (life() == Life::Moving) endMove();
         if (wanted.contains(w_.geometry().center())) return putInState();
@@ -151,6 +151,7 @@ class ManagedX11 : public WindowSystem {
     // Rolled up, restored or taken out of full screen by the window manager: checked once its
     // changes settle. On the way to a new kind, the new state may be the last thing it waits for.
     void statesChanged() override {
+        noteFullScreen(x11::states(w_));
         if (life() == Life::ChangingKind && kindInPlace()) return endKindChange();
         if (life() == Life::Moving) return;
         if (life() == Life::ChangingKind) {
@@ -196,6 +197,7 @@ class ManagedX11 : public WindowSystem {
     void checkState() {
         const x11::States s = x11::states(w_);
         if (!s.known) return;
+        noteFullScreen(s);
         if (life() == Life::ChangingKind) {
             // Out of full screen with no maximised state under it, the request of it lost:
             // maximised there. openbox says neither state for a moment at every change.
@@ -229,14 +231,14 @@ class ManagedX11 : public WindowSystem {
             // restored size and leaves it full screen. Its screen's whole place is asked, which
             // a full-screen window gets.
             if ((wanted & Qt::WindowFullScreen) && !s.maximised && !wholeScreen() && !refitting() &&
-                asksLeft_ > 0) {
-                --asksLeft_;
+                state_.mayAsk()) {
+                state_.asked();
                 if (const QScreen* on = w_.screen())
                     askPlace(coveringGeometry(*on, on->geometry()));
                 stateCheck_.start(400);
                 return;
             }
-            asksLeft_ = kStateAsks;
+            state_.granted();
             // Maximised with borders: the size the next framed screens wait for.
             if (wanted == Qt::WindowMaximized) {
                 framedSize_ = w_.size();
@@ -244,11 +246,12 @@ class ManagedX11 : public WindowSystem {
             }
             return;
         }
-        // Full screen asked its count of times in vain: refused, and not asked again until
-        // another display or window manager; the screen fills the maximised window.
-        if ((wanted & Qt::WindowFullScreen) && fullScreenAsks_ >= kStateAsks) {
+        // Full screen refused its count of times: not asked again until another display or
+        // window manager; the screen fills the maximised window.
+        if ((wanted & Qt::WindowFullScreen) && !fullScreen_.mayAsk()) {
+            if (!fullScreen_.refused()) return stateCheck_.start(kAnswerMs); // the last one's time
             refusedFullScreen_ = true;
-            asksLeft_ = kStateAsks;
+            state_.clear();
             askStates();
             return;
         }
@@ -273,11 +276,12 @@ class ManagedX11 : public WindowSystem {
     // kind is full screen added or removed alone, the maximised state under it kept: one
     // request, and the window goes straight between the two kinds' sizes.
     void askState() {
-        if (asksLeft_ <= 0) return;
-        --asksLeft_;
+        if (!state_.mayAsk()) return;
+        const bool second = state_.asks() == 1;
+        state_.asked();
         const x11::States s = x11::states(w_);
         const bool full = wantedState() & Qt::WindowFullScreen;
-        if (full && !s.fullScreen && !s.maximised && asksLeft_ == kStateAsks - 2)
+        if (full && !s.fullScreen && !s.maximised && second)
             // marco, having taken a window out of full screen, at times ignores every request to
             // put it back until it is asked another state: maximised, then full screen again.
             x11::setMaximised(w_, true);
@@ -299,10 +303,15 @@ class ManagedX11 : public WindowSystem {
         // end, rather than once it has restored the window.
         if ((!s.fullScreen || leaving) && bool(wanted & Qt::WindowMaximized) != s.maximised)
             x11::setMaximised(w_, wanted & Qt::WindowMaximized);
-        if (!s.fullScreen && (wanted & Qt::WindowFullScreen) && fullScreenAsks_ < kStateAsks) {
+        if (!s.fullScreen && (wanted & Qt::WindowFullScreen) && fullScreen_.mayAsk()) {
             x11::setFullScreen(w_, true);
-            ++fullScreenAsks_;
+            fullScreen_.asked();
         }
+    }
+
+    // Full screen said by the window manager: the requests of it were granted.
+    void noteFullScreen(const x11::States& s) {
+        if (s.fullScreen) fullScreen_.granted();
     }
 
     // Out of full screen at the maximised size of the display or work area there was when full
@@ -321,7 +330,7 @@ class ManagedX11 : public WindowSystem {
     // Out of the maximised state, and maximised again once out.
     void remaximise() {
         remaximised_ = true;
-        asksLeft_ = kStateAsks;
+        state_.clear();
         x11::setMaximised(w_, false);
     }
 
@@ -453,11 +462,12 @@ class ManagedX11 : public WindowSystem {
         bool fullScreen = true, maximised = true;
     } offers_;
     bool refusedFullScreen_ = false;
-    int fullScreenAsks_ = 0; // since the display or the window manager last changed
-    // Requests of the state left until it is in place; a new one wanted, or the window shown
-    // again, has them all.
-    static constexpr int kStateAsks = 3;
-    int asksLeft_ = kStateAsks;
+    // A few requests of a state, each given the time a window manager takes on a busy machine:
+    // the wanted states, asked anew for a new kind, display, or the window shown again; full
+    // screen, whose refusals count until another display or window manager.
+    static constexpr int kStateAsks = 3, kAnswerMs = 400;
+    StateAsks state_{kStateAsks, kAnswerMs};
+    StateAsks fullScreen_{kStateAsks, kAnswerMs};
     // Moving: the state left, then the move, a step at each tick, within the move's time.
     enum class MoveStep { OutOfState, Moving } moveStep_ = MoveStep::OutOfState;
     QTimer move_;
