@@ -291,6 +291,8 @@ std::string platformFailure(const std::vector<std::string>& said, const std::str
     // failed, then the fatal message with the list of those installed.
     std::vector<Why> parts;
     bool anyMissing = false, onlyDisplays = true;
+    // Qt's Wayland platform missing, and every other platform tried an X display that failed.
+    std::size_t waylandMissing = 0, x11Failed = 0;
     std::size_t from = 0; // what the platform being tried said
     for (std::size_t i = 0; i < said.size(); ++i) {
         const auto platform = failedPlatform(said[i]);
@@ -305,7 +307,9 @@ std::string platformFailure(const std::vector<std::string>& said, const std::str
             parts.push_back({platformNamed(platform->name) + " n'est pas installée", ""});
             anyMissing = true;
             onlyDisplays = false;
+            if (platform->name.starts_with("wayland")) ++waylandMissing;
         } else if (platform->name == "xcb" && !connecting.empty()) {
+            ++x11Failed;
             const std::string display = x11Given(request, environment);
             parts.push_back(display.empty() ? Why{"aucun affichage X11 (DISPLAY n'est pas défini)",
                                                   kFromSession}
@@ -317,6 +321,12 @@ std::string platformFailure(const std::vector<std::string>& said, const std::str
             onlyDisplays = false;
         }
     }
+    // In a Wayland session, what it lacks is Debian's package of that platform.
+    if (waylandMissing > 0 && waylandMissing + x11Failed == parts.size() &&
+        setAndNotEmpty(environment.waylandDisplay))
+        return "pour s'ouvrir dans cette session Wayland (" + waylandNamed(environment) +
+               "), le programme a besoin de la plateforme Wayland de Qt : installez le paquet "
+               "qt6-wayland";
     std::string installed;
     std::smatch match;
     if (anyMissing && std::regex_search(fatal, match, std::regex{R"(plugins are: ([^\n]*)\.)"}))

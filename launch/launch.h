@@ -71,7 +71,9 @@ std::optional<int> prepare(const Identity& identity, int argc, const char* const
 
 // Why Qt could start no platform, in French, after "the program : ", from what it said while it
 // tried (its platform plugin messages) and its fatal message: the display of each platform that
-// failed to open it, asking the X display again (openDisplay) why it could not be opened.
+// failed to open it, asking the X display again (openDisplay) why it could not be opened; or,
+// where a Wayland display is named, Qt's Wayland platform is not installed and no X display
+// opened, the package to install.
 std::string platformFailure(const std::vector<std::string>& said, const std::string& fatal,
                             const Request& request, const Environment& environment,
                             const std::function<X11Answer(const std::string&)>& openDisplay);

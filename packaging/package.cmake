@@ -132,4 +132,7 @@ file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "set(ENV{SOURCE_DATE_EPOCH} ${EXERCISEUR
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/install_modes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_members.cmake)
 list(JOIN FONT_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# Qt's Wayland platform, without which a program opens in a Wayland session only through
+# Xwayland, if at all.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

@@ -256,6 +256,12 @@ TEST(PlatformFailure, NamesTheDisplaysQtCouldNotOpenAndWhy) {
     const std::string notFound = R"(Could not find the Qt platform plugin "nope" in "")";
     const std::string noSocket = "Failed to create wl_display (No such file or directory)";
     const std::string session = " : lancez-le depuis une session graphique";
+    const std::string noWayland = R"(Could not find the Qt platform plugin "wayland" in "")";
+    const auto needsQt6Wayland = [](const std::string& display) {
+        return "pour s'ouvrir dans cette session Wayland (l'affichage Wayland « " + display +
+               " »), le programme a besoin de la plateforme Wayland de Qt : installez le paquet "
+               "qt6-wayland";
+    };
     using Answer = launch::X11Answer;
     const struct {
         std::vector<std::string> said;
@@ -278,6 +284,40 @@ TEST(PlatformFailure, NamesTheDisplaysQtCouldNotOpenAndWhy) {
          {},
          "la plateforme graphique Wayland (« wayland ») n'est pas installée (installées : "
          "minimal, offscreen, xcb)"},
+        // A Wayland session without Qt's Wayland platform, and no X display to fall back on:
+        // none named, one that fails, or Wayland alone asked.
+        {{noWayland, "could not connect to display ", failed("xcb")},
+         {},
+         {.waylandDisplay = "wayland-0", .sessionType = "wayland", .runtimeDir = "/run/user/1000"},
+         {},
+         needsQt6Wayland("wayland-0")},
+        {{noWayland, "could not connect to display :0", failed("xcb")},
+         {},
+         {.display = ":0", .waylandDisplay = "wayland-1"},
+         {Answer::Kind::Refused, "Invalid MIT-MAGIC-COOKIE-1 key"},
+         needsQt6Wayland("wayland-1"),
+         ":0"},
+        {{noWayland},
+         {},
+         {.qpaPlatform = "wayland", .waylandDisplay = "wayland-0"},
+         {},
+         needsQt6Wayland("wayland-0")},
+        // No Wayland display named, or an X display that opens but whose platform fails: the
+        // package would not be all that is missing.
+        {{noWayland, "could not connect to display ", failed("xcb")},
+         {},
+         {.sessionType = "wayland"},
+         {},
+         "aucune plateforme graphique n'a pu démarrer : Wayland (« wayland ») n'est pas "
+         "installée, aucun affichage X11 (DISPLAY n'est pas défini) (installées : minimal, "
+         "offscreen, xcb)" +
+             session},
+        {{noWayland, failed("xcb")},
+         {},
+         {.display = ":0", .waylandDisplay = "wayland-0"},
+         {},
+         "aucune plateforme graphique n'a pu démarrer : Wayland (« wayland ») n'est pas "
+         "installée, X11 (« xcb ») n'a pas pu démarrer (installées : minimal, offscreen, xcb)"},
         // Where the X display was not asked before Qt tried it (Wayland could have been taken).
         {{"could not connect to display :5", failed("xcb")},
          {},

@@ -43,6 +43,10 @@ for package in libqt6widgets6 $fonts; do
   grep -qE ",$package(\(|,)" <<<"$depends" || fail "Depends names no $package: $depends"
 done
 
+# Recommends: Qt's Wayland platform, which a program needs to open in a Wayland session.
+grep -qE "(^|, )qt6-wayland(,|$| )" <<<"$(field Recommends)" ||
+  fail "Recommends names no qt6-wayland: $(field Recommends)"
+
 # The package's own members, whatever the packer's umask: root's, readable by all, as dpkg-deb
 # makes them.
 members=$(ar tv "$deb" | awk '{ print $1, $2, $NF }')
