@@ -1,5 +1,6 @@
 #include "tests/support/gestionnaires_fenetres.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <map>
 #include <poll.h>
 #include <sstream>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -191,7 +193,36 @@ bool WindowManager::start() {
     return true;
 }
 
+bool WindowManager::startReplacing() {
+    error_.clear();
+    const auto it = commands().find(name_);
+    if (it == commands().end()) {
+        fail("no such window manager");
+        return false;
+    }
+    std::vector<const char*> argv = it->second.argv;
+    if (std::find(argv.begin(), argv.end(), std::string_view("--replace")) == argv.end())
+        argv.insert(argv.begin() + 1, "--replace");
+    const pid_t replacing = startChild(argv, log_.c_str());
+    if (replacing <= 0) {
+        fail(std::string("could not run ") + argv[0] + " --replace");
+        return false;
+    }
+    replaced_ = pid_;
+    pid_ = replacing;
+    return true;
+}
+
+bool WindowManager::tookOver(XState& x) {
+    if (replaced_ > 0 && ::waitpid(replaced_, nullptr, WNOHANG) == replaced_) replaced_ = -1;
+    return replaced_ <= 0 && running() && x.selectionOwner("WM_S0") && x.supportingWmCheck();
+}
+
 WindowManager::~WindowManager() {
+    if (replaced_ > 0) {
+        ::kill(replaced_, SIGKILL);
+        ::waitpid(replaced_, nullptr, 0);
+    }
     if (pid_ <= 0) return;
     ::kill(pid_, SIGTERM);
     if (!pollUntil([&] { return ::waitpid(pid_, nullptr, WNOHANG) == pid_; }, 3000)) {

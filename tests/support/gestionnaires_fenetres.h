@@ -40,12 +40,20 @@ class WindowManager {
     // again, as a session restarts it (false, with error(), when it did not take the screen).
     void crash();
     bool start();
+    // A new instance started with --replace, as a session restarts it: it takes the screen from
+    // the one running, which ends; tookOver() says when. False, with error(), when it did not
+    // run.
+    bool startReplacing();
+    // The instance before it ended, and the new one owns the screen (WM_S0) with a live check
+    // window.
+    bool tookOver(XState& x);
 
   private:
     std::string fail(const std::string& why);
 
     std::string name_, log_, error_;
     pid_t pid_ = -1;
+    pid_t replaced_ = -1; // the instance a new one replaces, until it has ended
     bool composites_ = false;
 };
 

@@ -1,14 +1,16 @@
 // The programs' real windows under the window managers of the school desktops (--wm=NAME), each
 // on an X server of the test's own of the size --screen=WxH gives, with a panel that keeps the
 // bottom of the display and, where it matters, another program's window: the program's one
-// window kept from screen to screen with the display never uncovered, framed screens maximised
-// at every opening and after whatever the window manager does to them (Alt+Tab, a shade and the
-// title bar's wheel among them), a held Alt+F4 closing one screen and Alt+F4 on a goodbye screen
-// ending the program, a close asked too soon not taken, the program's icon, full-screen screens
-// over the whole display, a display or work-area change leaving another program in front, a new
-// primary monitor taking the screen and the screens opened after it, never on the old monitor and
-// leaving the keyboard to the active window, the window manager killed and started again under a
-// framed screen, and the program ending when another client destroys its window.
+// window kept from screen to screen with the display never uncovered, the home full screen and
+// the levels maximised at every change of a long lesson, after a minimise in the middle of a
+// change and after the window manager replaced in the middle of one, framed screens maximised
+// after whatever the window manager does to them (Alt+Tab, a shade and the title bar's wheel
+// among them), a held Alt+F4 closing one screen and Alt+F4 on a goodbye screen ending the
+// program, a close asked too soon not taken, the program's icon, full-screen screens over the
+// whole display, a display or work-area change leaving another program in front, a new primary
+// monitor taking the screen and the screens opened after it, never on the old monitor and leaving
+// the keyboard to the active window, the window manager killed and started again under a framed
+// screen, and the program ending when another client destroys its window.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -28,6 +31,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -142,50 +146,28 @@ class UnderAWindowManager : public testing::Test {
         return {g.x(), g.y(), g.width(), g.height()};
     }
 
+    // The window as its kind has it on the X server, shown: full screen over the whole display,
+    // or maximised in the work area under a title bar.
+    bool inKindsState(xcb_window_t w, bool fullScreen) {
+        const WmState s = x.state(w);
+        if (!x.viewable(w) || s.hidden) return false;
+        if (fullScreen) return s.fullScreen && x.clientGeometry(w) == x.screen();
+        return maximised(w) && !s.fullScreen && x.clientGeometry(w).y > area.y;
+    }
+    // In its kind's state within 3 s, and still so 300 ms later; what went wrong otherwise.
+    std::string settlesInKindsState(xcb_window_t w, bool fullScreen) {
+        const char* kind = fullScreen ? "full screen" : "maximised under a title bar";
+        if (!waitFor([&] { return inKindsState(w, fullScreen); }, 3000))
+            return std::string("not ") + kind + " within 3 s: " + describe(w);
+        QTest::qWait(300);
+        if (!inKindsState(w, fullScreen))
+            return std::string(kind) + ", then no longer 300 ms later: " + describe(w);
+        return {};
+    }
+
     XState x;
     Rect area;
 };
-
-// Opened and left again and again, a framed screen is maximised to the work area every time:
-// from 1 s after the window manager mapped it, no frame of it leaves part of the work area
-// uncovered.
-TEST_F(UnderAWindowManager, AFramedScreenIsMaximisedAtEveryOpening) {
-    RealRun run("kestrum");
-    std::vector<std::string> faults;
-    for (int opening = 1; opening <= 20; ++opening) {
-        ASSERT_EQ(run.front(), "Accueil");
-        run.click("Picture2");
-        ASSERT_EQ(run.front(), "entrainement");
-        const xcb_window_t w = xWindowOf(run.app().active());
-        ASSERT_NE(w, 0u);
-        const std::string said = "opening " + std::to_string(opening);
-        // Timed from its mapping: a compositing window manager on a busy machine maps a new
-        // window some hundreds of ms after the click.
-        QElapsedTimer opened;
-        opened.start();
-        if (!waitFor([&] { return x.viewable(w); }, 5000)) {
-            faults.push_back(said + ": not mapped within 5 s: " + describe(w));
-            run.click("Picture2");
-            continue;
-        }
-        if (opened.elapsed() > 500)
-            std::fprintf(stderr, "%s: %s mapped after %lld ms\n", wmName.c_str(), said.c_str(),
-                         static_cast<long long>(opened.elapsed()));
-        QElapsedTimer mapped;
-        mapped.start();
-        // While it settles, then a while after: every geometry it takes from 1 s on.
-        std::string small;
-        while (mapped.elapsed() < 1200) {
-            QTest::qWait(10);
-            if (mapped.elapsed() >= 1000 && small.empty() && !maximised(w))
-                small = said + " at " + std::to_string(mapped.elapsed()) +
-                        " ms from its mapping: " + describe(w);
-        }
-        if (!small.empty()) faults.push_back(small);
-        run.click("Picture2");
-    }
-    EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
-}
 
 enum class Act { TitleBarDoubleClick, Minimise, ShowDesktop, Shade, TitleBarWheel, AltTab };
 
@@ -422,6 +404,88 @@ std::string kindOf(RealRun& run) {
     const ProgramWindow* w = run.app().window();
     if (!w) return "no window";
     return w->kind() == ProgramWindow::Kind::FullScreen ? "full screen" : "framed";
+}
+
+// A program's home and one of its levels, and the way to each from the other.
+struct Lesson {
+    const char* program;
+    Change toLevel, toHome;
+};
+const Lesson kLessons[] = {
+    {"kestrum", {"Picture2", "entrainement"}, {"Picture2", "Accueil"}},
+    {"bostnik", {"Commande1", "lignes2"}, {nullptr, "lignes"}},
+};
+
+// A long lesson, the home left for a level and taken back twenty times: after every change, the
+// home is full screen over the whole display and the level maximised in the work area under its
+// title bar, within 3 s and still so a moment later. A program that ran out of requests of full
+// screen would leave the home maximised for the rest of the run.
+TEST_F(UnderAWindowManager, EveryReturnHomeIsFullScreenAndEveryLevelMaximised) {
+    constexpr int kReturns = 20;
+    std::vector<std::string> faults;
+    for (const Lesson& lesson : kLessons) {
+        SCOPED_TRACE(lesson.program);
+        RealRun run(lesson.program);
+        const xcb_window_t w = shownWindow(run);
+        ASSERT_NE(w, 0u);
+        const std::string start = std::string(lesson.program) + " " + run.front() + " at the start";
+        if (const std::string fault = settlesInKindsState(w, true); !fault.empty())
+            faults.push_back(start + ": " + fault);
+        // Once a program's home is lost, the returns after it only say it again.
+        int programFaults = 0;
+        for (int back = 1; back <= kReturns && programFaults < 3; ++back) {
+            for (const Change* change : {&lesson.toLevel, &lesson.toHome}) {
+                make(run, x, w, *change);
+                ASSERT_TRUE(waitFor([&] { return run.front() == change->opens; }, 3000))
+                    << run.front() << " in front, not " << change->opens;
+                const bool home = change == &lesson.toHome;
+                if (const std::string fault = settlesInKindsState(w, home); !fault.empty()) {
+                    faults.push_back(std::string(lesson.program) + " " + change->opens + " (" +
+                                     (home ? "return home " : "level before return ") +
+                                     std::to_string(back) + "): " + fault);
+                    ++programFaults;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
+}
+
+// The window minimised, as a task bar does it, 0 to 60 ms after the click that changes its kind,
+// from the home to the level and back: the window comes back in the new kind's state within 3 s.
+TEST_F(UnderAWindowManager, AWindowMinimisedDuringAChangeOfKindComesBackInItsState) {
+    const Lesson& lesson = kLessons[0];
+    std::vector<std::string> faults;
+    // At 0 ms six times: there the program loses the race with the window manager's answer, at
+    // times only.
+    for (const int delay : {0, 0, 0, 0, 0, 0, 20, 60}) {
+        RealRun run(lesson.program);
+        const xcb_window_t w = shownWindow(run);
+        ASSERT_NE(w, 0u);
+        ASSERT_TRUE(waitFor([&] { return inKindsState(w, true); }, 5000)) << describe(w);
+        for (const Change* change : {&lesson.toLevel, &lesson.toHome}) {
+            const bool home = change == &lesson.toHome;
+            const std::string said = std::string(lesson.program) + " " + change->opens +
+                                     ", minimised " + std::to_string(delay) + " ms after the click";
+            // Still, as a pupil sees it before the click; the minimise sent as soon as the
+            // program has asked the new state, before it reads the answer.
+            ASSERT_TRUE(still(w)) << describe(w);
+            run.app().click(run.control(change->click));
+            ASSERT_EQ(run.front(), change->opens);
+            if (delay > 0) QTest::qWait(delay);
+            x.minimise(w);
+            // Seen hidden before it is looked for again, or given the time to be (mutter leaves
+            // it as it is).
+            const bool hidden = waitFor([&] { return x.state(w).hidden || !x.viewable(w); }, 500);
+            std::fprintf(stderr, "%s: %s: %s\n", wmName.c_str(), said.c_str(),
+                         hidden ? "hidden" : "never seen hidden");
+            if (const std::string fault = settlesInKindsState(w, home); !fault.empty()) {
+                faults.push_back(said + ": " + fault);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
 
 // At every change of screen, from the click or the close to half a second after it, the
@@ -1920,6 +1984,114 @@ TEST_F(UnderAWindowManagerTwoMonitors, ScreensOpenedAfterThePrimaryMovedOpenOnIt
             if (astray)
                 faults.push_back(said + ": " + step.opens + " shown astray on its way:" + path);
         }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
+}
+
+// The _NET_WM_STATE requests a window's client sends the window manager, read as the root's
+// other listeners get them, timed.
+struct StateRequest {
+    double ms;
+    std::string said; // "add fullscreen", "remove maximized-vert maximized-horz"
+};
+class StateRequestWatch : public XWatch<StateRequest> {
+  public:
+    explicit StateRequestWatch(xcb_window_t w) {
+        start([this, w](XState& x, double ms) {
+            xcb_connection_t* c = x.connection();
+            if (!subscribed_) {
+                // Sent to the root for its structure's listeners and the window manager.
+                const uint32_t mask =
+                    XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+                xcb_change_window_attributes(c, x.root(), XCB_CW_EVENT_MASK, &mask);
+                (void)x.activeWindow(); // a round trip: listening from now on
+                for (const char* name :
+                     {"_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT",
+                      "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_HIDDEN"})
+                    names_[x.atom(name)] = name + std::strlen("_NET_WM_STATE_");
+                subscribed_ = true;
+            }
+            xcb_generic_event_t* e = xcb_poll_for_event(c);
+            if (!e) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return;
+            }
+            if ((e->response_type & ~0x80) == XCB_CLIENT_MESSAGE) {
+                const auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
+                if (m->window == w && m->type == x.atom("_NET_WM_STATE")) {
+                    const std::uint32_t* d = m->data.data32;
+                    std::string said = d[0] == 0 ? "remove" : d[0] == 1 ? "add" : "toggle";
+                    for (const std::uint32_t a : {d[1], d[2]})
+                        if (a) said += " " + nameOf(a);
+                    add({ms, said});
+                }
+            }
+            std::free(e);
+        });
+        pollUntil([this] { return subscribed_.load(); }, 3000);
+    }
+    ~StateRequestWatch() { stop(); }
+
+  private:
+    std::string nameOf(xcb_atom_t a) const {
+        const auto it = names_.find(a);
+        if (it == names_.end()) return "atom " + std::to_string(a);
+        std::string name = it->second;
+        std::transform(name.begin(), name.end(), name.begin(), [](char ch) {
+            return ch == '_' ? '-' : static_cast<char>(std::tolower(ch));
+        });
+        return name;
+    }
+    std::atomic<bool> subscribed_{false};
+    std::map<xcb_atom_t, const char*> names_; // the thread's alone
+};
+
+// Only under openbox: the window manager replaced by a new instance of its own.
+class UnderAWindowManagerReplaced : public UnderAWindowManager {};
+
+// openbox replaced (`openbox --replace`) right after the click that changes the kind, from the
+// home to the level and back: the program asks the new instance the states of its kind once,
+// each request at most once in the 2 s after, and the window ends in its kind's state.
+TEST_F(UnderAWindowManagerReplaced, AWindowManagerReplacedDuringAChangeOfKindIsAskedOnce) {
+    const Lesson& lesson = kLessons[0];
+    RealRun run(lesson.program);
+    const xcb_window_t w = shownWindow(run);
+    ASSERT_NE(w, 0u);
+    ASSERT_TRUE(waitFor([&] { return inKindsState(w, true); }, 5000)) << describe(w);
+    std::vector<std::string> faults;
+    for (const Change* change : {&lesson.toLevel, &lesson.toHome}) {
+        const bool home = change == &lesson.toHome;
+        const std::string said = std::string(lesson.program) + " " + change->opens;
+        ASSERT_TRUE(still(w)) << describe(w);
+        run.app().click(run.control(change->click));
+        ASSERT_EQ(run.front(), change->opens);
+        StateRequestWatch requests(w);
+        QElapsedTimer since;
+        since.start();
+        ASSERT_TRUE(wm->startReplacing()) << wm->error();
+        const bool tookOver = waitFor([&] { return wm->tookOver(x); }, 10000);
+        ASSERT_TRUE(tookOver) << wmName << " --replace never took the screen:\n" << wm->lastWords();
+        std::fprintf(stderr, "%s: %s: replaced in %lld ms\n", wmName.c_str(), said.c_str(),
+                     static_cast<long long>(since.elapsed()));
+        if (const std::string fault = settlesInKindsState(w, home); !fault.empty())
+            faults.push_back(said + ", " + wmName + " replaced: " + fault);
+        QTest::qWait(std::max(0, static_cast<int>(2000 - since.elapsed())));
+        if (!inKindsState(w, home))
+            faults.push_back(said + ", " + wmName +
+                             " replaced: out of its state 2 s after: " + describe(w));
+        std::map<std::string, int> asked;
+        std::string timeline;
+        for (const StateRequest& r : requests.records()) {
+            if (r.ms > 2000) continue;
+            ++asked[r.said];
+            timeline += "\n    " + std::to_string(static_cast<int>(r.ms)) + " ms: " + r.said;
+        }
+        std::fprintf(stderr, "%s: %s: requests in the 2 s after the replacement:%s\n",
+                     wmName.c_str(), said.c_str(), timeline.empty() ? " none" : timeline.c_str());
+        for (const auto& [request, times] : asked)
+            if (times > 1)
+                faults.push_back(said + ", " + wmName + " replaced: \"" + request + "\" asked " +
+                                 std::to_string(times) + " times in 2 s:" + timeline);
     }
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
