@@ -408,13 +408,22 @@ std::string platformStalled(const std::vector<std::string>& said, const Request&
 
 std::optional<std::string> displayLost(const std::string& message, const Request& request,
                                        const Environment& environment) {
-    // Qt's words (qxcbconnection.cpp, qwaylanddisplay.cpp) before it ends the process.
+    // Qt's words (qxcbconnection.cpp, qwaylanddisplay.cpp) before it ends the process, and Gdk's
+    // (gdkeventsource.c, gdkmain-x11.c), which names the X display it had.
+    static const std::regex gdkX11{
+        R"(lost its connection to the display (\S+);|Fatal IO error \d+ \(.*\) on X server (\S+)\.)"};
+    std::smatch x11;
     std::string named;
     if (message.starts_with("The X11 connection broke"))
         named = x11Named(x11Given(request, environment));
     else if (message.starts_with("The Wayland connection broke") ||
-             message.starts_with("The Wayland connection experienced a fatal error"))
+             message.starts_with("The Wayland connection experienced a fatal error") ||
+             message.starts_with("Error reading events from display: ") ||
+             message.starts_with("Error flushing display: ") ||
+             message.ends_with(" dispatching to Wayland display."))
         named = waylandNamed(environment);
+    else if (std::regex_search(message, x11, gdkX11))
+        named = x11Named(x11[1].matched ? x11[1].str() : x11[2].str());
     else
         return std::nullopt;
     return "la connexion à " + named + " est rompue : le programme s'arrête";

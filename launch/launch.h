@@ -84,7 +84,9 @@ std::string platformFailure(const std::vector<std::string>& said, const std::str
 std::size_t saidByFailedPlatforms(const std::vector<std::string>& said);
 
 // Why the program ends, in French, after "the program : ", when the message is Qt's word for a
-// lost connection to its X or Wayland display; nullopt for any other message.
+// lost connection to its X or Wayland display, or Gdk's for its own (Qt's GTK platform theme opens
+// the display again through Gdk, which ends the process on its loss); nullopt for any other
+// message.
 std::optional<std::string> displayLost(const std::string& message, const Request& request,
                                        const Environment& environment);
 

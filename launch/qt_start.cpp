@@ -1,8 +1,9 @@
 // The start of a plain run, where Qt takes over: what Qt says is held back until it has started
 // its platform, then passed on, but for what the platforms it could not start said; if it starts
 // none, or none in time, its English gives way to one French line and status 1, where Qt would
-// abort or wait for ever. Later, Qt's word for a lost display gives way to a French line too.
-// Qt's warnings about XDG_RUNTIME_DIR are dropped: Qt takes a directory of its own and runs.
+// abort or wait for ever. Later, Qt's word for a lost display, or Gdk's where Qt's GTK platform
+// theme started it, gives way to a French line too. Qt's warnings about XDG_RUNTIME_DIR are
+// dropped: Qt takes a directory of its own and runs.
 #include "launch/launch.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <iostream>
 #include <mutex>
@@ -164,6 +166,44 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& t
         w.failedUpTo = keptSize(w);
 }
 
+// GLib's log writer (gmessages.h), found in the process: Qt's event loop runs on GLib, which Gdk
+// needs too. A program may set one, once, for all the messages of its libraries.
+struct GLogField {
+    const char* key;
+    const void* value;
+    std::ptrdiff_t length; // -1: a string
+};
+using GLogWriter = int (*)(int level, const GLogField* fields, std::size_t count, void* data);
+
+// Gdk, which Qt's GTK platform theme starts on GTK desktops, opens the display again for itself
+// and ends the process on its loss with its own English word, often before Qt has seen it: that
+// word gives way to the French line too. Every other message goes on to GLib's own writer.
+int glibWriter(int level, const GLogField* fields, std::size_t count, void* data) {
+    static const auto passOn =
+        reinterpret_cast<GLogWriter>(dlsym(RTLD_DEFAULT, "g_log_writer_default"));
+    std::string_view domain, message;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view key = fields[i].key;
+        if (fields[i].length != -1 || (key != "GLIB_DOMAIN" && key != "MESSAGE")) continue;
+        (key == "MESSAGE" ? message : domain) = static_cast<const char*>(fields[i].value);
+    }
+    if (domain == "Gdk") {
+        Watch& w = watch();
+        std::unique_lock hold(w.lock);
+        if (const auto lost = displayLost(std::string(message), w.request, w.environment)) {
+            giveStderrBack(w, 0);
+            endWith(w.name, *lost);
+        }
+    }
+    return passOn ? passOn(level, fields, count, data) : 0;
+}
+
+void watchGdk() {
+    using SetWriter = void (*)(GLogWriter, void*, void (*)(void*));
+    if (const auto set = reinterpret_cast<SetWriter>(dlsym(RTLD_DEFAULT, "g_log_set_writer_func")))
+        set(glibWriter, nullptr, nullptr);
+}
+
 } // namespace
 
 std::optional<int> prepare(const Identity& identity, int argc, const char* const* argv) {
@@ -188,6 +228,7 @@ std::optional<int> prepare(const Identity& identity, int argc, const char* const
         }
     }
     asksOwnBufferIntegration() = askBufferIntegration();
+    watchGdk();
     w.stage = Watch::Stage::Starting;
     w.previous = qInstallMessageHandler(handler);
     qAddPreRoutine(platformStarted);
