@@ -1,9 +1,11 @@
-// Random play through the programs' real windows, on an X server of the test's own: keys,
-// left and right clicks at points of the windows, the close box and clock advances go through
-// Qt, so that windows map, paint, cover, uncover, take the focus and close as in a real run.
-// A run fails on an exception, a broken rule, windows that do not match the screens, an event
-// that never returns or an event loop that ends while the program has not. A crash or a
-// sanitizer report ends the process, with the seed and the last events on stderr.
+// Random play through the programs' real windows, on an X server of the test's own, with no
+// window manager or under the one --wm=NAME names, with a panel: keys, left and right clicks at
+// points of the windows, the close box and clock advances go through Qt, so that windows map,
+// paint, cover, uncover, take the focus and close as in a real run. A run fails on an exception,
+// a broken rule, windows that do not match the screens, an event that never returns or an event
+// loop that ends while the program has not; under a window manager, on a window not in its
+// kind's state after a change of kind. A crash or a sanitizer report ends the process, with the
+// seed and the last events on stderr.
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
@@ -15,12 +17,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <tuple>
 
 #include "drawing/app.h"
 #include "drawing/run.h"
 #include "drawing/window.h"
+#include "tests/support/etat_x.h"
+#include "tests/support/gestionnaires_fenetres.h"
 #include "tests/support/plans_jeu.h"
 #include "tests/support/serveur_x.h"
 #include "tools/monkey.h"
@@ -42,6 +49,13 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 
 namespace {
+
+// The window manager the windows are played under (empty: none), and the events each program
+// gets (0: REAL_WINDOWS_EVENTS's, or the default).
+std::string wmName;
+long long eventsArg = 0;
+// What the X server says of the windows, under a window manager.
+std::unique_ptr<XState> xServer;
 
 // The run in progress, for a process that dies or hangs and can tell nothing else.
 struct Trace {
@@ -169,6 +183,9 @@ class RealWindowsRun {
         driver.stop();
         trace.running = false;
         stopProgram();
+        if (xServer)
+            std::fprintf(stderr, "real windows: %s under %s: %d kinds found in their state\n",
+                         program_.c_str(), wmName.c_str(), kindsInState_);
         return fault_;
     }
 
@@ -212,6 +229,7 @@ class RealWindowsRun {
         log("start " + program_ + " with seed " + std::to_string(seed));
         app_ = std::make_unique<App>(std::make_unique<FakeClock>(), seed, false);
         window_ = nullptr;
+        kindInState_.reset();
         fitPrimaryScreen(*app_);
         app_->start(*program_ptr_);
         settle();
@@ -353,10 +371,46 @@ class RealWindowsRun {
         if (all[0]->screens() != expected)
             return "the window shows " + std::to_string(all[0]->screens().size()) +
                    " screens, not the " + std::to_string(expected.size()) + " from the top";
+        return xServer ? checkKindsState(*all[0], *xServer) : std::string();
+    }
+
+    // At the window's first screens and after each change of kind, the window as its kind has it
+    // on the X server within 3 s, and still so 200 ms later: full screen over the whole display,
+    // or maximised in the work area under a title bar.
+    std::string checkKindsState(const ProgramWindow& w, XState& x) {
+        const ProgramWindow::Kind kind = w.kind();
+        if (kindInState_ == kind) return {};
+        kindInState_ = kind;
+        const auto id = static_cast<xcb_window_t>(w.winId());
+        const bool full = kind == ProgramWindow::Kind::FullScreen;
+        const Rect area = x.workArea();
+        auto inState = [&] {
+            const WmState s = x.state(id);
+            if (!x.viewable(id) || s.hidden) return false;
+            const Rect inside = x.clientGeometry(id);
+            if (full) return s.fullScreen && inside == x.screen();
+            return s.maximised() && !s.fullScreen && x.outerGeometry(id).contains(area) &&
+                   area.contains(inside) && inside.y > area.y;
+        };
+        auto said = [&](const char* when) {
+            return std::string(full ? "full screen" : "maximised under a title bar") + " " + when +
+                   " (" +
+                   (w.screens().empty() ? std::string("no screen")
+                                        : toUtf8(w.screens().front()->name())) +
+                   " under " + wmName + "): frame " + shown(x.outerGeometry(id)) + ", inside " +
+                   shown(x.clientGeometry(id)) + ", state " + shown(x.state(id)) +
+                   (x.viewable(id) ? "" : ", not viewable") + "; work area " + shown(area);
+        };
+        if (!QTest::qWaitFor(inState, 3000)) return "not " + said("within 3 s");
+        QTest::qWait(200);
+        if (!inState()) return "no longer " + said("200 ms later");
+        ++kindsInState_;
         return {};
     }
 
     QPointer<ProgramWindow> window_;
+    std::optional<ProgramWindow::Kind> kindInState_; // the kind last found in its state
+    int kindsInState_ = 0;                           // windows and changes of kind found so
     std::string program_;
     std::uint64_t seed_;
     Random r_;
@@ -369,6 +423,7 @@ class RealWindowsRun {
 };
 
 long long eventsPerProgram() {
+    if (eventsArg > 0) return eventsArg;
     const char* v = std::getenv("REAL_WINDOWS_EVENTS");
     const long long n = v ? std::atoll(v) : 0;
     return n > 0 ? n : 300;
@@ -408,16 +463,47 @@ TEST(RealWindowsReplay, DrawsTheSameEventsForTheSameSeed) {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--wm=", 5) == 0)
+            wmName = argv[i] + 5;
+        else if (std::strncmp(argv[i], "--events=", 9) == 0)
+            eventsArg = std::atoll(argv[i] + 9);
+    }
     if (!startXvfb("1366x768x24", "real windows")) return 1; // before any thread
+    std::string why;
+    if (!wmName.empty() && !startDesktopSession(why)) {
+        std::fprintf(stderr, "real windows: %s\n", why.c_str());
+        stopXvfb();
+        return 1;
+    }
     int code;
     {
+        // Started before the program's X connection, as a session starts them.
+        std::unique_ptr<WindowManager> manager;
+        std::unique_ptr<Panel> panel;
+        if (!wmName.empty()) {
+            manager = std::make_unique<WindowManager>(wmName);
+            if (manager->started()) panel = std::make_unique<Panel>();
+            if (!manager->started() || !panel->reserved(10000, why)) {
+                std::fprintf(stderr, "real windows: %s\n",
+                             manager->started() ? why.c_str() : manager->error().c_str());
+                panel.reset();
+                manager.reset();
+                stopDesktopSession();
+                stopXvfb();
+                return 1;
+            }
+            xServer = std::make_unique<XState>();
+        }
         QApplication app(argc, argv);
         // Sanitized builds are slower: RANDOM_PLAY_EVENT_SECONDS gives them more time per event.
         const Watchdog watchdog(sayLastWords, trace.startedAt,
                                 3 * RandomPlayOptions::fromEnvironment(0).eventSeconds);
         std::atexit(onExit);
         code = RUN_ALL_TESTS();
+        xServer.reset();
     }
+    if (!wmName.empty()) stopDesktopSession();
     stopXvfb();
     return code;
 }
