@@ -18,11 +18,15 @@ readme_sizes() {
   [[ $text =~ $1 ]] || fail "the README gives no size where it says /$1/"
   printf '%s\n' "${BASH_REMATCH[@]:1}"
 }
-# near BYTES MB WHAT: the README's MB (of 10^6 bytes) is within 10 % of the BYTES measured.
-near() {
-  awk -v bytes="$1" -v mb="$2" \
-    'BEGIN { exit !(mb * 1e6 >= bytes * 0.9 && mb * 1e6 <= bytes * 1.1) }' ||
-    fail "$3: $(awk -v bytes="$1" 'BEGIN { printf "%.2f", bytes / 1e6 }') MB, the README says $2 MB"
+# rounds_to BYTES MB WHAT: the README's MB (of 10^6 bytes) is the BYTES measured, rounded to the
+# digits it gives: "5.2" stands for 5 150 000 to 5 250 000 bytes.
+rounds_to() {
+  local rounded
+  rounded=$(awk -v bytes="$1" -v mb="$2" \
+    'BEGIN { n = split(mb, part, "."); printf "%." (n > 1 ? length(part[2]) : 0) "f", bytes / 1e6 }')
+  awk -v rounded="$rounded" -v mb="$2" 'BEGIN { exit !(rounded + 0 == mb + 0) }' ||
+    fail "$3: $(awk -v bytes="$1" 'BEGIN { printf "%.3f", bytes / 1e6 }') MB, $rounded at the \
+README's precision, which says $2 MB"
 }
 # Where the README gives the programs' sizes: stripped, the smallest and the largest, then not.
 readme_programs='symbols \(([0-9.]+) to ([0-9.]+) MB each instead of ([0-9.]+) to ([0-9.]+) MB\)'

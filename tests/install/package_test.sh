@@ -67,14 +67,14 @@ usr="$work/root/usr"
 
 # The README's sizes: the package, the suite installed (Installed-Size, in KiB), and its programs,
 # stripped.
-near "$(stat -c %s "$deb")" "$(readme_sizes "_amd64\.deb, about ([0-9.]+) MB")" "the package"
-near "$(($(field Installed-Size) * 1024))" "$(readme_sizes "and ([0-9.]+) MB installed")" \
+rounds_to "$(stat -c %s "$deb")" "$(readme_sizes "_amd64\.deb, about ([0-9.]+) MB")" "the package"
+rounds_to "$(($(field Installed-Size) * 1024))" "$(readme_sizes "and ([0-9.]+) MB installed")" \
   "the suite installed"
 mapfile -t programs < <(readme_sizes "$readme_programs")
 [ ${#programs[@]} -eq 4 ] || fail "the README gives no sizes of the programs"
 sizes=$(stat -c %s "$usr"/bin/* | sort -n)
-near "$(head -1 <<<"$sizes")" "${programs[0]}" "the smallest program, stripped"
-near "$(tail -1 <<<"$sizes")" "${programs[1]}" "the largest program, stripped"
+rounds_to "$(head -1 <<<"$sizes")" "${programs[0]}" "the smallest program, stripped"
+rounds_to "$(tail -1 <<<"$sizes")" "${programs[1]}" "the largest program, stripped"
 
 # The documents: the licence as Debian reads it, and the changelog of this very version.
 doc="$usr/share/doc/$(field Package)"
