@@ -451,32 +451,50 @@ TEST_F(UnderAWindowManager, EveryReturnHomeIsFullScreenAndEveryLevelMaximised) {
     EXPECT_EQ(faults, std::vector<std::string>{}) << wmName;
 }
 
-// The window minimised, as a task bar does it, 0 to 60 ms after the click that changes its kind,
-// from the home to the level and back: the window comes back in the new kind's state within 3 s.
+// The window minimised, as a task bar does it, as the click that changes its kind is made or 0
+// to 60 ms after, from the home to the level and back: the window comes back in the new kind's
+// state within 3 s.
 TEST_F(UnderAWindowManager, AWindowMinimisedDuringAChangeOfKindComesBackInItsState) {
     const Lesson& lesson = kLessons[0];
+    // Sent with the click, the minimise reaches the window manager ahead of the program's
+    // request, which the program makes unaware of it; or it comes 0 to 60 ms after the click.
+    // Twice with the click and three times at 0 ms: the program loses those races at times only.
+    const struct {
+        bool ahead;
+        int ms;
+    } minimises[] = {{true, 0},  {true, 0},   {false, 0}, {false, 0},
+                     {false, 0}, {false, 20}, {false, 60}};
     std::vector<std::string> faults;
-    // At 0 ms six times: there the program loses the race with the window manager's answer, at
-    // times only.
-    for (const int delay : {0, 0, 0, 0, 0, 0, 20, 60}) {
+    bool everHidden = false;
+    for (const auto& minimise : minimises) {
+        // A window manager that minimises none of the program's windows leaves nothing to undo.
+        if (&minimise != minimises && !everHidden) {
+            std::fprintf(stderr, "%s: the window never hidden: nothing more to undo\n",
+                         wmName.c_str());
+            break;
+        }
         RealRun run(lesson.program);
         const xcb_window_t w = shownWindow(run);
         ASSERT_NE(w, 0u);
         ASSERT_TRUE(waitFor([&] { return inKindsState(w, true); }, 5000)) << describe(w);
         for (const Change* change : {&lesson.toLevel, &lesson.toHome}) {
             const bool home = change == &lesson.toHome;
-            const std::string said = std::string(lesson.program) + " " + change->opens +
-                                     ", minimised " + std::to_string(delay) + " ms after the click";
-            // Still, as a pupil sees it before the click; the minimise sent as soon as the
-            // program has asked the new state, before it reads the answer.
+            const std::string said =
+                std::string(lesson.program) + " " + change->opens + ", minimised " +
+                (minimise.ahead ? std::string("with the click")
+                                : std::to_string(minimise.ms) + " ms after the click");
+            // Still, as a pupil sees it before the click; the program reads nothing between the
+            // click and the minimise.
             ASSERT_TRUE(still(w)) << describe(w);
+            if (minimise.ahead) x.minimise(w);
             run.app().click(run.control(change->click));
             ASSERT_EQ(run.front(), change->opens);
-            if (delay > 0) QTest::qWait(delay);
-            x.minimise(w);
+            if (minimise.ms > 0) QTest::qWait(minimise.ms);
+            if (!minimise.ahead) x.minimise(w);
             // Seen hidden before it is looked for again, or given the time to be (mutter leaves
             // it as it is).
             const bool hidden = waitFor([&] { return x.state(w).hidden || !x.viewable(w); }, 500);
+            everHidden = everHidden || hidden;
             std::fprintf(stderr, "%s: %s: %s\n", wmName.c_str(), said.c_str(),
                          hidden ? "hidden" : "never seen hidden");
             if (const std::string fault = settlesInKindsState(w, home); !fault.empty()) {
