@@ -13,16 +13,15 @@ set(FONT_PACKAGES fonts-liberation fonts-dejavu-core fonts-urw-base35 fonts-comi
 # The licence as Debian reads it (machine-readable, pointing at the system's copy of the GPL),
 # and the history of NEWS as a Debian changelog: an entry per release and, for a build of another
 # version than the release (a later commit, a tree git does not prove, a version given), one for
-# that build, dated by its commit (by its configure where git knows none). The release's entry is
-# dated by its commit where git proves it, as in the release's own package; the older ones by
-# their day in NEWS, at midnight UTC.
+# that build, dated by its commit (by its configure where neither git nor an archive's stamp
+# knows one). The release's own package dates the release's entry by its commit; every other
+# entry is dated by its day in NEWS, at midnight UTC, which a clone and an archive of one commit
+# both know, for their packages to be the same.
 set(documents ${CMAKE_BINARY_DIR}/documents)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright ${documents}/copyright COPYONLY)
 set(changelog "")
 if(EXERCISEURS_VERSION STREQUAL EXERCISEURS_RELEASE)
   set(release_epoch ${EXERCISEURS_EPOCH})
-elseif(EXERCISEURS_RELEASE_EPOCH)
-  set(release_epoch ${EXERCISEURS_RELEASE_EPOCH})
 else()
   day_epoch(${NEWS_0_DATE} release_epoch)
 endif()

@@ -111,11 +111,11 @@ endfunction()
 #   PREFIX_VERSION      its version (above)
 #   PREFIX_DOUBT        empty if git proves that version, else why it does not and how to build
 #                       a proven one
-#   PREFIX_COMMIT       the short hash of the commit built, empty when git cannot tell it
+#   PREFIX_COMMIT       the short hash of the commit built, empty when neither git nor the
+#                       stamp of an archive (packaging/archive_commit) tells it
 #   PREFIX_EPOCH        the build's date for reproducible builds (SOURCE_DATE_EPOCH): the
 #                       environment's if set, else the commit's time, else the configure's
 #   PREFIX_TIME         that date as Debian's changelog writes it (RFC 2822)
-#   PREFIX_RELEASE_EPOCH  the time of the release's commit, empty when git does not prove it
 #   PREFIX_WATCH        the files whose change moves HEAD, for the build to configure again
 function(suite_version tree release prefix)
   set(commit "")
@@ -123,7 +123,6 @@ function(suite_version tree release prefix)
   set(watch "")
   set(doubt "")
   set(version "${release}~unknown")
-  set(release_epoch "")
   set(_version_tree "${tree}")
   find_package(Git QUIET)
   if(NOT GIT_FOUND)
@@ -213,11 +212,9 @@ one's own, or let git read it: git config --global --add safe.directory ${tree})
 (git fetch --unshallow)")
     elseif(head STREQUAL release_commit)
       set(version "${release}")
-      set(release_epoch ${commit_epoch})
     else()
       _version_git(count rev-list --count ${release_commit}..HEAD)
       set(version "${release}+r${count}.${day}.${commit}")
-      _version_git(release_epoch show -s --format=%ct ${release_commit})
     endif()
     _version_git(changes --no-optional-locks status --porcelain)
     if(changes)
@@ -231,6 +228,17 @@ one's own, or let git read it: git config --global --add safe.directory ${tree})
     endif()
   endif()
 
+  # Where git tells no commit, the tree may be an archive of one, which git archive stamped with
+  # the commit's time and hash: its build is then the same as a clone's of that commit.
+  if(NOT commit_epoch AND EXISTS "${tree}/packaging/archive_commit")
+    file(STRINGS "${tree}/packaging/archive_commit" stamp REGEX "^[0-9]+ [0-9a-f]+$")
+    if(stamp)
+      string(REPLACE " " ";" stamp "${stamp}")
+      list(GET stamp 0 commit_epoch)
+      list(GET stamp 1 commit)
+    endif()
+  endif()
+
   # string(TIMESTAMP) reads SOURCE_DATE_EPOCH: the environment's, else the commit's.
   if(commit_epoch AND NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     set(ENV{SOURCE_DATE_EPOCH} ${commit_epoch})
@@ -241,7 +249,7 @@ one's own, or let git read it: git config --global --add safe.directory ${tree})
     string(TIMESTAMP epoch "%s" UTC)
     string(TIMESTAMP time "%a, %d %b %Y %H:%M:%S +0000" UTC)
   endif()
-  foreach(key VERSION DOUBT COMMIT EPOCH TIME RELEASE_EPOCH WATCH)
+  foreach(key VERSION DOUBT COMMIT EPOCH TIME WATCH)
     string(TOLOWER ${key} variable)
     set(${prefix}_${key} "${${variable}}" PARENT_SCOPE)
   endforeach()
