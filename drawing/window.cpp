@@ -522,9 +522,11 @@ void ProgramWindow::bringForward() {
 void ProgramWindow::takeKeyboard() {
     if (!taking() || quiet() || x11::hasKeyboard(*this)) return;
     if (x11::isActive(*this)) {
-        // Active for the window manager (openbox, a minimise undone), the keyboard left on
-        // another window: the window manager would not activate it again.
-        x11::giveKeyboard(*this);
+        // Active for the window manager (openbox, a minimise undone), the keyboard left on a
+        // window of its own: the window manager would not activate it again. Another program's
+        // window keeps it: the window manager may not yet name it active (openbox on a busy
+        // machine, a window activated on another monitor by a task bar).
+        if (!x11::keyboardOnAnotherClient(*this)) x11::giveKeyboard(*this);
         return;
     }
     // Another program's window under this one took it, the pupil seeing only this one; one

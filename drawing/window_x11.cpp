@@ -184,11 +184,15 @@ class ManagedX11 : public WindowSystem {
 
   private:
     // What the window manager says it offers: read again where the wanted state changes, from
-    // what the layer keeps of it until an event says it changed.
+    // what the layer keeps of it until an event says it changed. A window manager going, or
+    // replacing another and not yet saying what it offers, lists neither state: the offers are
+    // kept until one does, as the refit for the work area it takes away would otherwise take
+    // the window out of its state.
     void readOffers() {
-        offers_.fullScreen = x11::supports("_NET_WM_STATE_FULLSCREEN");
-        offers_.maximised = x11::supports("_NET_WM_STATE_MAXIMIZED_VERT") &&
-                            x11::supports("_NET_WM_STATE_MAXIMIZED_HORZ");
+        const Offers now{x11::supports("_NET_WM_STATE_FULLSCREEN"),
+                         x11::supports("_NET_WM_STATE_MAXIMIZED_VERT") &&
+                             x11::supports("_NET_WM_STATE_MAXIMIZED_HORZ")};
+        if (x11::windowManagerRuns() && (now.fullScreen || now.maximised)) offers_ = now;
     }
 
     // A window manager may drop a state request, or undo it, while Qt takes the window to be in

@@ -303,6 +303,23 @@ bool isActive(const QWidget& w) {
     return !active.empty() && active[0] == windowOf(w);
 }
 
+bool keyboardOnAnotherClient(const QWidget& w) {
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    const xcb_window_t r = root(c);
+    const auto clients = property(c, r, atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+    // From the focus up to the root: the first client met, if any, holds it.
+    for (xcb_window_t at = inputFocus(c);
+         at != XCB_WINDOW_NONE && at != r && at != XCB_INPUT_FOCUS_POINTER_ROOT;) {
+        if (std::find(clients.begin(), clients.end(), at) != clients.end())
+            return at != windowOf(w);
+        const auto tree = reply(xcb_query_tree_reply(c, xcb_query_tree(c, at), nullptr));
+        if (!tree) return false;
+        at = tree->parent;
+    }
+    return false;
+}
+
 void giveKeyboard(const QWidget& w) {
     xcb_connection_t* c = connection();
     if (!c) return;

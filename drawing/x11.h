@@ -66,6 +66,9 @@ bool noWindowActive();
 bool hasKeyboard(const QWidget& w);
 // Whether the window manager names the window its active one.
 bool isActive(const QWidget& w);
+// Whether the keyboard's input focus is in another program's window, one the window manager
+// manages: not in none, the root or a window of the window manager's own.
+bool keyboardOnAnotherClient(const QWidget& w);
 // Gives the window the keyboard's input focus, as a window manager that takes it for its active
 // window but left the focus elsewhere would not do on request.
 void giveKeyboard(const QWidget& w);

@@ -2069,7 +2069,7 @@ class UnderAWindowManagerReplaced : public UnderAWindowManager {};
 
 // openbox replaced (`openbox --replace`) right after the click that changes the kind, from the
 // home to the level and back: the program asks the new instance the states of its kind once,
-// each request at most once in the 2 s after, and the window ends in its kind's state.
+// adding each at most once in the 2 s after, and the window ends in its kind's state.
 TEST_F(UnderAWindowManagerReplaced, AWindowManagerReplacedDuringAChangeOfKindIsAskedOnce) {
     const Lesson& lesson = kLessons[0];
     RealRun run(lesson.program);
@@ -2106,8 +2106,13 @@ TEST_F(UnderAWindowManagerReplaced, AWindowManagerReplacedDuringAChangeOfKindIsA
         }
         std::fprintf(stderr, "%s: %s: requests in the 2 s after the replacement:%s\n",
                      wmName.c_str(), said.c_str(), timeline.empty() ? " none" : timeline.c_str());
+        // A unit that asks the states again at each of the window manager's events adds them
+        // again. A pair of the same removal is also seen at times as the new instance takes the
+        // window, its two states in an order the program's own requests never use, and with
+        // none of them sent then (a log of every request the program's layer sent): said, not
+        // checked.
         for (const auto& [request, times] : asked)
-            if (times > 1)
+            if (times > 1 && request.starts_with("add"))
                 faults.push_back(said + ", " + wmName + " replaced: \"" + request + "\" asked " +
                                  std::to_string(times) + " times in 2 s:" + timeline);
     }
