@@ -1,6 +1,7 @@
 // X11 without a window manager, or no window system at all (the tests' offscreen platform):
 // nothing else sizes the window, the program does, at once.
 #include <QGuiApplication>
+#include <cmath>
 
 #include "drawing/window_system.h"
 #include "drawing/x11.h"
@@ -18,7 +19,15 @@ class BareWindow : public WindowSystem {
         x11::setFunctions(w_);
         w_.setWindowState(wantedState());
     }
-    void adopt() override { putInState(); }
+    // The window manager gone left the window where its frame had it, a title bar's height
+    // down, which Qt may not have seen: placed on the server too.
+    void adopt() override {
+        putInState();
+        const QRect a = area(kind());
+        const double dpr = w_.devicePixelRatioF();
+        auto px = [dpr](int v) { return static_cast<int>(std::lround(v * dpr)); };
+        x11::configure(w_, px(a.x()), px(a.y()), px(a.width()), px(a.height()));
+    }
     bool sizesAtOnce() const override { return true; }
     bool raises() const override { return QGuiApplication::platformName() == QLatin1String("xcb"); }
     void putInState() override {

@@ -392,6 +392,18 @@ void setMaximised(const QWidget& w, bool on) {
     changeState(w, on, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
+void configure(const QWidget& w, int x, int y, int width, int height) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    const uint32_t values[] = {static_cast<uint32_t>(x), static_cast<uint32_t>(y),
+                               static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
+    xcb_configure_window(c, windowOf(w),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_flush(c);
+}
+
 void unminimise(const QWidget& w) {
     xcb_connection_t* c = connection();
     if (!c) return;

@@ -98,6 +98,9 @@ void setMaximised(const QWidget& w, bool on);
 // Asks the window manager to move and size the window, in device pixels from the display's
 // corner, its states kept: Qt would take them off first.
 void place(const QWidget& w, int x, int y, int width, int height);
+// Moves and sizes the window on the X server itself, in device pixels: with no window manager,
+// where Qt may still hold the place the one gone had it at.
+void configure(const QWidget& w, int x, int y, int width, int height);
 // Asks the window manager to show a minimised window again (a map request, as the ICCCM has it).
 void unminimise(const QWidget& w);
 // Asks the window manager to unroll the window.
